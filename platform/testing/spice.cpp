@@ -1,0 +1,51 @@
+#include "platform/testing/spice.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace platform::testing {
+
+SpiceResult runSpice(const QString& elements, const QString& analysis, const QStringList& vectors) {
+  SpiceResult result;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("circuit.cir"));
+  {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+      result.log = QStringLiteral("cannot write netlist");
+      return result;
+    }
+    QTextStream out(&f);
+    out << "cross-check\n" << elements << "\n.control\nset numdgt=15\n" << analysis << "\n";
+    for (const QString& v : vectors) out << "print " << v << "\n";
+    out << ".endc\n.end\n";
+  }
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(QStringLiteral("ngspice"), {QStringLiteral("-b"), path});
+  if (!p.waitForStarted(10000)) {
+    result.log = QStringLiteral("ngspice could not be started: is it installed?");
+    return result;
+  }
+  p.waitForFinished(60000);
+  result.log = QString::fromLocal8Bit(p.readAll());
+  static const QRegularExpression line(
+      QStringLiteral(R"(^\s*(\S+)\s*=\s*([-+0-9.eE]+)(?:\s*,\s*([-+0-9.eE]+))?\s*$)"),
+      QRegularExpression::MultilineOption);
+  auto it = line.globalMatch(result.log);
+  while (it.hasNext()) {
+    const auto m = it.next();
+    const double re = m.captured(2).toDouble();
+    const double im = m.captured(3).isEmpty() ? 0.0 : m.captured(3).toDouble();
+    result.values[m.captured(1).toLower()] = {re, im};
+  }
+  result.ok = true;
+  for (const QString& v : vectors)
+    if (!result.values.contains(v.toLower())) result.ok = false;
+  return result;
+}
+
+}  // namespace platform::testing
