@@ -1,0 +1,248 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "host_window.h"
+#include "platform/testing/fake_services.h"
+#include "shared/forms/about_form.h"
+#include "shared/forms/custom_input_box.h"
+#include "shared/forms/modal_runner.h"
+#include "shared/forms/recent_file_menu.h"
+
+namespace {
+
+using platform::testing::FakeServices;
+
+QString makeFile(const QTemporaryDir& dir, const QString& name) {
+  const QString path = dir.filePath(name);
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  f.write("x\n");
+  return path;
+}
+
+void storeRecent(FakeServices& fakes, const QStringList& paths) {
+  for (int i = 0; i < paths.size(); ++i)
+    fakes.settings.set("HostApp", "Recent Files", "RecentFile" + QString::number(i + 1), paths[i]);
+}
+
+class RecentMenuTest : public ::testing::Test {
+ protected:
+  FakeServices fakes;
+  QTemporaryDir dir;
+};
+
+TEST_F(RecentMenuTest, ItemsAreHiddenUntilTheStoreFillsThem) {
+  HostWindow host("/program");
+  for (int i = 0; i <= 4; ++i) EXPECT_FALSE(host.recent->item(i)->isVisible()) << i;
+  EXPECT_TRUE(host.recent->item(0)->isSeparator());
+  host.Form_Load();
+  for (int i = 0; i <= 4; ++i) EXPECT_FALSE(host.recent->item(i)->isVisible()) << i;
+  EXPECT_EQ(host.dialogFolder, "/program");
+  // The five items sit at the foot of the File menu, after its own two.
+  const QList<QAction*> actions = host.mnuFile->actions();
+  ASSERT_EQ(actions.size(), 7);
+  EXPECT_EQ(actions[2], host.recent->item(0));
+  EXPECT_EQ(actions[6], host.recent->item(4));
+}
+
+TEST_F(RecentMenuTest, LoadShowsStoredEntriesAndTheirFolder) {
+  const QString a = makeFile(dir, "a.gj");
+  const QString b = makeFile(dir, "b.gj");
+  storeRecent(fakes, {a, b});
+  HostWindow host;
+  host.Form_Load();
+  EXPECT_TRUE(host.recent->item(0)->isVisible());
+  EXPECT_TRUE(host.recent->item(1)->isVisible());
+  EXPECT_TRUE(host.recent->item(2)->isVisible());
+  EXPECT_FALSE(host.recent->item(3)->isVisible());
+  EXPECT_EQ(host.recent->item(1)->text(), a);
+  EXPECT_EQ(host.dialogFolder, dir.path());
+}
+
+TEST_F(RecentMenuTest, OpenAndSaveAsPutTheFileOnTop) {
+  const QString a = makeFile(dir, "a.gj");
+  HostWindow host;
+  host.Form_Load();
+  fakes.fileDialog.answers = {a, dir.filePath("saved.gj"), QString()};
+  host.mnuFileOpen();
+  host.mnuFileSaveAs();
+  host.mnuFileOpen();  // cancelled: nothing changes
+  EXPECT_EQ(host.recent->item(1)->data().toString(), dir.filePath("saved.gj"));
+  EXPECT_EQ(host.recent->item(2)->data().toString(), a);
+  EXPECT_TRUE(host.recent->item(0)->isVisible());
+  EXPECT_FALSE(host.recent->item(3)->isVisible());
+  EXPECT_EQ(fakes.settings.values.value("HostApp/Recent Files/RecentFile1"), dir.filePath("saved.gj"));
+}
+
+TEST_F(RecentMenuTest, ClickOpensAndMovesTheEntryUp) {
+  const QString a = makeFile(dir, "a.gj");
+  const QString b = makeFile(dir, "b.gj");
+  storeRecent(fakes, {a, b});
+  HostWindow host;
+  host.Form_Load();
+  host.recent->item(2)->trigger();
+  EXPECT_EQ(host.opened, QStringList{b});
+  EXPECT_EQ(host.recent->item(1)->data().toString(), b);
+  EXPECT_EQ(host.recent->item(2)->data().toString(), a);
+  EXPECT_TRUE(fakes.messageBox.shown.empty());
+}
+
+TEST_F(RecentMenuTest, VanishedFileIsReportedAndKept) {
+  const QString a = makeFile(dir, "a.gj");
+  const QString gone = dir.filePath("gone.gj");
+  storeRecent(fakes, {a, gone});
+  HostWindow host;
+  host.Form_Load();
+  host.recent->item(2)->trigger();
+  ASSERT_EQ(fakes.messageBox.shown.size(), 1u);
+  EXPECT_EQ(fakes.messageBox.shown[0].text, "File no longer exists.");
+  EXPECT_EQ(fakes.messageBox.shown[0].title, "Host");
+  EXPECT_EQ(fakes.messageBox.shown[0].icon, platform::MessageIcon::Exclamation);
+  EXPECT_EQ(fakes.messageBox.shown[0].buttons, platform::MessageButtons::Ok);
+  EXPECT_TRUE(host.opened.isEmpty());
+  EXPECT_EQ(host.recent->item(2)->data().toString(), gone);
+  EXPECT_EQ(fakes.settings.values.value("HostApp/Recent Files/RecentFile2"), gone);
+}
+
+TEST_F(RecentMenuTest, HostQuestionComesFirst) {
+  storeRecent(fakes, {dir.filePath("gone.gj")});
+  HostWindow host;
+  host.Form_Load();
+  host.refuseToLeave = true;
+  host.recent->item(1)->trigger();
+  EXPECT_TRUE(fakes.messageBox.shown.empty());
+}
+
+TEST_F(RecentMenuTest, AmpersandShowsLiterally) {
+  const QString odd = makeFile(dir, "R&D.gj");
+  HostWindow host;
+  host.Form_Load();
+  host.recent->AddRecentFile(odd);
+  EXPECT_EQ(host.recent->item(1)->text(), QString(odd).replace("&", "&&"));
+  EXPECT_EQ(host.recent->item(1)->data().toString(), odd);
+  host.recent->item(1)->trigger();
+  EXPECT_EQ(host.opened, QStringList{odd});
+}
+
+// Drives a modal dialog with a function instead of a modal loop.
+template <typename F>
+shared::ScopedModalRunner driveWith(F drive, bool& ran) {
+  return shared::ScopedModalRunner([drive, &ran](QDialog& dialog) {
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QTest::qWait(1);
+    ran = true;
+    drive(dialog);
+    EXPECT_FALSE(dialog.isVisible()) << "the dialog was left open";
+    dialog.hide();
+  });
+}
+
+TEST(InputBox, Answers) {
+  FakeServices fakes;
+  struct Case {
+    const char* name;
+    std::function<void(shared::CustomInputBox&)> act;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"OK at once", [](shared::CustomInputBox& b) { QTest::mouseClick(b.cmdOK, Qt::LeftButton); }, "10"},
+      {"Enter", [](shared::CustomInputBox& b) { QTest::keyClick(b.txtInput, Qt::Key_Return); }, "10"},
+      {"typing replaces the default",
+       [](shared::CustomInputBox& b) {
+         QTest::keyClicks(b.txtInput, "47");
+         QTest::keyClick(b.txtInput, Qt::Key_Enter);
+       },
+       "47"},
+      {"cleared then OK",
+       [](shared::CustomInputBox& b) {
+         QTest::keyClick(b.txtInput, Qt::Key_Delete);
+         QTest::mouseClick(b.cmdOK, Qt::LeftButton);
+       },
+       ""},
+      {"Cancel",
+       [](shared::CustomInputBox& b) {
+         QTest::keyClicks(b.txtInput, "5");
+         QTest::mouseClick(b.cmdCancel, Qt::LeftButton);
+       },
+       ""},
+      {"Esc on the OK button",
+       [](shared::CustomInputBox& b) {
+         b.cmdOK->setFocus();
+         QTest::keyClick(b.cmdOK, Qt::Key_Escape);
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool ran = false;
+    QString tag;
+    auto runner = driveWith(
+        [&](QDialog& d) {
+          auto& box = static_cast<shared::CustomInputBox&>(d);
+          EXPECT_EQ(box.windowTitle(), "Halvick");
+          EXPECT_EQ(box.Label1->text(), "Enter the resistance in ohms:");
+          EXPECT_EQ(box.txtInput->selectedText(), "10");
+          c.act(box);
+          tag = box.Tag;
+        },
+        ran);
+    const QString result =
+        shared::CustomInputBox::InputBox2("Halvick", "Enter the resistance in ohms:", "10", 1500, 3000);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(result, c.expected);
+    EXPECT_TRUE(tag == "OK" || tag == "Cancel");
+  }
+}
+
+TEST(InputBox, OpensAtTheGivenScreenPosition) {
+  bool ran = false;
+  QPoint at;
+  auto runner = driveWith(
+      [&](QDialog& d) {
+        at = d.pos();
+        d.reject();
+      },
+      ran);
+  HostWindow host;
+  host.move(300, 200);
+  shared::CustomInputBox::InputBox2("Darir", "Enter new name:", "N1", 1500, 3000, &host);
+  EXPECT_EQ(at, QPoint(100, 200));
+}
+
+TEST(AboutBox, ShowsTitleVersionIconAndClosesWithOK) {
+  FakeServices fakes;
+  HostWindow host;
+  bool ran = false;
+  auto runner = driveWith(
+      [&](QDialog& d) {
+        auto& about = static_cast<shared::AboutForm&>(d);
+        EXPECT_EQ(about.windowTitle(), "About Host");
+        EXPECT_EQ(about.Label1->text(), "Host");
+        EXPECT_TRUE(about.Label1->font().italic());
+        EXPECT_EQ(about.Label5->text(), "Version 5");
+        EXPECT_EQ(about.Image1->pixmap().size(), QSize(32, 32));
+        EXPECT_EQ(about.size(), QSize(358, 191));
+        EXPECT_EQ(QApplication::focusWidget(), about.Command1);
+        QTest::keyClick(about.Command1, Qt::Key_Return);
+      },
+      ran);
+  host.mnuHelpAbout();
+  EXPECT_TRUE(ran);
+}
+
+TEST(AboutBox, OwnCaptionAndVersion) {
+  shared::AboutForm about("Zephran", hostIcon(), nullptr, "Version 5.4", "About the Zephran");
+  EXPECT_EQ(about.windowTitle(), "About the Zephran");
+  EXPECT_EQ(about.Label5->text(), "Version 5.4");
+}
+
+}  // namespace
