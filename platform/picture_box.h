@@ -1,0 +1,79 @@
+#pragma once
+// The picture box: a widget that implements Surface over two images, the
+// persistent layer (drawn into while AutoRedraw is on) and the shown layer
+// (drawn into always, and painted). Drawing is aliased and goes through one
+// rounding rule, so an XOR item drawn twice restores every pixel. Drawing
+// works while the widget is hidden; the layers follow the client size.
+#include <QFrame>
+#include <QImage>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+class PictureBox : public QFrame, public Surface {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+  using Surface::Box;  // not QFrame's frame shape of that name
+
+  bool autoRedraw() const override { return autoRedraw_; }
+  void setAutoRedraw(bool on) override { autoRedraw_ = on; }
+  int pixelWidth() const override;
+  int pixelHeight() const override;
+  QImage persistentImage() const override;
+  // What the box shows (the shown layer).
+  QImage shownImage() const;
+
+  // 0 no border, 1 a sunken two-pixel border around the client area.
+  void setBorderStyle(int style);
+  int borderStyle() const { return borderStyle_; }
+
+  // Places a child control in this box's scale units (as they are now);
+  // a negative width or height keeps the child's own.
+  void placeChild(QWidget* child, double left, double top, double width = -1, double height = -1) const;
+
+ signals:
+  // Mouse events in scale units. button: 1 left, 2 right, 4 middle;
+  // shift: 1 Shift, 2 Ctrl, 4 Alt.
+  void MouseDown(int button, int shift, double x, double y);
+  void MouseMove(int button, int shift, double x, double y);
+  void MouseUp(int button, int shift, double x, double y);
+  void Click();
+
+ protected:
+  void doClear(bool persistentToo, int backColor) override;
+  void doLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) override;
+  void doBox(double x1, double y1, double x2, double y2, const SurfacePen& pen, bool filledWithPen,
+             int fillStyle, int fillColor) override;
+  void doCircle(double cx, double cy, double radius, bool fullCircle, double start, double end,
+                const SurfacePen& pen, int fillStyle, int fillColor) override;
+  void doPoint(double x, double y, const SurfacePen& pen) override;
+  void doText(double x, double y, const QString& text, const SurfaceFont& font, int color, bool transparent,
+              int backColor) override;
+  double textWidthPx(const QString& text, const SurfaceFont& font) override;
+  double lineHeightPx(const SurfaceFont& font) override;
+
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void ensureLayers() const;
+  // Runs paint on the shown layer, and on the persistent one while AutoRedraw
+  // is on. An XOR item is drawn first in copy mode onto a scratch layer, then
+  // every covered pixel is XORed once, whatever the shape's overlaps.
+  template <typename Paint>
+  void draw(const SurfacePen& pen, const QRect& bounds, Paint paint);
+  QPoint pixelPoint(double x, double y) const;
+
+  mutable QImage persistent_;
+  mutable QImage shown_;
+  mutable int layerBack_ = 15;
+  bool autoRedraw_ = false;
+  int borderStyle_ = 0;
+};
+
+}  // namespace platform
