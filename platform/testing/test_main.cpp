@@ -1,5 +1,6 @@
 // Test entry point: settings and files of the user are never touched, because
 // the configuration and data folders point into a temporary folder first.
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   QStandardPaths::setTestModeEnabled(true);
+  // Test mode alone would put settings under ~/.qttest; keep them in the temporary folder.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/config");
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/config");
   App app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

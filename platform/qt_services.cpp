@@ -1,0 +1,164 @@
+#include "platform/qt_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QSettings>
+#include <QThread>
+
+namespace platform {
+
+std::unique_ptr<QMessageBox> createMessageBox(const QString& text, const QString& title, MessageIcon icon,
+                                              MessageButtons buttons, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  // Untitled boxes carry the program's title, as the classic ones do.
+  box->setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
+  box->setText(text);
+  switch (icon) {
+    case MessageIcon::None: box->setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Information: box->setIcon(QMessageBox::Information); break;
+    case MessageIcon::Question: box->setIcon(QMessageBox::Question); break;
+  }
+  switch (buttons) {
+    case MessageButtons::Ok:
+      box->setStandardButtons(QMessageBox::Ok);
+      box->setDefaultButton(QMessageBox::Ok);
+      box->setEscapeButton(QMessageBox::Ok);
+      break;
+    case MessageButtons::OkCancel:
+      box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box->setDefaultButton(QMessageBox::Ok);
+      box->setEscapeButton(QMessageBox::Cancel);
+      break;
+    case MessageButtons::YesNo:
+      box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box->setDefaultButton(QMessageBox::Yes);
+      break;
+    case MessageButtons::YesNoCancel:
+      box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box->setDefaultButton(QMessageBox::Yes);
+      box->setEscapeButton(QMessageBox::Cancel);
+      break;
+  }
+  return box;
+}
+
+MessageAnswer answerOf(QMessageBox::StandardButton button) {
+  switch (button) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    default: return MessageAnswer::Ok;
+  }
+}
+
+MessageAnswer QtMessageBox::show(const QString& text, const QString& title, MessageIcon icon,
+                                 MessageButtons buttons) {
+  auto box = createMessageBox(text, title, icon, buttons, QApplication::activeWindow());
+  box->exec();
+  const auto pressed = box->standardButton(box->clickedButton());
+  if (pressed == QMessageBox::NoButton) {
+    // Closed without a button: the box's escape answer.
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok
+           : buttons == MessageButtons::YesNo ? MessageAnswer::No
+                                              : MessageAnswer::Cancel;
+  }
+  return answerOf(pressed);
+}
+
+std::unique_ptr<QFileDialog> createFileDialog(const FileDialogRequest& request, bool save, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent, request.title);
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QStringList filters = request.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+  if (!filters.isEmpty()) {
+    dialog->setNameFilters(filters);
+    const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
+    dialog->selectNameFilter(filters[index - 1]);
+  }
+  if (!request.initialFolder.isEmpty()) dialog->setDirectory(request.initialFolder);
+  if (!request.fileName.isEmpty()) dialog->selectFile(request.fileName);
+  if (!request.defaultSuffix.isEmpty()) dialog->setDefaultSuffix(request.defaultSuffix);
+  return dialog;
+}
+
+static QString runFileDialog(const FileDialogRequest& request, bool save) {
+  auto dialog = createFileDialog(request, save, QApplication::activeWindow());
+  if (dialog->exec() != QDialog::Accepted) return QString();
+  const QStringList files = dialog->selectedFiles();
+  return files.isEmpty() ? QString() : files.first();
+}
+
+QString QtFileDialog::getOpenFileName(const FileDialogRequest& request) { return runFileDialog(request, false); }
+QString QtFileDialog::getSaveFileName(const FileDialogRequest& request) { return runFileDialog(request, true); }
+
+QtSettingsStore::QtSettingsStore(QString organization) : organization_(std::move(organization)) {}
+
+QString QtSettingsStore::get(const QString& app, const QString& section, const QString& key,
+                             const QString& defaultValue) {
+  QSettings s(QSettings::IniFormat, QSettings::UserScope, organization_, app);
+  return s.value(section + QLatin1Char('/') + key, defaultValue).toString();
+}
+
+void QtSettingsStore::set(const QString& app, const QString& section, const QString& key, const QString& value) {
+  QSettings s(QSettings::IniFormat, QSettings::UserScope, organization_, app);
+  s.setValue(section + QLatin1Char('/') + key, value);
+  s.sync();
+}
+
+QMimeData* createMimeData(const ClipboardContent& content) {
+  auto* data = new QMimeData;
+  if (!content.plainText.isEmpty()) data->setText(content.plainText);
+  if (!content.rtf.isEmpty()) data->setData(QStringLiteral("text/rtf"), content.rtf);
+  if (!content.html.isEmpty()) data->setHtml(content.html);
+  if (!content.image.isNull()) data->setImageData(content.image);
+  return data;
+}
+
+static QClipboard* clipboard() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+
+bool QtClipboard::clear() {
+  QClipboard* cb = clipboard();
+  if (!cb) return false;
+  cb->clear();
+  return true;
+}
+
+bool QtClipboard::put(const ClipboardContent& content) {
+  QClipboard* cb = clipboard();
+  if (!cb) return false;
+  QMimeData* data = createMimeData(content);
+  const QStringList offered = data->formats();
+  cb->setMimeData(data);
+  // Read back: another program may hold the clipboard, or it may refuse us.
+  const QMimeData* now = cb->mimeData();
+  if (!now) return false;
+  for (const QString& f : offered)
+    if (!now->hasFormat(f)) return false;
+  return true;
+}
+
+void QtSleeper::sleepMs(int ms) {
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void installQtServices() {
+  static QtMessageBox messageBox;
+  static QtFileDialog fileDialog;
+  static QtSettingsStore settings;
+  static QtClipboard clipboard;
+  static QtSleeper sleeper;
+  Services& s = services();
+  s.messageBox = &messageBox;
+  s.fileDialog = &fileDialog;
+  s.settings = &settings;
+  s.clipboard = &clipboard;
+  s.sleeper = &sleeper;
+}
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+// The Qt services as built, without running their modal loops.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "platform/qt_services.h"
+
+using namespace platform;
+
+TEST(QtMessageBox, IconsButtonsAndTitle) {
+  struct Case {
+    MessageIcon icon;
+    MessageButtons buttons;
+    QMessageBox::Icon qtIcon;
+    QMessageBox::StandardButtons qtButtons;
+  } cases[] = {
+      {MessageIcon::None, MessageButtons::Ok, QMessageBox::NoIcon, QMessageBox::Ok},
+      {MessageIcon::Critical, MessageButtons::Ok, QMessageBox::Critical, QMessageBox::Ok},
+      {MessageIcon::Exclamation, MessageButtons::Ok, QMessageBox::Warning, QMessageBox::Ok},
+      {MessageIcon::Information, MessageButtons::Ok, QMessageBox::Information, QMessageBox::Ok},
+      {MessageIcon::Question, MessageButtons::YesNo, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+      {MessageIcon::None, MessageButtons::YesNoCancel, QMessageBox::NoIcon,
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+  };
+  for (const Case& c : cases) {
+    auto box = createMessageBox("Warning: Invalid entry.", "Halvick", c.icon, c.buttons);
+    EXPECT_EQ(box->icon(), c.qtIcon);
+    EXPECT_EQ(box->standardButtons(), c.qtButtons);
+    EXPECT_EQ(box->windowTitle(), "Halvick");
+    EXPECT_EQ(box->text(), "Warning: Invalid entry.");
+  }
+  QCoreApplication::setApplicationName("Zephran");
+  EXPECT_EQ(createMessageBox("x", "", MessageIcon::None, MessageButtons::Ok)->windowTitle(), "Zephran");
+  EXPECT_EQ(answerOf(QMessageBox::Yes), MessageAnswer::Yes);
+  EXPECT_EQ(answerOf(QMessageBox::No), MessageAnswer::No);
+  EXPECT_EQ(answerOf(QMessageBox::Cancel), MessageAnswer::Cancel);
+}
+
+TEST(QtFileDialog, FiltersIndexFolderAndName) {
+  QTemporaryDir dir;
+  FileDialogRequest r;
+  r.title = "Save As";
+  r.filter = "All Files (*);;Halvick Files (*.dc)";
+  r.filterIndex = 2;
+  r.initialFolder = dir.path();
+  r.fileName = "circuit.dc";
+  r.defaultSuffix = "dc";
+  auto d = createFileDialog(r, true);
+  d->setOption(QFileDialog::DontUseNativeDialog);
+  EXPECT_EQ(d->windowTitle(), "Save As");
+  EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(d->nameFilters(), QStringList({"All Files (*)", "Halvick Files (*.dc)"}));
+  EXPECT_EQ(d->selectedNameFilter(), "Halvick Files (*.dc)");
+  EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+  EXPECT_EQ(d->defaultSuffix(), "dc");
+  r.filterIndex = 7;  // out of range: the first
+  auto open = createFileDialog(r, false);
+  EXPECT_EQ(open->selectedNameFilter(), "All Files (*)");
+  EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST(QtSettingsStore, ReadsDefaultsAndKeepsValuesPerApplication) {
+  QTemporaryDir dir;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+  QtSettingsStore store;
+  EXPECT_EQ(store.get("Halvick", "Recent Files", "RecentFile1", "none"), "none");
+  store.set("Halvick", "Recent Files", "RecentFile1", "/home/a b/x.dc");
+  EXPECT_EQ(store.get("Halvick", "Recent Files", "RecentFile1"), "/home/a b/x.dc");
+  EXPECT_EQ(store.get("Quentor", "Recent Files", "RecentFile1", ""), "");
+  // On disk, so the next start (or another running copy) sees it.
+  QSettings s(QSettings::IniFormat, QSettings::UserScope, "TechMath", "Halvick");
+  EXPECT_TRUE(s.fileName().startsWith(dir.path()));
+  EXPECT_EQ(s.value("Recent Files/RecentFile1").toString(), "/home/a b/x.dc");
+}
+
+TEST(QtClipboard, OffersOnlyTheFormsGiven) {
+  QtClipboard cb;
+  ClipboardContent c;
+  c.rtf = "{\\rtf1 x}";
+  c.html = "<b>x</b>";
+  ASSERT_TRUE(cb.put(c));
+  const QMimeData* now = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now->data("text/rtf"), QByteArray("{\\rtf1 x}"));
+  EXPECT_TRUE(now->hasHtml());
+  EXPECT_FALSE(now->hasText());
+
+  ClipboardContent p;
+  p.plainText = "a  b";
+  p.image = QImage(4, 3, QImage::Format_RGB32);
+  p.image.fill(Qt::red);
+  ASSERT_TRUE(cb.put(p));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "a  b");
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(4, 3));
+  EXPECT_TRUE(cb.clear());
+}
+
+TEST(QtServices, InstallPutsThemInForce) {
+  const Services saved = services();
+  installQtServices();
+  EXPECT_NE(dynamic_cast<QtMessageBox*>(services().messageBox), nullptr);
+  EXPECT_NE(dynamic_cast<QtSettingsStore*>(services().settings), nullptr);
+  EXPECT_NE(dynamic_cast<QtClipboard*>(services().clipboard), nullptr);
+  EXPECT_NE(services().random, nullptr);
+  services() = saved;
+}
