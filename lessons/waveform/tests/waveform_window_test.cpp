@@ -1,0 +1,310 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "lessons/engine/instructions_window.h"
+#include "lessons/waveform/waveform_window.h"
+#include "platform/picture_box.h"
+#include "platform/testing/fake_services.h"
+
+namespace {
+
+using waveform::FrmMain;
+using waveform::LessonScript;
+
+class WaveformWindowTest : public ::testing::Test {
+ protected:
+  WaveformWindowTest() { window.Form_Load(); }
+  ~WaveformWindowTest() override {
+    if (auto* dialog = window.instructions()) dialog->close();
+  }
+
+  void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+  // From the cover into the contents page, the instructions closed.
+  void toContents() {
+    click(window.cmdOK());
+    ASSERT_NE(window.instructions(), nullptr);
+    click(window.instructions()->okButton());
+    QApplication::processEvents();
+  }
+  void startLesson(int lesson) {
+    toContents();
+    window.optLesson(lesson)->setChecked(true);
+    click(window.cmdContentsOK());
+  }
+  void closeInstructions() {
+    auto* dialog = window.instructions();
+    ASSERT_NE(dialog, nullptr);
+    click(dialog->okButton());
+    QApplication::processEvents();
+    EXPECT_EQ(window.instructions(), nullptr);
+  }
+
+  platform::testing::FakeServices fakes;
+  FrmMain window;
+};
+
+TEST_F(WaveformWindowTest, StartsOnTheCoverWithItsOkFocused) {
+  EXPECT_EQ(window.windowTitle(), "Undara");
+  EXPECT_TRUE(window.picCover()->isVisible());
+  EXPECT_FALSE(window.picContents()->isVisible());
+  EXPECT_FALSE(window.lessonPage()->isVisible());
+  EXPECT_EQ(window.focusWidget(), window.cmdOK());
+  EXPECT_EQ(window.instructions(), nullptr);
+  // The first resize ran the reset with lesson 0: no page, indicator 0-0.
+  EXPECT_EQ(window.ScriptNumber(), "0-0");
+  EXPECT_TRUE(window.optLesson(1)->isChecked());
+}
+
+TEST_F(WaveformWindowTest, CoverOkShowsContentsThenTheInstructions) {
+  click(window.cmdOK());
+  EXPECT_FALSE(window.picCover()->isVisible());
+  EXPECT_TRUE(window.picContents()->isVisible());
+  ASSERT_NE(window.instructions(), nullptr);
+  EXPECT_TRUE(window.instructions()->isVisible());
+  EXPECT_TRUE(window.instructions()->isModal());
+  EXPECT_EQ(window.instructions()->windowTitle(), "Instructions");
+  closeInstructions();
+  EXPECT_EQ(window.focusWidget(), window.cmdContentsOK());
+}
+
+TEST_F(WaveformWindowTest, InstructionsCloseWithEnterOrEsc) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    window.showInstructions();
+    ASSERT_NE(window.instructions(), nullptr);
+    QTest::keyClick(window.instructions()->okButton(), key);
+    QApplication::processEvents();
+    EXPECT_EQ(window.instructions(), nullptr) << key;
+  }
+}
+
+TEST_F(WaveformWindowTest, F1WithAnyModifierOnEveryScreen) {
+  const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
+                                        Qt::ShiftModifier | Qt::ControlModifier};
+  auto check = [&](QWidget* target, const char* screen) {
+    for (auto m : mods) {
+      QTest::keyClick(target, Qt::Key_F1, m);
+      ASSERT_NE(window.instructions(), nullptr) << screen << " " << m;
+      auto* first = window.instructions();
+      // F1 again while it is open opens nothing more.
+      QTest::keyClick(&window, Qt::Key_F1);
+      EXPECT_EQ(window.instructions(), first);
+      closeInstructions();
+    }
+  };
+  check(window.cmdOK(), "cover");
+  toContents();
+  check(window.optLesson(3), "contents");
+  click(window.cmdContentsOK());
+  check(window.cmdOKLesson(), "lesson");
+}
+
+TEST_F(WaveformWindowTest, ContentsOkWithoutTouchingTheListStartsLessonOne) {
+  toContents();
+  click(window.cmdContentsOK());
+  EXPECT_EQ(window.state().LessonNumber, 1);
+  EXPECT_EQ(window.state().StepNumber, 100);
+  EXPECT_EQ(window.ScriptNumber(), "1-100");
+  EXPECT_TRUE(window.lessonPage()->isVisible());
+  EXPECT_FALSE(window.picContents()->isVisible());
+  EXPECT_FALSE(window.cmdPrev()->isEnabled());
+  EXPECT_TRUE(window.cmdNext()->isEnabled());
+  EXPECT_EQ(window.focusWidget(), window.cmdOKLesson());
+}
+
+TEST_F(WaveformWindowTest, PreviousAndNextEnablingAtTheEnds) {
+  startLesson(19);
+  EXPECT_FALSE(window.cmdNext()->isEnabled());
+  EXPECT_TRUE(window.cmdPrev()->isEnabled());
+  EXPECT_EQ(window.state().StepNumber, 1900);
+  click(window.cmdPrev());
+  EXPECT_EQ(window.state().LessonNumber, 18);
+  EXPECT_EQ(window.state().StepNumber, 1800);
+  EXPECT_TRUE(window.cmdNext()->isEnabled());
+  EXPECT_TRUE(window.optLesson(18)->isChecked());
+  EXPECT_EQ(window.focusWidget(), window.cmdOKLesson());
+
+  click(window.cmdContents());
+  window.optLesson(2)->setChecked(true);
+  click(window.cmdContentsOK());
+  click(window.cmdPrev());
+  EXPECT_EQ(window.state().LessonNumber, 1);
+  EXPECT_FALSE(window.cmdPrev()->isEnabled());
+  click(window.cmdNext());
+  EXPECT_EQ(window.state().LessonNumber, 2);
+  EXPECT_TRUE(window.cmdPrev()->isEnabled());
+  EXPECT_TRUE(window.optLesson(2)->isChecked());
+  EXPECT_EQ(window.ScriptNumber(), "2-200");
+}
+
+TEST_F(WaveformWindowTest, DoubleClickOnAnEntryStartsIt) {
+  toContents();
+  QTest::mouseDClick(window.optLesson(12), Qt::LeftButton);
+  EXPECT_TRUE(window.optLesson(12)->isChecked());
+  EXPECT_EQ(window.state().LessonNumber, 12);
+  EXPECT_EQ(window.ScriptNumber(), "12-1200");
+  EXPECT_TRUE(window.lessonPage()->isVisible());
+}
+
+TEST_F(WaveformWindowTest, PageStepsGoToTheScriptOfTheirRange) {
+  std::vector<std::string> ran;
+  auto page = [&](const char* name, int16_t next) {
+    return [&ran, name, next](FrmMain& w) {
+      ran.push_back(name);
+      w.state().StepNumber = next;
+    };
+  };
+  window.setPageStep(LessonScript::A, 100, page("A100", 399));
+  window.setPageStep(LessonScript::A, 399, page("A399", 400));
+  window.setPageStep(LessonScript::A, 400, page("wrong", 0));
+  window.setPageStep(LessonScript::B, 400, page("B400", 1199));
+  window.setPageStep(LessonScript::B, 1199, page("B1199", 1200));
+  window.setPageStep(LessonScript::C, 1200, page("C1200", 1250));
+  startLesson(1);
+  for (int i = 0; i < 5; ++i) click(window.cmdOKLesson());
+  EXPECT_EQ(ran, (std::vector<std::string>{"A100", "A399", "B400", "B1199", "C1200"}));
+  // 1250 has no page: OK runs nothing and the indicator stays.
+  EXPECT_EQ(window.ScriptNumber(), "1-1250");
+  click(window.cmdOKLesson());
+  EXPECT_EQ(ran.size(), 5u);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(WaveformWindowTest, ARejectingPageRunsTheEarlierStepInTheSameClick) {
+  int shown400 = 0;
+  window.setPageStep(LessonScript::B, 400, [&](FrmMain& w) {
+    ++shown400;
+    w.state().StepNumber = 401;
+  });
+  window.setPageStep(LessonScript::B, 401, [](FrmMain& w) {
+    w.state().StepNumber = 400;
+    w.runSelectionAgain();
+  });
+  startLesson(4);
+  EXPECT_EQ(shown400, 1);
+  click(window.cmdOKLesson());
+  EXPECT_EQ(shown400, 2);
+  EXPECT_EQ(window.ScriptNumber(), "4-401");
+}
+
+TEST_F(WaveformWindowTest, ResizeRestartsTheLessonOnlyOnARealChange) {
+  window.setPageStep(LessonScript::A, 100, [](FrmMain& w) { w.state().StepNumber = 101; });
+  window.setPageStep(LessonScript::A, 101, [](FrmMain& w) { w.state().StepNumber = 102; });
+  startLesson(1);
+  click(window.cmdOKLesson());
+  EXPECT_EQ(window.ScriptNumber(), "1-102");
+
+  // An extra configure event of the same size changes nothing.
+  window.resize(window.size());
+  QResizeEvent same(window.size(), window.size());
+  QApplication::sendEvent(&window, &same);
+  EXPECT_EQ(window.ScriptNumber(), "1-102");
+
+  window.resize(window.width() + 60, window.height() - 30);
+  EXPECT_EQ(window.ScriptNumber(), "1-101");
+  EXPECT_EQ(window.focusWidget(), window.cmdOKLesson());
+
+  // Minimising does nothing; restoring restarts.
+  click(window.cmdOKLesson());
+  window.setWindowState(Qt::WindowMinimized);
+  QApplication::processEvents();
+  EXPECT_EQ(window.ScriptNumber(), "1-102");
+  window.setWindowState(Qt::WindowNoState);
+  QApplication::processEvents();
+  EXPECT_EQ(window.ScriptNumber(), "1-101");
+}
+
+TEST_F(WaveformWindowTest, ResizeOnTheContentsPageRedrawsTheHiddenLessonAndKeepsTheFocus) {
+  window.setPageStep(LessonScript::B, 500, [](FrmMain& w) { w.state().StepNumber = 501; });
+  startLesson(5);
+  click(window.cmdOKLesson());
+  click(window.cmdContents());
+  EXPECT_TRUE(window.picContents()->isVisible());
+  EXPECT_EQ(window.state().LessonNumber, 5);  // nothing else changes
+  EXPECT_EQ(window.ScriptNumber(), "5-501");
+  window.cmdContentsOK()->setFocus();
+  window.resize(window.width() - 45, window.height());
+  EXPECT_EQ(window.ScriptNumber(), "5-501");
+  EXPECT_EQ(window.focusWidget(), window.cmdContentsOK());
+  // Contents OK on the same entry restarts it from its first page.
+  click(window.cmdContentsOK());
+  EXPECT_EQ(window.ScriptNumber(), "5-501");
+  EXPECT_EQ(window.state().LessonNumber, 5);
+}
+
+TEST_F(WaveformWindowTest, EnterClicksOkOnTheLessonPageAndEscQuitsFromTheContents) {
+  int runs = 0;
+  window.setPageStep(LessonScript::A, 100, [&](FrmMain& w) {
+    ++runs;
+    w.state().StepNumber = 100;
+  });
+  startLesson(1);
+  EXPECT_EQ(runs, 1);
+  QTest::keyClick(window.cmdNext(), Qt::Key_Escape);  // the lesson page has no cancel
+  EXPECT_TRUE(window.isVisible());
+  window.cmdOKLesson()->setFocus();
+  QTest::keyClick(window.cmdOKLesson(), Qt::Key_Return);
+  EXPECT_EQ(runs, 2);
+  click(window.cmdContents());
+  QTest::keyClick(window.optLesson(1), Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(WaveformWindowTest, ExitFromTheLessonPageEndsTheProgram) {
+  startLesson(3);
+  click(window.cmdExitLesson());
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(WaveformWindowTest, PagesAreWhiteUnderADarkTheme) {
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(30, 30, 30));
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  const QPalette saved = QApplication::palette();
+  QApplication::setPalette(dark);
+  FrmMain dim;
+  dim.Form_Load();
+  QApplication::setPalette(saved);
+  dim.cmdOK_Click();
+  dim.instructions()->close();
+  dim.cmdContentsOK_Click();
+  QApplication::processEvents();
+  for (platform::PictureBox* page : {dim.textPage(), dim.figurePage()}) {
+    const QImage shot = page->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(Qt::white)) << page->objectName().toStdString();
+  }
+  dim.close();
+}
+
+TEST_F(WaveformWindowTest, ContentsPageEntries) {
+  EXPECT_EQ(window.optLesson(1)->text(), "review of angular measure");
+  EXPECT_EQ(window.optLesson(19)->text(), "your own example of waveform addition");
+  EXPECT_EQ(window.optLesson(10)->x(), lessons::twipsToPx(5280));
+  EXPECT_EQ(window.optLesson(9)->x(), lessons::twipsToPx(720));
+  EXPECT_EQ(window.optLesson(8)->width(), lessons::twipsToPx(255));
+  // Entry 8's formula: its Greek pieces through the Symbol map.
+  QStringList texts;
+  for (auto* l : window.picContents()->findChildren<QLabel*>()) texts << l->text();
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("(\u03C9")));
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("\u03C6)")));
+  EXPECT_TRUE(texts.contains("and the method of phasors"));
+}
+
+// Screenshots for a look by eye; written only when asked for.
+TEST_F(WaveformWindowTest, Screenshots) {
+  const QByteArray dir = qgetenv("TM_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set TM_SCREENSHOT_DIR to save screenshots";
+  window.grab().save(QString::fromLocal8Bit(dir) + "/waveform-cover.png");
+  click(window.cmdOK());
+  window.instructions()->grab().save(QString::fromLocal8Bit(dir) + "/waveform-instructions.png");
+  closeInstructions();
+  window.grab().save(QString::fromLocal8Bit(dir) + "/waveform-contents.png");
+  click(window.cmdContentsOK());
+  window.grab().save(QString::fromLocal8Bit(dir) + "/waveform-lesson.png");
+}
+
+}  // namespace
