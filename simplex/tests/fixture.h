@@ -6,6 +6,8 @@
 
 #include "simplex/core/tutor.h"
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace simplex_test {
 
 using namespace simplex;
