@@ -1,0 +1,101 @@
+#include "mesh/dc/element_labels.h"
+
+#include "mesh/dc/loop_solver.h"
+#include "platform/numbers.h"
+
+#include <cmath>
+
+namespace mesh {
+
+QString ViewStatusText(int viewMode) {
+  switch (viewMode) {
+    case kViewCurrents: return QStringLiteral(" Viewing: branch currents in amperes ");
+    case kViewVoltages: return QStringLiteral(" Viewing: voltages in volts ");
+    case kViewPowers: return QStringLiteral(" Viewing: output power in watts ");
+    default: return QStringLiteral(" Viewing: circuit element values ");
+  }
+}
+
+QPointF PlaceElementLabel(const CircuitElement& e) {
+  if (isHorizontalKind(e.kind)) return {e.x - 16.0, e.y + 13.0};
+  return {e.x + 16.0, e.y - 10.0};
+}
+
+QChar SourceArrow(int kind) {
+  switch (kind) {
+    case kSourceUp: return arrowUp();
+    case kSourceDown: return arrowDown();
+    case kSourceLeft: return arrowLeft();
+    default: return arrowRight();
+  }
+}
+
+bool BranchCurrent(CircuitState& c, int slot, float& current) {
+  const CircuitElement& e = c.Elements[slot];
+  const int n = c.LoopCount;
+  current = 0;
+  c.FindLoopsAtPoint(e.x, e.y);
+  for (int j = 1; j <= c.LoopSlotCount; ++j) {
+    if (c.LoopAtPoint[j] == 0) continue;
+    const LoopRecord& l = c.Loops[j];
+    const int k = l.number;
+    if (c.SolutionStatus[k] != kSolved) return false;
+    const float i = static_cast<float>(c.LoopMatrix[k][n + 1]);
+    current += PassesLeftOrUp(l, e) ? i : -i;
+  }
+  return true;
+}
+
+QVector<ElementLabel> ShowElementLabels(CircuitState& c) {
+  QVector<ElementLabel> labels(c.ElementSlotCount + 1);
+  const int sf = c.SigFigs;
+  for (int s = 1; s <= c.ElementSlotCount; ++s) {
+    const CircuitElement& e = c.Elements[s];
+    if (e.kind == kFree) continue;
+    ElementLabel& label = labels[s];
+    const bool resistor = e.kind == kResistorV || e.kind == kResistorH;
+    if (c.ViewMode == kViewValues) {
+      label.font = resistor ? LabelFont::Symbol : LabelFont::Arial;
+      label.caption = platform::generalSingle(e.value) + QLatin1Char(' ') + (resistor ? ohmSign() : QLatin1Char('V'));
+      continue;
+    }
+    label.font = LabelFont::Symbol;
+    float i = 0;
+    if (!BranchCurrent(c, s, i)) {
+      label.caption = QStringLiteral("???");
+      continue;
+    }
+    const bool horizontal = isHorizontalKind(e.kind);
+    const double mag = std::fabs(static_cast<double>(i));
+    const double value = e.value;
+    switch (c.ViewMode) {
+      case kViewCurrents:
+        if (i == 0) label.caption = QStringLiteral("0");
+        else
+          label.caption = FormatSigFigs(mag, sf) + QLatin1Char(' ') +
+                          (horizontal ? (i > 0 ? arrowLeft() : arrowRight()) : (i > 0 ? arrowUp() : arrowDown()));
+        break;
+      case kViewVoltages:
+        if (!resistor) {
+          label.caption = platform::generalSingle(e.value) + QLatin1Char(' ') + SourceArrow(e.kind);
+        } else if (i == 0) {
+          label.caption = QStringLiteral("0");
+        } else {
+          // The arrow points to the end at the higher potential: against the current.
+          label.caption = FormatSigFigs(mag * value, sf) + QLatin1Char(' ') +
+                          (horizontal ? (i > 0 ? arrowRight() : arrowLeft()) : (i > 0 ? arrowDown() : arrowUp()));
+        }
+        break;
+      default: {
+        const double current = i;
+        if (resistor) label.caption = FormatSigFigs(current * current * value, sf);
+        else if (e.kind == kSourceUp || e.kind == kSourceLeft) label.caption = FormatSigFigs(current * value, sf);
+        else label.caption = FormatSigFigs(-current * value, sf);
+        break;
+      }
+    }
+  }
+  return labels;
+}
+
+}  // namespace mesh

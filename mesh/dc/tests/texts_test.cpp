@@ -1,0 +1,174 @@
+#include "circuit_fixture.h"
+#include "mesh/dc/element_labels.h"
+#include "mesh/dc/equation_texts.h"
+
+#include <gtest/gtest.h>
+
+using namespace mesh;
+using mesh::testing::addElement;
+using mesh::testing::addLoop;
+
+namespace {
+const QString kDash(QChar(0x2013));
+
+QStringList captions(CircuitState& c, int view) {
+  c.ViewMode = view;
+  QStringList out;
+  const auto labels = ShowElementLabels(c);
+  for (int s = 1; s < labels.size(); ++s) out << labels[s].caption;
+  return out;
+}
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+}  // namespace
+
+TEST(EquationGrids, OneLoopCellsAndTheBatteryOnTheRightEdge) {
+  for (const bool rightEdge : {false, true}) {
+    CircuitState c;
+    addLoop(c, 40, 80, 200, 160);
+    addElement(c, rightEdge ? 200 : 40, 120, kSourceUp, 10);
+    addElement(c, 120, 80, kResistorH, 5);
+    const EquationGrids g = ShowLoopEquations(c);
+    const QString sign = rightEdge ? kDash : QString();
+    EXPECT_EQ(g.eqn[0], (QStringList{"", "5", "i1", "=", sign + "10 "}));
+    EXPECT_EQ(g.answer[0], (QStringList{" i1 =", sign + "2 "}));
+  }
+}
+
+TEST(EquationGrids, TwoLoopsAtThreeFigures) {
+  CircuitState c;
+  mesh::testing::buildTwoLoops(c);
+  const EquationGrids g = ShowLoopEquations(c);
+  ASSERT_EQ(g.eqn.size(), 2);
+  EXPECT_EQ(g.eqn[0], (QStringList{"", "6", "i1", kDash, "4", "i2", "=", "10 "}));
+  EXPECT_EQ(g.eqn[1], (QStringList{kDash, "4", "i1", "+", "7", "i2", "=", "5 "}));
+  EXPECT_EQ(g.answer[0], (QStringList{" i1 =", "3.46 "}));
+  EXPECT_EQ(g.answer[1], (QStringList{" i2 =", "2.69 "}));
+  c.SigFigs = 8;
+  EXPECT_EQ(ShowLoopEquations(c).answer[0][1], "3.4615385 ");
+}
+
+TEST(EquationGrids, ThreeLoopsZeroCoefficientsAndStatusTexts) {
+  CircuitState c;
+  mesh::testing::buildThreeLoops(c);
+  EquationGrids g = ShowLoopEquations(c);
+  ASSERT_EQ(g.eqn.size(), 3);
+  EXPECT_EQ(g.eqn[0].size(), 11);
+  EXPECT_EQ(g.eqn[0].mid(6, 3), (QStringList{"+", "0", "i3"}));
+  EXPECT_EQ(g.eqn[1][10], kDash + "6 ");
+  EXPECT_EQ(g.answer[0][1], "1.21 ");
+  EXPECT_EQ(g.answer[1][1], "0.012 ");
+  EXPECT_EQ(g.answer[2][1], "0.371 ");
+
+  CircuitState empty;
+  addLoop(empty, 40, 40, 200, 200);
+  addLoop(empty, 400, 40, 560, 200);
+  addElement(empty, 400, 120, kSourceUp, 10);
+  g = ShowLoopEquations(empty);
+  EXPECT_EQ(g.answer[0][1], "indeterminate ");
+  EXPECT_EQ(g.answer[1][1], "infinite ");
+
+  CircuitState none;
+  EXPECT_TRUE(ShowLoopEquations(none).eqn.isEmpty());
+}
+
+TEST(CoefficientExplanation, NamesTheLoopsOfTheClickedCell) {
+  int toggle = 0;
+  CoefficientExplanation e = ExplainCoefficient(1, 0, 3, toggle);
+  EXPECT_EQ(e.text, " This coefficient = +/- the sum of the loads common to loops 2 and 1 ");
+  EXPECT_EQ(ExplainCoefficient(1, 2, 3, toggle).text, e.text);
+  // The two loops blink in the opposite order the second time.
+  toggle = 0;
+  e = ExplainCoefficient(1, 1, 3, toggle);
+  const CoefficientExplanation again = ExplainCoefficient(1, 1, 3, toggle);
+  EXPECT_EQ(e.loop1, again.loop2);
+  EXPECT_EQ(e.loop2, again.loop1);
+  for (const int col : {9, 10}) {
+    e = ExplainCoefficient(0, col, 3, toggle);
+    EXPECT_EQ(e.text, " This coefficient = the sum of the voltage sources in the direction of loop 1 ");
+    EXPECT_EQ(e.loop1, 1);
+    EXPECT_EQ(e.loop2, 0);
+  }
+  e = ExplainCoefficient(1, 3, 3, toggle);
+  EXPECT_EQ(e.text, " This coefficient = the sum of the loads in loop 2 ");
+}
+
+TEST(LoopFlash, CounterSequences) {
+  auto run = [](LoopFlash& f) {
+    QStringList steps;
+    for (int t = 0; t < 20; ++t) {
+      const FlashStep s = f.Tick();
+      steps << QStringLiteral("%1/%2%3").arg(s.showSlot).arg(s.hideSlot).arg(s.stop ? "!" : "");
+      if (s.stop) break;
+    }
+    return steps.join(' ');
+  };
+  LoopFlash f;
+  EXPECT_EQ(f.StartCoefficientBlink(3), 3);
+  EXPECT_EQ(run(f), "3/0 0/3 3/0 0/3 3/0 0/0!");
+  EXPECT_EQ(f.FlashCounter, 8);
+  f.StartLegendBlink(2);
+  EXPECT_EQ(run(f), "2/0 0/2 2/0 0/0!");
+  f.StartTwoLoopBlink(1, 2);
+  EXPECT_EQ(run(f), "1/2 2/1 1/2 2/1 1/2 2/1 1/0!");
+  EXPECT_EQ(f.FlashCounter, 18);
+  EXPECT_EQ(LegendLoopAt(45, 20, 3), 3);
+  EXPECT_EQ(LegendLoopAt(61, 20, 3), 0);
+}
+
+TEST(ElementLabels, OneLoopInEveryView) {
+  CircuitState c;
+  addLoop(c, 40, 80, 200, 160);
+  addElement(c, 40, 120, kSourceUp, 10);
+  addElement(c, 120, 80, kResistorH, 5);
+  ShowLoopEquations(c);
+  EXPECT_EQ(captions(c, 0), (QStringList{"10 V", u("5 Ω")}));
+  EXPECT_EQ(captions(c, 1), (QStringList{u("2 ↑"), u("2 →")}));
+  EXPECT_EQ(captions(c, 2), (QStringList{u("10 ↑"), u("10 ←")}));
+  EXPECT_EQ(captions(c, 3), (QStringList{"20", "20"}));
+  c.ViewMode = 0;
+  const auto labels = ShowElementLabels(c);
+  EXPECT_EQ(labels[1].font, LabelFont::Arial);
+  EXPECT_EQ(labels[2].font, LabelFont::Symbol);
+}
+
+TEST(ElementLabels, TwoLoopsSharingAResistor) {
+  CircuitState c;
+  mesh::testing::buildTwoLoops(c);
+  ShowLoopEquations(c);
+  // Slots: V1, R1, R3 (shared), R2, V2.
+  EXPECT_EQ(captions(c, 1), (QStringList{u("3.46 ↑"), u("3.46 →"), u("0.769 ↓"), u("2.69 →"), u("2.69 ↓")}));
+  EXPECT_EQ(captions(c, 2), (QStringList{u("10 ↑"), u("6.92 ←"), u("3.08 ↑"), u("8.08 ←"), u("5 ↓")}));
+  EXPECT_EQ(captions(c, 3), (QStringList{"34.6", "24", "2.37", "21.7", "13.5"}));
+}
+
+TEST(ElementLabels, ThreeLoopsWithABatteryDrivenBackwards) {
+  CircuitState c;
+  mesh::testing::buildThreeLoops(c);
+  ShowLoopEquations(c);
+  const QStringList currents = captions(c, 1);
+  EXPECT_EQ(currents[4], u("0.382 ↓"));  // the 6 V battery on the shared edge
+  EXPECT_EQ(currents[5], u("0.382 ↓"));  // the 3 ohm resistor below it
+  EXPECT_EQ(captions(c, 3)[4], "-2.29");
+}
+
+TEST(ElementLabels, UnsolvedLoopsShowQuestionMarksAndNoCurrentShowsZero) {
+  CircuitState c;
+  addLoop(c, 40, 40, 200, 200);
+  addLoop(c, 400, 40, 560, 200);
+  addElement(c, 40, 120, kResistorV, 5);
+  addElement(c, 120, 40, kSourceRight, 0);
+  addElement(c, 400, 120, kSourceUp, 10);
+  ShowLoopEquations(c);
+  EXPECT_EQ(captions(c, 1), (QStringList{"0", "0", "???"}));
+  EXPECT_EQ(captions(c, 2), (QStringList{"0", u("0 →"), "???"}));
+  EXPECT_EQ(captions(c, 3), (QStringList{"0", "0", "???"}));
+  EXPECT_EQ(captions(c, 0)[2], "10 V");
+}
+
+TEST(ElementLabels, Placement) {
+  CircuitElement h{kResistorH, 1, 0, 120, 40};
+  CircuitElement v{kSourceUp, 1, 0, 40, 120};
+  EXPECT_EQ(PlaceElementLabel(h), QPointF(104, 53));
+  EXPECT_EQ(PlaceElementLabel(v), QPointF(56, 110));
+}
