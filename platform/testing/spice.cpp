@@ -24,18 +24,21 @@ SpiceResult runSpice(const QString& elements, const QString& analysis, const QSt
     out << ".endc\n.end\n";
   }
   QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
+  // Values are read from standard output alone: ngspice's notes on standard
+  // error would otherwise land in the middle of an output line.
+  p.setProcessChannelMode(QProcess::SeparateChannels);
   p.start(QStringLiteral("ngspice"), {QStringLiteral("-b"), path});
   if (!p.waitForStarted(10000)) {
     result.log = QStringLiteral("ngspice could not be started: is it installed?");
     return result;
   }
   p.waitForFinished(60000);
-  result.log = QString::fromLocal8Bit(p.readAll());
+  const QString output = QString::fromLocal8Bit(p.readAllStandardOutput());
+  result.log = output + QString::fromLocal8Bit(p.readAllStandardError());
   static const QRegularExpression line(
       QStringLiteral(R"(^\s*(\S+)\s*=\s*([-+0-9.eE]+)(?:\s*,\s*([-+0-9.eE]+))?\s*$)"),
       QRegularExpression::MultilineOption);
-  auto it = line.globalMatch(result.log);
+  auto it = line.globalMatch(output);
   while (it.hasNext()) {
     const auto m = it.next();
     const double re = m.captured(2).toDouble();
