@@ -1,1 +1,173 @@
+// The *.nod file: reading, writing, refusing bad files and the change test.
+#include "nodal/editor/circuit_file.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace nodal;
+
+namespace {
+
+const char* Sample =
+    "7\r\n0,0,48,0\r\n48,0,96,0\r\n96,0,96,64\r\n96,64,48,64\r\n48,64,0,64\r\n0,64,0,0\r\n48,0,48,64\r\n"
+    "3\r\n0,32,1,10\r\n48,32,5,100\r\n96,32,5,200\r\n2\r\n\"A\",\"A\",48,0\r\n\"0\",\"0\",48,64\r\n";
+
+void WriteText(const QString& path, const QByteArray& text) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text);
+}
+
+}  // namespace
+
+TEST(CircuitFile, SampleReadsAndWritesBackByteForByte) {
+  const auto d = ParseCircuitText(Sample);
+  ASSERT_TRUE(d);
+  Circuit c;
+  ApplyCircuitFile(c, *d);
+  EXPECT_EQ(c.WireCount, 7);
+  EXPECT_EQ(c.ElementCount, 3);
+  EXPECT_EQ(c.Elements[3].Value, 200);
+  EXPECT_EQ(c.NodeCount, 2);
+  EXPECT_EQ(c.Nodes[1].Name, "A");
+  EXPECT_EQ(c.Nodes[2].Y, 64);
+  EXPECT_EQ(CircuitFileText(c), QByteArray(Sample));
+}
+
+TEST(CircuitFile, ReaderTakesFieldsWhateverTheirLines) {
+  // Fields split over lines, LF endings, ".5" without a leading zero, a comma
+  // inside a quoted name, the first copy of a name ignored, trailing text ignored.
+  const QByteArray text =
+      "1\n0,0\n64,0\n1,32,0,6,.5\n1\n\"x\",\"a,b\",\n0,0\ntrailing words";
+  const auto d = ParseCircuitText(text);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->wires.size(), 1);
+  EXPECT_EQ(d->wires[0].X2, 64);
+  EXPECT_EQ(d->elements[0].Value, 0.5f);
+  EXPECT_EQ(d->nodes[0].Name, "a,b");
+}
+
+TEST(CircuitFile, BadFilesAreRefusedWhole) {
+  const struct {
+    const char* name;
+    QByteArray text;
+  } bad[] = {
+      {"empty", ""},
+      {"too many wires", "101\n"},
+      {"count not a number", "x\n"},
+      {"negative count", "-1\n"},
+      {"wire field not a number", "1\n0,0,a,0\n0\n0\n"},
+      {"ends early", "2\n0,0,8,0\n"},
+      {"kind 0", "1\n0,0,64,0\n1\n32,0,0,5\n0\n"},
+      {"kind 11", "1\n0,0,64,0\n1\n32,0,11,5\n0\n"},
+      {"kind not whole", "1\n0,0,64,0\n1\n32,0,2.5,5\n0\n"},
+      {"too many elements", "0\n61\n"},
+      {"too many nodes", "0\n0\n21\n"},
+      {"value beyond a single", "1\n0,0,64,0\n1\n32,0,6,1e39\n0\n"},
+      {"unclosed name", "0\n0\n1\n\"A,\"A\n"},
+  };
+  for (const auto& k : bad) EXPECT_FALSE(ParseCircuitText(k.text).has_value()) << k.name;
+  EXPECT_TRUE(ParseCircuitText("0\n0\n0\n").has_value()) << "an empty drawing";
+}
+
+TEST(CircuitFile, FailedLoadKeepsThePreviousCircuit) {
+  QTemporaryDir dir;
+  const QString bad = dir.filePath("bad.nod");
+  WriteText(bad, "2\n0,0,64,0\n64,0,64,64\n1\n32,0,12,5\n0\n");
+  Circuit c;
+  ApplyCircuitFile(c, *ParseCircuitText(Sample));
+  const QByteArray before = CircuitFileText(c);
+  EXPECT_FALSE(LoadCircuitFile(c, bad));
+  EXPECT_FALSE(LoadCircuitFile(c, dir.filePath("missing.nod")));
+  EXPECT_EQ(CircuitFileText(c), before);
+  EXPECT_EQ(ReadErrorMessage, "Unable to read file.  Keeping previous values.");
+}
+
+TEST(CircuitFile, LoadPacksElementsAndKeepsHigherSlotsFree) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("c.nod");
+  Circuit c;
+  c.AddWire(0, 0, 400, 0);
+  for (int i = 0; i < 4; ++i) c.AddElement(ResistorHorizontal, 1.0f + i, 40.0f + 80 * i, 0);
+  c.EraseElement(2);
+  c.UndoEraseReady = false;
+  ASSERT_TRUE(WriteCircuitFile(path, c));
+  c.AddElement(ResistorHorizontal, 9, 360, 0);  // slot 2 again
+  c.AddElement(ResistorHorizontal, 9, 380, 0);  // slot 5
+  c.UndoEraseReady = true;
+  ASSERT_TRUE(LoadCircuitFile(c, path));
+  EXPECT_FALSE(c.UndoEraseReady);
+  EXPECT_EQ(c.ElementCount, 5);
+  EXPECT_EQ(c.Elements[2].Value, 3);
+  EXPECT_EQ(c.Elements[4].Kind, 0);
+  EXPECT_EQ(c.Elements[5].Kind, 0);
+}
+
+TEST(CircuitFile, ElementAcrossItsWireIsAligned) {
+  Circuit c;
+  ApplyCircuitFile(c, *ParseCircuitText("2\n0,0,64,0\n64,0,64,64\n3\n32,0,1,5\n64,32,6,2\n200,200,5,1\n0\n"));
+  EXPECT_EQ(c.Elements[1].Kind, BatteryLeft);
+  EXPECT_EQ(c.Elements[2].Kind, ResistorVertical);
+  EXPECT_EQ(c.Elements[3].Kind, ResistorVertical) << "on no wire: kept";
+}
+
+TEST(CircuitFile, NumbersUseAPointInAnyLocale) {
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Circuit c;
+  c.AddWire(0, 0, 64, 0);
+  c.AddElement(ResistorHorizontal, 0.5f, 32, 0);
+  c.AddElement(BatteryLeft, 1.2345678e-7f, 16, 0);
+  const QByteArray text = CircuitFileText(c);
+  QLocale::setDefault(previous);
+  EXPECT_TRUE(text.contains("32,0,6,0.5\r\n")) << text.constData();
+  Circuit back;
+  ApplyCircuitFile(back, *ParseCircuitText(text));
+  EXPECT_EQ(back.Elements[1].Value, 0.5f);
+  EXPECT_EQ(back.Elements[2].Value, 1.2345678e-7f);
+}
+
+TEST(CircuitFile, NeedFileSaveComparesWithTheSavedFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("c.nod");
+  Circuit c;
+  EXPECT_FALSE(NeedFileSave(c, QString())) << "no wire never asks";
+  ApplyCircuitFile(c, *ParseCircuitText(Sample));
+  EXPECT_TRUE(NeedFileSave(c, QString())) << "untitled";
+  ASSERT_TRUE(WriteCircuitFile(path, c));
+  EXPECT_FALSE(NeedFileSave(c, path));
+
+  Circuit moved = c;
+  moved.Wires[1].X2 = 56;
+  EXPECT_TRUE(NeedFileSave(moved, path));
+  Circuit value = c;
+  value.Elements[2].Value = 101;
+  EXPECT_TRUE(NeedFileSave(value, path));
+  Circuit renamed = c;
+  renamed.Nodes[1].Name = "a";
+  EXPECT_TRUE(NeedFileSave(renamed, path));
+  EXPECT_TRUE(NeedFileSave(c, dir.filePath("deleted.nod")));
+  WriteText(path, "garbage");
+  EXPECT_TRUE(NeedFileSave(c, path));
+}
+
+TEST(CircuitFile, FailedSaveLeavesTheOldFile) {
+  QTemporaryDir dir;
+  Circuit c;
+  ApplyCircuitFile(c, *ParseCircuitText(Sample));
+  EXPECT_FALSE(WriteCircuitFile(dir.filePath("no/such/folder/c.nod"), c));
+  const QString path = dir.filePath("c.nod");
+  WriteText(path, Sample);
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+  Circuit other;
+  other.AddWire(0, 0, 8, 0);
+  const bool saved = WriteCircuitFile(path, other);
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (!saved) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(Sample));
+  }
+}

@@ -1,1 +1,303 @@
-#include <gtest/gtest.h>
+// End-to-end runs of the analysis on small circuits read from *.nod text.
+#include "nodal/equations/tests/fixtures.h"
+
+#include <cmath>
+
+using namespace nodal;
+using namespace nodal::testing;
+
+namespace {
+
+const QString P1 = QStringLiteral(
+    "In nodal analysis the quantities of interest (the unknowns to be solved for) are the voltages at the nodes (the "
+    "red dots in the circuit diagram).  Once these voltages have been found anything else in the circuit (currents, "
+    "powers, etc.) can be easily calculated.\r\n\r\n");
+const QString P3 = QStringLiteral(
+    "We can eliminate one unknown by assigning one node a voltage of 0.  This node is called the reference node.  We "
+    "are allowed to do this because voltage is a relative, not an absolute, quantity.\r\n\r\n");
+const QString P9 = QStringLiteral(
+    "One final note: When writing down KCL for a supernode, we ignore currents flowing from node to node within the "
+    "supernode; we only look at currents flowing out of the supernode as a whole.\r\n\r\n");
+QString P2(int n) {
+  return QStringLiteral("This circuit contains %1 nodes; hence there are %1 unknowns.\r\n\r\n").arg(n);
+}
+QString P4(const QString& body) {
+  return QStringLiteral("We can eliminate ") + body +
+         QStringLiteral(".  Doing this creates an extended node or 'supernode'.  (Supernodes are indicated in the "
+                        "circuit diagram by red lines connecting red dots).\r\n\r\n");
+}
+
+QByteArray Replace(const char* text, const char* from, const char* to) {
+  QByteArray t(text);
+  t.replace(from, to);
+  return t;
+}
+
+// A circuit taken through both steps.
+struct Solved {
+  explicit Solved(const QByteArray& text) : c(FromText(text.constData())), a(c) {
+    step1 = a.LeaveStepOne();
+    if (step1.ok()) step2 = a.LeaveStepTwo();
+  }
+  double V(const char* name) const { return c.Nodes[NodeNamed(c, QString::fromLatin1(name))].Voltage; }
+  Circuit c;
+  Analysis a;
+  AnalysisResult step1, step2;
+};
+
+}  // namespace
+
+TEST(NodalExamples, SampleFileHasNoUnknownsAndBatteryCurrent) {
+  Solved run(SampleFile);
+  ASSERT_TRUE(run.step1.ok());
+  ASSERT_TRUE(run.step2.ok()) << run.step2.message;
+  EXPECT_EQ(run.a.BranchCount, 6);
+  EXPECT_EQ(run.a.Branches[3].CurrentName, "I1");
+  EXPECT_EQ(run.a.Branches[4].CurrentName, "-I1");
+  EXPECT_EQ(run.a.UnknownCount, 0);
+  EXPECT_EQ(run.c.Nodes[NodeNamed(run.c, "A")].Alias, "10");
+  EXPECT_EQ(run.a.CountingText, P1 + P2(2) + P3 + P4("1 more unknown, A, by using the fact that A=10") +
+                                    "The result is a circuit with no unknowns.\r\n\r\n");
+  EXPECT_EQ(run.a.EqnText[1], "There are no unknown nodal voltages and no equations.");
+  EXPECT_DOUBLE_EQ(run.V("A"), 10);
+  // Screen sign: positive upwards.
+  EXPECT_NEAR(run.c.Elements[1].Current, 0.15, 1e-12);
+  EXPECT_NEAR(run.c.Elements[2].Current, -0.1, 1e-12);
+  EXPECT_NEAR(run.c.Elements[3].Current, -0.05, 1e-12);
+}
+
+TEST(NodalExamples, OneUnknownWithCurrentSource) {
+  Solved run(OneUnknownFile);
+  ASSERT_TRUE(run.step2.ok()) << run.step2.message;
+  ASSERT_EQ(run.a.FirstForm, QStringList{"(A-0)/10 + (A-0)/20 - 2 = 0"});
+  ASSERT_EQ(run.a.SecondForm, QStringList{"(1/10+1/20)*A=2"});
+  EXPECT_DOUBLE_EQ(run.a.AugMatrix[1][1], 0.15);
+  EXPECT_DOUBLE_EQ(run.a.AugMatrix[1][2], 2);
+  EXPECT_EQ(run.a.EqnText[1], "Applying Kirchhoff's current law at node A results in this equation:");
+  EXPECT_EQ(run.a.EqnText[4], "Solving this equation gives  A = 13.3");
+  EXPECT_TRUE(run.a.EqnText[2].isEmpty() && run.a.EqnText[5].isEmpty() && run.a.EqnText[7].isEmpty());
+  EXPECT_EQ(run.a.CountingText,
+            P1 + P2(2) + P3 +
+                "The result is a circuit with one unknown, A.\r\n\r\nTo solve for this unknown we need an equation, "
+                "which we can get by applying Kirchhoff's Current Law at node A.\r\n\r\n");
+  EXPECT_NEAR(run.V("A"), 40.0 / 3, 1e-12);
+  EXPECT_DOUBLE_EQ(run.c.Elements[1].Current, 2);
+  EXPECT_NEAR(run.c.Elements[2].Current, -2.0 / 3, 1e-12);
+}
+
+TEST(NodalExamples, TwoUnknownsWithBatteryInSeriesWithResistor) {
+  Solved run(TwoUnknownFile);
+  ASSERT_TRUE(run.step2.ok()) << run.step2.message;
+  const Analysis& a = run.a;
+  EXPECT_EQ(a.FirstForm,
+            (QStringList{"(A-B)/4 + 1 + (A-0)/8 + (A-0-10)/2 = 0", "(B-0)/6 + (B-A)/4 - 1 = 0"}));
+  EXPECT_EQ(a.SecondForm, (QStringList{"(1/4+1/8+1/2)*A-(1/4)*B=-1+10/2", "-(1/4)*A+(1/6+1/4)*B=1"}));
+  const QString dash = QStringLiteral("\u2013");
+  EXPECT_EQ(a.EqnGrid, (GridTexts{{"Eqn\\Var", "A", "B", "RHS"},
+                                  {"KCL @ node A", "0.875", dash + "0.25", "4"},
+                                  {"KCL @ node B", dash + "0.25", "0.417", "1"}}));
+  EXPECT_EQ(a.RREFGrid, (GridTexts{{"Eqn\\Var", "A", "B", "RHS"}, {"Eqn 1", "1", "0", "6.34"}, {"Eqn 2", "0", "1", "6.21"}}));
+  EXPECT_EQ(a.AnsGrid, (QStringList{"A = 6.34", "B = 6.21"}));
+  EXPECT_EQ(a.EqnText[1],
+            "Applying Kirchhoff's current law at node A, node B, respectively, results in these equations:");
+  EXPECT_EQ(a.CountingText, P1 + P2(3) + P3 +
+                                "The result is a circuit with 2 unknowns, A, B.\r\n\r\nTo solve for these unknowns we "
+                                "need 2 equations, which we can get by applying Kirchhoff's Current Law at every node "
+                                "except the reference node.\r\n\r\n");
+  EXPECT_NEAR(run.V("A"), 184.0 / 29, 1e-12);
+  EXPECT_NEAR(run.V("B"), 180.0 / 29, 1e-12);
+  // The battery and its series resistor carry one current.
+  EXPECT_NEAR(run.c.Elements[6].Current, 1.8275862068965518, 1e-12);
+  EXPECT_NEAR(run.c.Elements[5].Current, 1.8275862068965518, 1e-12);
+}
+
+TEST(NodalExamples, WithoutReferenceTheLastUnknownStaysFree) {
+  Solved run(Replace(TwoUnknownFile, "\"0\",\"0\"", "\"C\",\"C\""));
+  ASSERT_TRUE(run.step2.ok()) << run.step2.message;
+  const Analysis& a = run.a;
+  EXPECT_EQ(a.UnknownCount, 3);
+  const QString dash = QStringLiteral("\u2013");
+  EXPECT_EQ(a.RREFGrid[1], (QStringList{"Eqn 1", "1", "0", dash + "1", "6.34"}));
+  EXPECT_EQ(a.RREFGrid[3], (QStringList{"Eqn 3", "0", "0", "0", "0"}));
+  EXPECT_EQ(a.AnsGrid, (QStringList{"A = C + 6.34", "B = C + 6.21", ""}));
+  EXPECT_EQ(a.CountingText,
+            P1 + P2(3) +
+                "To solve for these unknowns we need 3 equations, which we can get by applying Kirchhoff's Current Law "
+                "at every node.  Note that these equations are redundant.    (This is always the case in nodal "
+                "analysis because knowing how much current flows out the first 2 nodes means that one automatically "
+                "knows how much current flows into the last one.  The only consequence of the redundancy is that all "
+                "the other voltages will have values that are relative to one voltage, and we can always set that one "
+                "voltage to zero.)\r\n\r\n");
+  EXPECT_NEAR(run.V("A"), 184.0 / 29, 1e-12);
+  EXPECT_DOUBLE_EQ(run.V("C"), 0);
+}
+
+TEST(NodalExamples, FloatingSupernodeBesideANode) {
+  Solved run(SupernodeFile);
+  ASSERT_TRUE(run.step2.ok()) << run.step2.message;
+  const Analysis& a = run.a;
+  EXPECT_EQ(a.FirstForm, (QStringList{"(A-C)/10 - 2 + (A+5-C)/20 + (A+5-0)/40 = 0",
+                                      "(C-0)/5 + (C-A)/10 + (C-A-5)/20 = 0"}));
+  EXPECT_EQ(a.SecondForm, (QStringList{"(1/10+1/20+1/40)*A-(1/10+1/20)*C=2-5/20-5/40",
+                                       "-(1/10+1/20)*A+(1/5+1/10+1/20)*C=5/20"}));
+  EXPECT_EQ(a.EqnGrid[1], (QStringList{"KCL @ supernode A", "0.175", "\u20130.15", "1.63"}));
+  EXPECT_EQ(a.CountingText,
+            P1 + P2(4) + P3 + P4("1 more unknown, B, by using the fact that B=A+5") +
+                "The result is a circuit with 2 unknowns, A, C.\r\n\r\nTo solve for these unknowns we need 2 "
+                "equations, which we can get by applying Kirchhoff's Current Law at every node or supernode except the "
+                "reference node.\r\n\r\n" +
+                P9);
+  EXPECT_EQ(a.EqnText[1],
+            "Applying Kirchhoff's current law at supernode A, node C, respectively, results in these equations:");
+  EXPECT_NEAR(run.V("A"), 485.0 / 31, 1e-12);
+  EXPECT_NEAR(run.V("B"), 640.0 / 31, 1e-12);
+  EXPECT_NEAR(run.V("C"), 230.0 / 31, 1e-12);
+  // The battery's current comes from KCL at the supernode's members; it flows rightwards.
+  EXPECT_NEAR(run.c.Elements[1].Current, -36.5 / 31, 1e-12);
+}
+
+TEST(NodalExamples, ChainOfBatteriesMakesOneThreeNodeSupernode) {
+  Solved run(Replace(SupernodeFile, "192,96,5,20", "192,96,2,3"));
+  ASSERT_TRUE(run.step2.ok()) << run.step2.message;
+  const Analysis& a = run.a;
+  EXPECT_EQ(a.SupernodeCount, 1);
+  EXPECT_EQ(a.UnknownCount, 1);
+  EXPECT_EQ(a.FirstForm,
+            QStringList{"(A-A-8)/10 - 2 + (A+5-0)/40 + (A+8-0)/5 + (A+8-A)/10 = 0"});
+  // The 10 ohm resistor inside the supernode cancels out of the collected form, as it does in the matrix.
+  EXPECT_EQ(a.SecondForm, QStringList{"(1/40+1/5)*A=2-5/40-8/5"});
+  EXPECT_NEAR(a.AugMatrix[1][1], 0.225, 1e-15);
+  EXPECT_NEAR(a.AugMatrix[1][2], 0.275, 1e-15);
+  EXPECT_TRUE(a.CountingText.contains(P4("2 more unknowns, B, C, by using the fact that B=A+5, C=A+8")));
+  EXPECT_NEAR(run.V("A"), 11.0 / 9, 1e-12);
+  EXPECT_NEAR(run.V("C"), 83.0 / 9, 1e-12);
+  EXPECT_NEAR(run.c.Elements[1].Current, -2.8, 1e-12);
+  EXPECT_NEAR(run.c.Elements[2].Current, 0.8, 1e-12);
+}
+
+TEST(NodalRefusals, EachGivesItsCodeAndLeavesTheStep) {
+  struct Case {
+    const char* name;
+    QByteArray file;
+    int step;
+    AnalysisCode code;
+  };
+  const QByteArray loneLoop = "4\n0,0,64,0\n64,0,64,64\n64,64,0,64\n0,64,0,0\n2\n0,32,1,5\n64,32,5,10\n0\n";
+  const Case cases[] = {
+      {"lone loop has no nodes", loneLoop, 1, AnalysisCode::NoNodes},
+      {"stub off a node", Replace(OneUnknownFile, "7\n0,0", "8\n64,0,64,-32\n0,0"), 1, AnalysisCode::DanglingBranches},
+      {"separate rectangle",
+       Replace(OneUnknownFile, "7\n0,0", "11\n300,0,340,0\n340,0,340,40\n340,40,300,40\n300,40,300,0\n0,0"), 1,
+       AnalysisCode::LooseLoops},
+      {"two sources in one branch", Replace(OneUnknownFile, "3\n0,48,7,2", "4\n32,0,9,1\n0,48,7,2"), 1,
+       AnalysisCode::TwoCurrentSources},
+      {"equal batteries in parallel", Replace(SampleFile, "48,32,5,100", "48,32,1,10"), 2,
+       AnalysisCode::IdenticalParallel},
+      {"different batteries in parallel", Replace(SampleFile, "48,32,5,100", "48,32,1,12"), 2,
+       AnalysisCode::DifferentParallel},
+      {"duplicate names", Replace(TwoUnknownFile, "\"B\",\"B\"", "\"A\",\"A\""), 2, AnalysisCode::DuplicateNames},
+      {"two reference nodes", Replace(TwoUnknownFile, "\"B\",\"B\"", "\"0\",\"0\""), 2,
+       AnalysisCode::TwoReferenceNodes},
+      {"all unnamed", Replace(Replace(SampleFile, "\"A\",\"A\"", "\"[ ]\",\"[ ]\"").constData(), "\"0\",\"0\"",
+                              "\"[ ]\",\"[ ]\""),
+       2, AnalysisCode::DuplicateNames},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Solved run(k.file);
+    const AnalysisResult& r = k.step == 1 ? run.step1 : run.step2;
+    if (k.step == 2) {
+      ASSERT_TRUE(run.step1.ok()) << run.step1.message.toStdString();
+    }
+    EXPECT_EQ(r.code, k.code);
+    EXPECT_EQ(r.message, MessageFor(k.code));
+  }
+  EXPECT_EQ(MessageFor(AnalysisCode::DifferentParallel),
+            "You have a supernode with different voltages in parallel, which is a contradiction.  You must go back and "
+            "correct this situation.");
+}
+
+TEST(NodalRefusals, EmptyDrawingDoesNothing) {
+  Circuit c;
+  Analysis a(c);
+  EXPECT_EQ(a.LeaveStepOne().code, AnalysisCode::NothingToAnalyse);
+  EXPECT_TRUE(a.LeaveStepOne().message.isEmpty());
+}
+
+TEST(NodalRefusals, SingularNodeSystemIsNotShownAsASolution) {
+  // Node A reaches the rest only through a current source: no unique voltage.
+  Solved withReference(Replace(OneUnknownFile, "64,48,5,20\n128,48,5,10", "64,48,7,1\n128,48,7,1"));
+  ASSERT_TRUE(withReference.step1.ok());
+  EXPECT_EQ(withReference.step2.code, AnalysisCode::CantSolve);
+}
+
+TEST(NodalRefusals, ContradictingCurrentSourcesAreRefused) {
+  // Two sources drive 3 A into A and nothing lets it out: a zero row with a right-hand side.
+  Solved run(Replace(OneUnknownFile, "64,48,5,20\n128,48,5,10", "64,48,7,1\n128,48,8,1"));
+  EXPECT_EQ(run.step2.code, AnalysisCode::CantSolve);
+}
+
+TEST(NodalFaults, TwinTotalsAreExactNegations) {
+  // 1.2 + 2.4 + 9.6 in single precision differs from -(9.6 + 2.4 + 1.2); the
+  // branch must still be one constraint, not a contradiction.
+  const char* file =
+      "7\n0,0,64,0\n64,0,128,0\n128,0,128,192\n128,192,64,192\n64,192,0,192\n0,192,0,0\n64,0,64,192\n"
+      "5\n0,40,1,1.2\n0,96,1,2.4\n0,152,1,9.6\n64,96,5,100\n128,96,5,200\n2\n\"A\",\"A\",64,0\n\"0\",\"0\",64,192\n";
+  Solved run(file);
+  ASSERT_TRUE(run.step2.ok()) << run.step2.message;
+  EXPECT_EQ(run.a.ConstraintCount, 1);
+  EXPECT_NEAR(run.V("A"), 13.2, 1e-5);
+  // A parallel 13.2 V battery is the same voltage within single-precision round-off.
+  Solved parallel(QByteArray(file).replace("64,96,5,100", "64,96,1,13.2"));
+  EXPECT_EQ(parallel.step2.code, AnalysisCode::IdenticalParallel);
+}
+
+TEST(NodalFaults, LoopFromANodeBackToItself) {
+  // A bare wire loop hung on the corner left of A makes that corner a node of
+  // four wire ends whose loop leaves it and comes back.
+  const QByteArray loop = Replace(SampleFile, "7\r\n0,0,48,0",
+                                  "11\r\n0,0,-64,0\r\n-64,0,-64,-64\r\n-64,-64,0,-64\r\n0,-64,0,0\r\n0,0,48,0");
+  Solved bare(loop);
+  ASSERT_TRUE(bare.step1.ok()) << bare.step1.message;
+  ASSERT_TRUE(bare.step2.ok()) << bare.step2.message;
+  EXPECT_EQ(bare.c.NodeCount, 3);
+  EXPECT_EQ(bare.a.ConstraintCount, 2);
+  EXPECT_TRUE(bare.step2.warnings.isEmpty());
+  EXPECT_DOUBLE_EQ(bare.V("A"), 10);
+  EXPECT_DOUBLE_EQ(bare.V("[ ]"), 10);
+  EXPECT_NEAR(bare.c.Elements[1].Current, 0.15, 1e-12);
+  int loops = 0;
+  for (int i = 1; i <= bare.a.BranchCount; ++i) {
+    if (!bare.a.IsIgnoredLoop(i)) continue;
+    ++loops;
+    EXPECT_EQ(bare.a.Branches[i].Current, 0);
+  }
+  EXPECT_EQ(loops, 2);
+  Solved battery(Replace(loop.constData(), "3\r\n0,32", "4\r\n-32,-64,3,3\r\n0,32"));
+  ASSERT_TRUE(battery.step1.ok());
+  EXPECT_EQ(battery.step2.code, AnalysisCode::DifferentParallel);
+}
+
+TEST(NodalFaults, ZeroAmpereSourceIsAnOpenBranch) {
+  // With the source set to 0 A, A must not join the reference in a supernode.
+  Solved run(Replace(OneUnknownFile, "0,48,7,2", "0,48,7,0"));
+  ASSERT_TRUE(run.step2.ok()) << run.step2.message;
+  EXPECT_EQ(run.a.ConstraintCount, 0);
+  EXPECT_EQ(run.a.UnknownCount, 1);
+  EXPECT_EQ(run.a.FirstForm, QStringList{"(A-0)/10 + (A-0)/20 + 0 = 0"});
+  EXPECT_EQ(run.a.SecondForm, QStringList{"(1/10+1/20)*A=0"});
+  EXPECT_DOUBLE_EQ(run.V("A"), 0);
+  // It still counts as a source: a second one in its branch is refused.
+  Solved two(Replace(OneUnknownFile, "3\n0,48,7,2", "4\n32,0,9,1\n0,48,7,0"));
+  EXPECT_EQ(two.step1.code, AnalysisCode::TwoCurrentSources);
+}
+
+TEST(NodalFaults, AliasesAreNegatedFromAnchorAndOffset) {
+  // An anchor whose name holds "-": editing the alias text would give "-A-1+5".
+  Solved run(Replace(SupernodeFile, "\"A\",\"A\"", "\"A-1\",\"A-1\""));
+  ASSERT_TRUE(run.step2.ok()) << run.step2.message;
+  const int b = NodeNamed(run.c, "B");
+  EXPECT_EQ(run.c.Nodes[b].Alias, "A-1+5");
+  EXPECT_EQ(run.a.NegAlias(b), "-A-1-5");
+  EXPECT_EQ(run.a.FirstForm[1], "(C-0)/5 + (C-A-1)/10 + (C-A-1-5)/20 = 0");
+}
