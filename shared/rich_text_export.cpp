@@ -129,6 +129,8 @@ std::vector<RichRun> CollectRuns(const QTextDocument& document, int from, int to
     if (separator >= from && separator < to) {
       RichRun run;
       run.kind = RichRun::Kind::Break;
+      // The break carries the attributes it was inserted with, so empty lines keep their height.
+      run.format = block.next().isValid() ? block.next().charFormat() : block.charFormat();
       runs.push_back(run);
     }
   }
@@ -142,7 +144,7 @@ QByteArray WriteRtf(const std::vector<RichRun>& runs, const QTextDocument& docum
   QList<QColor> colors;
   for (int i = 0; i < 16; ++i) colors << platform::paletteColor(i);
   for (const RichRun& run : runs) {
-    if (run.kind != RichRun::Kind::Text) continue;
+    if (run.kind == RichRun::Kind::Picture) continue;
     const QString family = familyOf(run.format, document);
     if (!fonts.contains(family)) fonts << family;
     const QColor c = colorOf(run.format);
@@ -172,7 +174,8 @@ QByteArray WriteRtf(const std::vector<RichRun>& runs, const QTextDocument& docum
   for (const RichRun& run : runs) {
     switch (run.kind) {
       case RichRun::Kind::Break:
-        out += "\\par\r\n";
+        out += "{\\f" + QByteArray::number(int(fonts.indexOf(familyOf(run.format, document)))) + "\\fs" +
+               QByteArray::number(int(std::lround(pointsOf(run.format, document) * 2))) + "\\par}\r\n";
         break;
       case RichRun::Kind::Text: {
         if (run.text.isEmpty()) break;

@@ -15,6 +15,12 @@
 #include "shared/forms/custom_input_box.h"
 #include "shared/forms/modal_runner.h"
 #include "shared/forms/recent_file_menu.h"
+#include "shared/forms/report_form.h"
+#include "platform/palette.h"
+#include "platform/picture_box.h"
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextImageFormat>
 
 namespace {
 
@@ -46,11 +52,11 @@ TEST_F(RecentMenuTest, ItemsAreHiddenUntilTheStoreFillsThem) {
   host.Form_Load();
   for (int i = 0; i <= 4; ++i) EXPECT_FALSE(host.recent->item(i)->isVisible()) << i;
   EXPECT_EQ(host.dialogFolder, "/program");
-  // The five items sit at the foot of the File menu, after its own two.
+  // The five items sit at the foot of the File menu, after its own three.
   const QList<QAction*> actions = host.mnuFile->actions();
-  ASSERT_EQ(actions.size(), 7);
-  EXPECT_EQ(actions[2], host.recent->item(0));
-  EXPECT_EQ(actions[6], host.recent->item(4));
+  ASSERT_EQ(actions.size(), 8);
+  EXPECT_EQ(actions[3], host.recent->item(0));
+  EXPECT_EQ(actions[7], host.recent->item(4));
 }
 
 TEST_F(RecentMenuTest, LoadShowsStoredEntriesAndTheirFolder) {
@@ -243,6 +249,152 @@ TEST(AboutBox, OwnCaptionAndVersion) {
   shared::AboutForm about("Zephran", hostIcon(), nullptr, "Version 5.4", "About the Zephran");
   EXPECT_EQ(about.windowTitle(), "About the Zephran");
   EXPECT_EQ(about.Label5->text(), "Version 5.4");
+}
+
+}  // namespace
+
+namespace {
+
+using platform::testing::FakeServices;
+
+class ReportWindow : public ::testing::Test {
+ protected:
+  FakeServices fakes;
+  HostWindow host;
+  shared::frmReport& report = *host.report;
+};
+
+TEST_F(ReportWindow, DesignValues) {
+  EXPECT_EQ(report.windowTitle(), "Report");
+  EXPECT_EQ(report.cmdCopyToClipboard->text(), "Copy");
+  EXPECT_EQ(report.cmdReportClose->text(), "Close");
+  EXPECT_EQ(report.cmdCopyToClipboard->toolTip(),
+            "copies the selected text or (if nothing selected) the entire report to the clipboard");
+  EXPECT_EQ(report.RichTextBox1->toPlainText(), "RichTextBox1");
+  EXPECT_EQ(report.RichTextBox1->pos(), QPoint(16, 8));
+  EXPECT_EQ(report.size(), QSize(664, 511));
+  EXPECT_FALSE(report.Picture1->isVisibleTo(&report));
+}
+
+TEST_F(ReportWindow, BuildingNeverTouchesTheClipboard) {
+  fakes.clipboard.content.html = "the user's own";
+  fakes.clipboard.holdsContent = true;
+  host.mnuFilePrint();
+  EXPECT_EQ(fakes.clipboard.calls, 0);
+  EXPECT_EQ(fakes.clipboard.content.html, "the user's own");
+  const QString text = report.RichTextBox1->toPlainText();
+  EXPECT_TRUE(text.startsWith("Host report\n\nLoop currents: I1 = 2.5 A"));
+  EXPECT_TRUE(text.contains("\n  R2       4.7    -12.25\n"));
+  EXPECT_TRUE(text.contains(QString("\n\t") + QChar(0xFFFC) + "\n\nEnd of report."));
+  // The picture is what was drawn on Picture1.
+  const QTextDocument* doc = report.RichTextBox1->document();
+  const int at = text.indexOf(QChar(0xFFFC));
+  QTextCursor c(const_cast<QTextDocument*>(doc));
+  c.setPosition(at);
+  c.setPosition(at + 1, QTextCursor::KeepAnchor);
+  ASSERT_TRUE(c.charFormat().isImageFormat());
+  const QImage inDoc =
+      doc->resource(QTextDocument::ImageResource, QUrl(c.charFormat().toImageFormat().name())).value<QImage>();
+  EXPECT_EQ(inDoc, report.Picture1->persistentImage());
+  EXPECT_EQ(inDoc.pixelColor(10, 40), platform::paletteColor(12));
+  // The box's cursor ends at the end.
+  EXPECT_EQ(report.RichTextBox1->textCursor().position(), doc->characterCount() - 1);
+}
+
+TEST_F(ReportWindow, CopyOffersTheWholeReportAsRichTextOnly) {
+  host.mnuFilePrint();
+  QTest::mouseClick(report.cmdCopyToClipboard, Qt::LeftButton);
+  ASSERT_TRUE(fakes.clipboard.holdsContent);
+  const platform::ClipboardContent& got = fakes.clipboard.content;
+  EXPECT_TRUE(got.plainText.isEmpty());
+  EXPECT_TRUE(got.image.isNull());
+  EXPECT_TRUE(got.rtf.startsWith("{\\rtf1"));
+  EXPECT_TRUE(got.rtf.contains("Host report"));
+  EXPECT_TRUE(got.rtf.contains("End of report."));
+  EXPECT_TRUE(got.rtf.contains("\\pngblip"));
+  EXPECT_TRUE(got.html.contains("End of report."));
+  EXPECT_TRUE(got.html.contains("data:image/png;base64,"));
+  EXPECT_TRUE(fakes.messageBox.shown.empty());
+}
+
+TEST_F(ReportWindow, CopyOfASelectionCopiesOnlyIt) {
+  host.mnuFilePrint();
+  // Select "Loop currents" with the keyboard, as a user does.
+  QTextCursor c = report.RichTextBox1->textCursor();
+  c.setPosition(13);
+  report.RichTextBox1->setTextCursor(c);
+  report.RichTextBox1->setFocus();
+  for (int i = 0; i < 13; ++i) QTest::keyClick(report.RichTextBox1, Qt::Key_Right, Qt::ShiftModifier);
+  ASSERT_EQ(report.RichTextBox1->textCursor().selectedText(), "Loop currents");
+  QTest::mouseClick(report.cmdCopyToClipboard, Qt::LeftButton);
+  const QByteArray& rtf = fakes.clipboard.content.rtf;
+  EXPECT_TRUE(rtf.contains("\\b\\cf5 Loop currents}"));
+  EXPECT_FALSE(rtf.contains("Host report"));
+  EXPECT_FALSE(rtf.contains(":"));
+  EXPECT_FALSE(rtf.contains("\\pict"));
+  EXPECT_FALSE(fakes.clipboard.content.html.contains("Host report"));
+}
+
+TEST_F(ReportWindow, BusyClipboardIsReportedAndTheWindowStays) {
+  host.mnuFilePrint();
+  fakes.clipboard.failuresLeft = -1;
+  QTest::mouseClick(report.cmdCopyToClipboard, Qt::LeftButton);
+  EXPECT_FALSE(fakes.clipboard.holdsContent);
+  EXPECT_EQ(fakes.sleeper.sleeps, std::vector<int>(10, 100));
+  ASSERT_EQ(fakes.messageBox.shown.size(), 1u);
+  EXPECT_EQ(fakes.messageBox.shown[0].text, "Unable to access clipboard\nTry again later");
+  EXPECT_EQ(fakes.messageBox.shown[0].title, "Host");
+  EXPECT_TRUE(report.isVisible());
+  EXPECT_FALSE(report.RichTextBox1->toPlainText().isEmpty());
+}
+
+TEST_F(ReportWindow, EveryCloseEmptiesTheReport) {
+  host.mnuFilePrint();
+  QTest::mouseClick(report.cmdReportClose, Qt::LeftButton);
+  EXPECT_FALSE(report.isVisible());
+  EXPECT_TRUE(report.RichTextBox1->toPlainText().isEmpty());
+
+  host.mnuFilePrint();
+  report.close();  // the title bar's close box
+  EXPECT_FALSE(report.isVisible());
+  EXPECT_TRUE(report.RichTextBox1->toPlainText().isEmpty());
+  // The next report starts afresh, in the base font.
+  host.mnuFilePrint();
+  EXPECT_TRUE(report.RichTextBox1->toPlainText().startsWith("Host report"));
+}
+
+TEST_F(ReportWindow, ResizeRule) {
+  struct Case {
+    QSize size;
+    QPoint copy, close;
+    QSize box;
+  };
+  const Case cases[] = {
+      {{600, 400}, {207, 359}, {320, 359}, {584, 343}},
+      {{664, 511}, {239, 470}, {352, 470}, {648, 454}},
+      {{100, 100}, {-43, 59}, {70, 59}, {84, 43}},
+  };
+  report.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size.width());
+    report.resize(c.size);
+    EXPECT_EQ(report.cmdCopyToClipboard->pos(), c.copy);
+    EXPECT_EQ(report.cmdReportClose->pos(), c.close);
+    EXPECT_EQ(report.RichTextBox1->size(), c.box);
+    EXPECT_EQ(report.RichTextBox1->pos(), QPoint(16, 8));
+  }
+  // Too small (as when minimised): nothing moves; back to a size lays out again.
+  report.resize(600, 400);
+  for (QSize small : {QSize(99, 300), QSize(300, 99)}) {
+    report.resize(small);
+    EXPECT_EQ(report.cmdCopyToClipboard->pos(), QPoint(207, 359));
+    EXPECT_EQ(report.RichTextBox1->size(), QSize(584, 343));
+  }
+  report.showMinimized();
+  EXPECT_EQ(report.cmdCopyToClipboard->pos(), QPoint(207, 359));
+  report.showNormal();
+  report.resize(664, 511);
+  EXPECT_EQ(report.cmdCopyToClipboard->pos(), QPoint(239, 470));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ class QMenu;
 
 namespace shared {
 class RecentFileMenu;
-}
+class frmReport;
+}  // namespace shared
 
 class HostWindow : public QMainWindow {
   Q_OBJECT
@@ -19,11 +20,14 @@ class HostWindow : public QMainWindow {
   void mnuFileOpen();
   void mnuFileSaveAs();
   void mnuHelpAbout();
+  // Builds a report the way a program's builder does and shows the window.
+  void mnuFilePrint();
   QString askValue(const QString& prompt, const QString& def);
 
   QMenu* mnuFile;
   QMenu* mnuHelp;
   shared::RecentFileMenu* recent;
+  shared::frmReport* report;
   QString dialogFolder;
   QStringList opened;       // files "read", in order
   bool refuseToLeave = false;  // the unsaved-changes question answered Cancel
