@@ -52,7 +52,8 @@ void ChooseAxisScale(float minValue, float maxValue, float unitCount, float& sca
   }
   // The 0.000001 keeps a step just below 0.01 as a float at two decimals.
   const double d = -std::floor(std::log(static_cast<double>(scaleStep)) / std::log(10.0) + 0.000001);
-  decimals = static_cast<int16_t>(std::max(0.0, d));
+  // An empty range has no step; its decimals stay a valid count.
+  decimals = std::isfinite(d) ? static_cast<int16_t>(std::clamp(d, 0.0, 15.0)) : 0;
   minorCount = 10;
 }
 
@@ -61,6 +62,7 @@ QString FormatValue4(double value) { return formatSignificant(value, 4, "0.000E+
 
 int16_t LimitToRange(double value, int16_t low, int16_t high) {
   if (low > high) std::swap(low, high);
+  if (std::isnan(value)) return low;
   if (value < low) return low;
   if (value > high) return high;
   double r = std::round(value);

@@ -59,6 +59,14 @@ TEST(ChooseAxisScale, PicksOneTwoOrFiveTimesAPowerOfTen) {
   }
 }
 
+TEST(ChooseAxisScale, AnEmptyRangeGivesAValidDecimalCount) {
+  float start = 0, step = 0;
+  int16_t decimals = -1, minor = 0;
+  ChooseAxisScale(2, 2, 3, start, step, decimals, minor);
+  EXPECT_EQ(decimals, 0);
+  EXPECT_EQ(minor, 10);
+}
+
 struct FormatCase {
   double value;
   const char* three;
@@ -101,6 +109,8 @@ TEST(LimitToRange, ClampsOnTheRawValueAndRoundsHalvesToEven) {
   EXPECT_EQ(LimitToRange(13.5, 0, 30), 14);
   EXPECT_EQ(LimitToRange(-2.5, -36, 36), -2);
   EXPECT_EQ(LimitToRange(7.6, 0, 30), 8);
+  EXPECT_EQ(LimitToRange(1e9, 0, 30), 30);
+  EXPECT_EQ(LimitToRange(std::nan(""), 5, 60), 5);
 }
 
 TEST(RectToPolar, AnglesAboveMinusPiUpToPi) {

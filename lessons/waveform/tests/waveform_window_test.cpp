@@ -162,7 +162,13 @@ TEST_F(WaveformWindowTest, PageStepsGoToTheScriptOfTheirRange) {
   window.setPageStep(LessonScript::A, 400, page("wrong", 0));
   window.setPageStep(LessonScript::B, 400, page("B400", 1199));
   window.setPageStep(LessonScript::B, 1199, page("B1199", 1200));
-  window.setPageStep(LessonScript::C, 1200, page("C1200", 1250));
+  window.setPageStep(LessonScript::C, 1200, [&](FrmMain& w) {
+    // A page step runs under the busy pointer.
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    ran.push_back("C1200");
+    w.state().StepNumber = 1250;
+  });
   startLesson(1);
   for (int i = 0; i < 5; ++i) click(window.cmdOKLesson());
   EXPECT_EQ(ran, (std::vector<std::string>{"A100", "A399", "B400", "B1199", "C1200"}));
