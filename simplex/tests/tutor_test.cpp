@@ -148,3 +148,299 @@ TEST_F(ExampleProblems, BigMMinimiseToNine) {
 
 }  // namespace
 }  // namespace simplex_test
+
+namespace simplex_test {
+namespace {
+
+class PivotSteps : public PointLocale {};
+
+TEST_F(PivotSteps, ConfirmationRefusesTextAndHonoursHelpMode) {
+  Session s;
+  auto& t = s.tutor;
+  Problem p = kLpA;
+  p.objective[1] = "abc";
+  s.Type(p, 1);
+  auto r = t.InputDone();
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(r.messages[0].text, "Error: The constraints grid and objective grid can contain only numbers.");
+  EXPECT_EQ(t.grids().CurrentCol(ObjectiveGrid), 1);
+  EXPECT_EQ(t.Ui().focus, ObjectiveGrid);
+  EXPECT_EQ(t.Stage(), 10);
+
+  // A name used twice blocks with help on, not with help off.
+  Problem twice = kLpA;
+  twice.names[1] = "x";
+  Session on;
+  on.Type(twice, 1);
+  EXPECT_FALSE(on.tutor.InputDone().messages.empty());
+  EXPECT_EQ(on.tutor.Stage(), 10);
+  EXPECT_EQ(on.tutor.Ui().focus, NamesGrid);
+  Session off;
+  off.Type(twice, 0);
+  EXPECT_TRUE(off.tutor.InputDone().messages.empty());
+  EXPECT_EQ(off.tutor.Stage(), 21);
+}
+
+TEST_F(PivotSteps, EmptyCellsBecomeZeroAndMenusFollowTheStage) {
+  Session s;
+  Problem p = kLpA;
+  p.rows[0][3] = "";
+  s.Type(p, 0);
+  auto& t = s.tutor;
+  EXPECT_TRUE(t.Ui().settingsEnabled);
+  EXPECT_FALSE(t.Ui().restartEnabled);
+  t.InputDone();
+  EXPECT_EQ(s.Row(ConstraintsGrid, 0), L({"1", "1", "1", "0", "4"}));
+  EXPECT_FALSE(t.Ui().settingsEnabled);
+  EXPECT_TRUE(t.Ui().restartEnabled);
+  EXPECT_TRUE(t.Ui().saveAsEnabled);
+  EXPECT_EQ(t.Ui().saveAsCaption, "Save the simplex file &as ...");
+  EXPECT_FALSE(t.Ui().saveEnabled);
+  EXPECT_EQ(t.Ui().panel, Panel::Column);
+  EXPECT_FALSE(t.Ui().columnOkEnabled);
+  EXPECT_TRUE(t.Ui().tabStop[ObjectiveGrid]);
+  EXPECT_FALSE(t.Ui().tabStop[NamesGrid]);
+  t.NewWithoutWizard();
+  EXPECT_TRUE(t.Ui().settingsEnabled);
+  EXPECT_FALSE(t.Ui().restartEnabled);
+  EXPECT_EQ(t.Ui().caption, "The Tabrin - [untitled]");
+  EXPECT_EQ(t.Ui().eqsText, "2");
+}
+
+TEST_F(PivotSteps, RhsColumnClearsRatiosAndZeroCoefficientIsInfinity) {
+  Session s;
+  Problem p = kLpA;
+  p.rows[1][1] = "0";
+  s.Type(p, 0);
+  auto& t = s.tutor;
+  t.InputDone();
+  t.grids().SetCurrentCol(ObjectiveGrid, 1);
+  t.DoEnteringVariable();
+  EXPECT_EQ(s.Column(RatioGrid), L({"4", "infinity"}));
+  EXPECT_TRUE(t.grids().IsHighlighted(NamesGrid, 0, 1));
+  t.grids().SetCurrentCol(ObjectiveGrid, 4);
+  t.DoEnteringVariable();
+  EXPECT_EQ(s.Column(RatioGrid), L({"", ""}));
+  EXPECT_FALSE(t.Ui().columnOkEnabled);
+  EXPECT_EQ(t.grids().HighlightMode(), 0);
+  EXPECT_FALSE(t.ColumnDone().changes);
+  EXPECT_EQ(t.Stage(), 21);
+  s.Enter(1);
+  s.Leave(1);  // "infinity": nothing happens
+  EXPECT_EQ(t.Stage(), 30);
+}
+
+TEST_F(PivotSteps, NegativeRatioPivotIsReportedWithHelpOn) {
+  Session s;
+  s.Type({L({"x", "y", "s1", "s2", "rhs"}),
+          {L({"-1", "1", "1", "0", "4"}), L({"-2", "3", "0", "1", "6"})},
+          L({"3", "2", "0", "0", "0"}),
+          L({"s1", "s2"})},
+         1);
+  auto& t = s.tutor;
+  t.InputDone();
+  s.Enter(0);
+  EXPECT_EQ(s.Column(RatioGrid), L({"-4", "-3"}));
+  EXPECT_EQ(t.display.FindLeavingVariable(), "");
+  const auto r = s.Leave(0);
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(r.messages[0].text,
+            "Error: Your choice of Leaving Variable resulted in the negative value s2 = -2.\r\n"
+            "You must click Undo and choose again.");
+  EXPECT_FALSE(t.Ui().rowOkEnabled);
+  EXPECT_TRUE(t.Ui().rowUndoEnabled);
+  EXPECT_EQ(t.Ui().focus, FocusRowUndo);
+  EXPECT_FALSE(t.RowDone().changes);
+
+  t.RowUndo();
+  EXPECT_EQ(t.Stage(), 30);
+  EXPECT_EQ(s.Row(ConstraintsGrid, 0), L({"-1", "1", "1", "0", "4"}));
+  EXPECT_EQ(s.Column(BasicGrid), L({"s1", "s2"}));
+  EXPECT_EQ(s.Column(RatioGrid), L({"-4", "-3"}));
+  EXPECT_FALSE(t.Ui().rowOkEnabled);
+  EXPECT_FALSE(t.Ui().rowUndoEnabled);
+}
+
+TEST_F(PivotSteps, RoundOffAfterATiedRatioIsNotANegativeValue) {
+  Session s;
+  s.Type({L({"x", "s1", "s2", "rhs"}),
+          {L({"0.1", "1", "0", "1"}), L({"0.07", "0", "1", "0.7"})},
+          L({"1", "0", "0", "0"}),
+          L({"s1", "s2"})},
+         1);
+  auto& t = s.tutor;
+  t.InputDone();
+  s.Enter(0);
+  EXPECT_EQ(s.Column(RatioGrid), L({"10", "10"}));
+  EXPECT_EQ(t.grids().CurrentRow(RatioGrid), 0);
+  EXPECT_NE(t.Arrays().Tableau[1][3], 0.0);  // the tie leaves round-off behind
+  const auto r = s.Leave(0);
+  EXPECT_TRUE(r.messages.empty());
+  EXPECT_TRUE(t.Ui().rowOkEnabled);
+  EXPECT_EQ(s.Row(ConstraintsGrid, 1), L({"0", "-0.7", "1", "0"}));
+}
+
+TEST_F(PivotSteps, PivotColumnIsExactlyZeroAndAcceptFlashesThePivotCell) {
+  Session s;
+  s.Type(kLpA, 0);
+  auto& t = s.tutor;
+  t.InputDone();
+  s.Enter(0);
+  s.Leave(0);
+  EXPECT_EQ(t.grids().HighlightMode(), 2);
+  for (int i = 1; i < 3; ++i) EXPECT_EQ(t.Arrays().Tableau[i][0], 0.0);
+  EXPECT_EQ(t.Arrays().Tableau[0][0], 1.0);
+  t.BeginAccept();
+  EXPECT_TRUE(t.grids().IsHighlighted(ConstraintsGrid, 0, 0));
+  EXPECT_FALSE(t.grids().IsHighlighted(ConstraintsGrid, 0, 1));
+  EXPECT_FALSE(t.grids().IsHighlighted(NamesGrid, 0, 0));
+  const auto r = t.FinishAccept();
+  EXPECT_EQ(t.grids().HighlightMode(), 0);
+  EXPECT_TRUE(r.changes & ChangedReport);
+  EXPECT_EQ(t.Arrays().AcceptedTableau, t.Arrays().Tableau);
+  EXPECT_EQ(t.state().BasicNames, (std::vector<QString>{"x", "s2"}));
+  EXPECT_EQ(t.Stage(), 20);
+  EXPECT_EQ(t.grids().CurrentCol(ObjectiveGrid), 0);
+}
+
+TEST_F(PivotSteps, ReportNamesThePivotDoneWhereverTheCellsMovedAfterwards) {
+  Session s;
+  s.Type(kLpA, 1);
+  auto& t = s.tutor;
+  t.InputDone();
+  t.DoEnteringVariable();
+  t.grids().SetCurrentCol(ObjectiveGrid, 4);  // an arrow key onto the rhs column
+  t.ColumnDone();
+  EXPECT_EQ(t.state().EnteringColumn, 0);
+  s.Leave(0);
+  t.grids().SetCurrentRow(RatioGrid, 1);
+  t.RowDone();
+  EXPECT_EQ(t.state().PivotRow, 0);
+  const QString report = s.doc.PlainText();
+  EXPECT_TRUE(report.contains("Do Gaussian elimination with pivot = column 1, row 1.")) << report.toStdString();
+  EXPECT_TRUE(report.contains("i.e. make the entering variable (column) = x and the leaving variable (row) = s1."));
+}
+
+TEST_F(PivotSteps, RestartRestoresTheExactInitialTableau) {
+  Session s;
+  Problem p = kLpA;
+  p.rows[0][4] = "12345.678";
+  s.Type(p, 0);
+  auto& t = s.tutor;
+  t.InputDone();
+  EXPECT_EQ(t.grids().GridText(ConstraintsGrid, 0, 4), "12300");
+  const auto initial = t.Arrays().InitialTableau;
+  s.Enter(0);
+  s.Leave(0);
+  t.RowDone();
+  const auto r = t.Restart();
+  EXPECT_TRUE(r.changes & ChangedReport);
+  EXPECT_EQ(t.Stage(), 10);
+  EXPECT_EQ(t.Ui().panel, Panel::InputTableau);
+  EXPECT_EQ(s.doc.PlainText(), "");
+  EXPECT_EQ(t.grids().GridText(ConstraintsGrid, 0, 4), "12345.678");
+  EXPECT_EQ(s.Column(BasicGrid), L({"s1", "s2"}));
+  t.InputDone();
+  EXPECT_EQ(t.Arrays().InitialTableau, initial);
+  EXPECT_EQ(t.grids().GridText(ConstraintsGrid, 0, 4), "12300");
+}
+
+TEST_F(PivotSteps, PivotTooLargeToHoldIsTakenBack) {
+  Session s;
+  s.Type({L({"x", "y", "s1", "s2", "rhs"}),
+          {L({"1E-300", "1", "1", "0", "4"}), L({"1E+300", "3", "0", "1", "6"})},
+          L({"1E+300", "2", "0", "0", "0"}),
+          L({"s1", "s2"})},
+         0);
+  auto& t = s.tutor;
+  t.InputDone();
+  s.Enter(0);
+  const auto before = t.Arrays().Tableau;
+  const auto r = s.Leave(0);
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(r.messages[0].text, "Error: The pivot produces a number too large to handle.");
+  EXPECT_EQ(t.Arrays().Tableau, before);
+  EXPECT_EQ(t.Stage(), 30);
+  EXPECT_EQ(s.Column(BasicGrid), L({"s1", "s2"}));
+  EXPECT_EQ(s.Column(RatioGrid), L({"4.00E+300", "0"}));
+}
+
+TEST_F(PivotSteps, CountsAreBounded) {
+  struct Case {
+    const char* eqs;
+    const char* vars;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"0", "", "Error: There must be at least 1 constraint."},
+      {"abc", "", "Error: There must be at least 1 constraint."},
+      {"51", "", "Error: There can be at most 50 constraints."},
+      {"1", "1", "Error: There must be at least 2 variables."},
+      {"1", "151", "Error: There can be at most 150 variables."},
+      {"50", "150", nullptr},
+      {"1", "2.4", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.eqs) + "/" + c.vars);
+    Session s;
+    auto& t = s.tutor;
+    t.NewWithoutWizard();
+    auto r = t.EqsOK(c.eqs);
+    if (*c.vars) {
+      ASSERT_TRUE(r.messages.empty());
+      r = t.VarsOK(c.vars);
+    }
+    if (c.message) {
+      ASSERT_EQ(r.messages.size(), 1u);
+      EXPECT_EQ(r.messages[0].text, c.message);
+      EXPECT_EQ(t.Stage(), 0);
+    } else {
+      EXPECT_TRUE(r.messages.empty());
+      EXPECT_EQ(t.Stage(), 10);
+      EXPECT_TRUE(r.showInstructions);
+      EXPECT_EQ(t.grids().Rows(ConstraintsGrid), t.state().NRows - 1);
+      EXPECT_EQ(t.grids().Cols(ConstraintsGrid), t.state().NCols);
+      EXPECT_EQ(t.Ui().statusText, " Status panel help can be turned on from the Settings menu ");
+    }
+  }
+}
+
+TEST_F(PivotSteps, WizardChecks) {
+  WizardAnswers a;
+  EXPECT_EQ(SimplexTutor::WizardCheck(a)->text, "Choose the objective type");
+  EXPECT_EQ(SimplexTutor::WizardCheck(a)->icon, platform::MessageIcon::None);
+  a.objective = 1;
+  a.constraintKinds = {1, 0, 0};
+  EXPECT_EQ(SimplexTutor::WizardCheck(a)->text, "Error: Choose the constraint type for constraint # 2");
+  a.constraintKinds = {1, 1, 1};
+  EXPECT_FALSE(SimplexTutor::WizardCheck(a));
+  Session s;
+  s.tutor.WizardAccepted(a);
+  EXPECT_EQ(s.tutor.state().NCols, 2 + 3 + 1);
+  EXPECT_EQ(s.Row(NamesGrid, 0), L({"s1", "s2", "s3", "", "", "rhs"}));
+  EXPECT_EQ(s.Row(ObjectiveGrid, 0), L({"0", "0", "0", "", "", ""}));
+}
+
+TEST_F(PivotSteps, BadSettings) {
+  EXPECT_FALSE(SimplexTutor::BadSettings("-5"));
+  EXPECT_FALSE(SimplexTutor::BadSettings("-1e4"));
+  for (const char* bad : {"0", "-0", "1000", "abc", "", "-1e39"}) {
+    const auto m = SimplexTutor::BadSettings(bad);
+    ASSERT_TRUE(m) << bad;
+    EXPECT_EQ(m->text,
+              "Invalid input.  This must be a negative number that is much bigger than any other number in the "
+              "tableau.");
+    EXPECT_EQ(m->icon, platform::MessageIcon::Critical);
+  }
+  Session s;
+  s.tutor.SettingsDialogOK("-5", 5, 14, 2);
+  EXPECT_EQ(s.tutor.state().BigM, "-5");
+  EXPECT_EQ(s.tutor.state().SigFigs, 5);
+  EXPECT_EQ(s.tutor.state().FontScale, 1.4f);
+  EXPECT_EQ(s.tutor.state().RowKind.back(), 2);
+  EXPECT_FALSE(s.tutor.SettingsDialogOK("abc", 7, 10, 0).messages.empty());
+  EXPECT_EQ(s.tutor.state().SigFigs, 5);
+}
+
+}  // namespace
+}  // namespace simplex_test
