@@ -245,6 +245,15 @@ void PictureBox::doPoint(double x, double y, const SurfacePen& pen) {
   });
 }
 
+void PictureBox::doPicture(double x, double y, const QImage& picture) {
+  const QPoint a = pixelPoint(x, y);
+  SurfacePen copy;
+  draw(copy, QRect(), [&](QPainter& p) {
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(a, picture);
+  });
+}
+
 void PictureBox::doText(double x, double y, const QString& text, const SurfaceFont& font, int color,
                         bool transparent, int backColor) {
   const QFont f = makeFont(font);

@@ -50,6 +50,7 @@ class PictureBox : public QFrame, public Surface {
   void doCircle(double cx, double cy, double radius, bool fullCircle, double start, double end,
                 const SurfacePen& pen, int fillStyle, int fillColor) override;
   void doPoint(double x, double y, const SurfacePen& pen) override;
+  void doPicture(double x, double y, const QImage& picture) override;
   void doText(double x, double y, const QString& text, const SurfaceFont& font, int color, bool transparent,
               int backColor) override;
   double textWidthPx(const QString& text, const SurfaceFont& font) override;

@@ -111,6 +111,10 @@ void Surface::PSet(double x, double y, int color) {
   CurrentY = y;
 }
 
+void Surface::PaintPicture(const QImage& picture, double x, double y) {
+  if (!picture.isNull()) doPicture(x, y, picture);
+}
+
 void Surface::Print(const QString& text, bool lineEnd) {
   const QString shown = textForFont(text, Font.name);
   // Each line after the first of a multi-line text starts at ScaleLeft.

@@ -89,6 +89,9 @@ class Surface {
   // through 0 when end < start); never filled.
   void Arc(double cx, double cy, double radius, double start, double end, int color = -1);
   void PSet(double x, double y, int color = -1);
+  // Paints a picture with its top-left at (x, y), pixel for pixel, in copy
+  // mode; the cursor stays.
+  void PaintPicture(const QImage& picture, double x, double y);
   // Print: the text cell's top-left is at the cursor. Without line end
   // CurrentX advances by TextWidth; with line end CurrentX = ScaleLeft and
   // CurrentY grows by TextHeight. Never affected by DrawMode.
@@ -116,6 +119,7 @@ class Surface {
   virtual void doCircle(double cx, double cy, double radius, bool fullCircle, double start, double end,
                         const SurfacePen& pen, int fillStyle, int fillColor) = 0;
   virtual void doPoint(double x, double y, const SurfacePen& pen) = 0;
+  virtual void doPicture(double x, double y, const QImage& picture) = 0;
   // text is already mapped for the Symbol font; drawn with ForeColor, on a
   // BackColor cell unless transparent.
   virtual void doText(double x, double y, const QString& text, const SurfaceFont& font, int color,

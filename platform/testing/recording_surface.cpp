@@ -105,6 +105,14 @@ void RecordingSurface::doPoint(double x, double y, const SurfacePen& pen) {
   add(i);
 }
 
+void RecordingSurface::doPicture(double x, double y, const QImage& picture) {
+  DrawnItem i;
+  i.kind = DrawnItem::Picture;
+  i.x1 = x, i.y1 = y;
+  i.picture = picture;
+  add(i);
+}
+
 void RecordingSurface::doText(double x, double y, const QString& text, const SurfaceFont& font, int color,
                               bool transparent, int backColor) {
   DrawnItem i;

@@ -12,7 +12,7 @@
 namespace platform::testing {
 
 struct DrawnItem {
-  enum Kind { Clear, Line, Box, FilledBox, Circle, Arc, Point, Text };
+  enum Kind { Clear, Line, Box, FilledBox, Circle, Arc, Point, Text, Picture };
   Kind kind = Line;
   // Scale units: line ends or box corners (x1, y1)-(x2, y2); circle and arc
   // centre (x1, y1); a point or a text cell's top-left (x1, y1).
@@ -22,6 +22,7 @@ struct DrawnItem {
   int fillStyle = kFillTransparent;
   int fillColor = 0;      // a filled box: the pen colour
   QString text;           // as shown (Symbol text mapped to Unicode)
+  QImage picture;         // a painted picture
   SurfaceFont font;
   bool fontTransparent = true;
   int backColor = 15;     // text cell colour, or the colour a Clear fills with
@@ -63,6 +64,7 @@ class RecordingSurface : public Surface {
   void doCircle(double cx, double cy, double radius, bool fullCircle, double start, double end,
                 const SurfacePen& pen, int fillStyle, int fillColor) override;
   void doPoint(double x, double y, const SurfacePen& pen) override;
+  void doPicture(double x, double y, const QImage& picture) override;
   void doText(double x, double y, const QString& text, const SurfaceFont& font, int color, bool transparent,
               int backColor) override;
   double textWidthPx(const QString& text, const SurfaceFont& font) override;

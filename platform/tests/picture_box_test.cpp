@@ -199,6 +199,20 @@ TEST_F(Box, PrintedTextIsFullSizeOnTheImage) {
   EXPECT_GT(countColor(shown(), 0), 40);
 }
 
+TEST_F(Box, PaintPictureCopiesPixelsAtThePoint) {
+  PictureBox source;
+  source.resize(40, 30);
+  source.setScalePixels();
+  source.FilledBox(10, 10, 19, 19, 12);
+  box.CurrentX = 7;
+  box.PaintPicture(source.shownImage().copy(10, 10, 10, 10), 50, 60);  // part of one box into another
+  EXPECT_EQ(box.CurrentX, 7);
+  EXPECT_EQ(countColor(shown(), 12), 100);
+  EXPECT_EQ(shown().pixel(50, 60), platform::paletteColor(12).rgb());
+  EXPECT_EQ(shown().pixel(59, 69), platform::paletteColor(12).rgb());
+  EXPECT_EQ(shown().pixel(60, 70), platform::paletteColor(15).rgb());
+}
+
 TEST_F(Box, UserScaleAndChildPlacement) {
   box.setScale(0, 0, 1200, 1000);  // ten units a pixel
   box.Line(0, 500, 1000, 500, 12);
