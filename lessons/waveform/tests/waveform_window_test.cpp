@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "lessons/engine/figures.h"
 #include "lessons/engine/instructions_window.h"
 #include "lessons/waveform/waveform_window.h"
 #include "platform/picture_box.h"
@@ -241,6 +242,23 @@ TEST_F(WaveformWindowTest, ResizeOnTheContentsPageRedrawsTheHiddenLessonAndKeeps
   EXPECT_EQ(window.state().LessonNumber, 5);
 }
 
+TEST_F(WaveformWindowTest, FigurePageScaleFollowsTheWindowAndTinyWindowsDoNotFail) {
+  startLesson(2);
+  EXPECT_FLOAT_EQ(window.figurePage()->ScaleHeight(), 5865);
+  EXPECT_GT(window.figurePage()->ScaleWidth(), 4785);
+  window.resize(700, 900);  // narrow and tall: scaled by the width
+  EXPECT_FLOAT_EQ(window.figurePage()->ScaleWidth(), 4785);
+  EXPECT_GT(window.figurePage()->ScaleHeight(), 5865);
+  for (QSize tiny : {QSize(40, 30), QSize(1, 1), QSize(300, 2)}) {
+    window.resize(tiny);
+    EXPECT_EQ(window.ScriptNumber(), "2-200");
+    EXPECT_GE(window.figurePage()->width(), 0);
+  }
+  window.resize(lessons::twipsToPx(12285), lessons::twipsToPx(9165));
+  EXPECT_EQ(window.textPage()->width(), lessons::twipsToPx(4215));
+  EXPECT_EQ(window.cmdExitLesson()->y(), lessons::twipsToPx(8925 - 855));
+}
+
 TEST_F(WaveformWindowTest, EnterClicksOkOnTheLessonPageAndEscQuitsFromTheContents) {
   int runs = 0;
   window.setPageStep(LessonScript::A, 100, [&](FrmMain& w) {
@@ -310,6 +328,23 @@ TEST_F(WaveformWindowTest, Screenshots) {
   closeInstructions();
   window.grab().save(QString::fromLocal8Bit(dir) + "/waveform-contents.png");
   click(window.cmdContentsOK());
+  // A sample page, to look at the renderer and the primitives with real fonts.
+  QString text = QStringLiteral(
+      "@x@s@bSample page@b@s@p@pThe vector of length @iA@i turns at @iw@i = 2.5 rads/s; "
+      "its tip traces @iy@i = @iA@i sin(@gw@g@it@i + @gj@g), 60@ho@h = @gp@g/3 and @iy@l1@l@i.@p@t@cred@c @uunder@u");
+  window.renderer().RenderText(1, 1, 0, 0, text);
+  lessons::WorldWindow& world = window.worldWindow();
+  lessons::DrawPolarGrid(*window.figurePage(), world, 7);
+  lessons::DrawArrow(*window.figurePage(), world.WorldToScreenX(0), world.WorldToScreenY(0), world.WorldToScreenX(3),
+                     world.WorldToScreenY(4), 2, 150, 12);
+  lessons::DrawAngleArc(*window.figurePage(), world.WorldToScreenX(0), world.WorldToScreenY(0), 700, 0, 0.927f, 2,
+                        1, 150, 2);
+  window.figurePage()->ForeColor = 9;
+  lessons::DrawAxis(*window.figurePage(), 500, 5300, QStringLiteral("t (s)"), 3500, 100, 1, 6, 0, 0.5f, 1);
+  window.figurePage()->ForeColor = 0;
+  window.figurePage()->CurrentX = 2400;
+  window.figurePage()->CurrentY = 1300;
+  window.renderer().PrintPolarForm(2, QStringLiteral("5.0"), QStringLiteral("53.1"), 1);
   window.grab().save(QString::fromLocal8Bit(dir) + "/waveform-lesson.png");
 }
 
