@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "gauss/tests/qt_printers.h"
+
 #include "gauss/core/entry_check.h"
 #include "locale_guard.h"
 

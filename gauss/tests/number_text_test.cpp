@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "gauss/tests/qt_printers.h"
+
 #include "gauss/core/number_text.h"
 #include "locale_guard.h"
 

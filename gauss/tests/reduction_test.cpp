@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "gauss/tests/qt_printers.h"
+
 #include <vector>
 
 #include "gauss/core/entry_check.h"

@@ -1,0 +1,188 @@
+#pragma once
+// The main window of the row-operation trainer: the equation panel with its
+// coefficient boxes, the entry, check and choice panels, the manual
+// row-operation area and the menus. The arithmetic, texts, file and layout
+// live in gauss_core; this class shows them and routes the events.
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "gauss/core/layout.h"
+#include "gauss/core/matrix.h"
+#include "gauss/core/row_operations.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace shared {
+class RecentFileMenu;
+}
+
+namespace gauss {
+
+class Assist;
+class CoeffBox;
+class EquationPanel;
+class ClickableImage;
+
+extern const char* const kProgramTitle;  // "Rennick": title, settings application name
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // System state.
+  int NumEquations = 0;
+  AugmentedMatrix Augmented;
+  QStringList EntryText;  // 20 texts
+  float ScaleFactor = 1;
+
+  // Window state.
+  QString FyleName;
+  int Script = 0;
+  std::array<QString, 4> VarLabel;
+  bool ChangesMade = false;
+  RowOperations Ops;
+
+  // Menus.
+  QMenu* mnuFile;
+  QAction* mnuFileOpen;
+  QAction* mnuFileSave;
+  QAction* mnuFileSaveAs;
+  QAction* mnuFilePrint;
+  QAction* mnuFileExit;
+  QMenu* mnuNumber;
+  QAction* mnuNumber2;
+  QAction* mnuNumber3;
+  QAction* mnuNumber4;
+  QAction* mnuRestart;
+  QMenu* mnuHelp;
+  QAction* mnuHelpProgram;
+  QAction* mnuHelpMath;
+  QAction* mnuAbout;
+  shared::RecentFileMenu* recentFiles;
+
+  // Panels and controls.
+  QWidget* client;
+  QGroupBox* frHelp;
+  EquationPanel* picEqs;
+  std::array<CoeffBox*, 20> Coeff;
+  std::array<QLabel*, 20> Temp;
+  std::array<QLabel*, 16> lblVar;
+  std::array<QLabel*, 4> LArrow;
+  std::array<QLabel*, 4> RowMess;
+  QWidget* picEntryDone;
+  QPushButton* cmdEntryDone;
+  QWidget* picErrors;
+  QPushButton* cmdChangesOK;
+  QPushButton* cmdChangesNotOK;
+  QWidget* picManAuto;
+  QPushButton* cmdManual;
+  QPushButton* cmdAutomatic;
+  QWidget* picManual;
+  QWidget* Picture1;
+  QLabel* Picture1Label;
+  ClickableImage* imgERO1;
+  ClickableImage* imgERO2;
+  ClickableImage* imgERO3;
+  QPushButton* cmdAssist;
+  QWidget* Picture2;
+  QGroupBox* ERO1Fram;
+  QGroupBox* ERO2Fram;
+  QGroupBox* ERO3Fram;
+  QGroupBox* Frame1;
+  QGroupBox* Frame3;
+  QGroupBox* Frame4;
+  QGroupBox* Frame5;
+  QGroupBox* Frame6;
+  QGroupBox* Frame8;
+  QGroupBox* ERO2pm;
+  std::array<QRadioButton*, 4> ERO1, ERO2a, ERO2b, ERO3a, ERO3b;
+  std::array<QRadioButton*, 2> ERO1Op, ERO2Op;
+  QLineEdit* ERO1Num;
+  QLineEdit* ERO2Num;
+  std::array<QLabel*, 3> Labl15to17;
+  QPushButton* cmdGo;
+  QPushButton* cmdOK;
+  QPushButton* cmdUndo;
+  Assist* assistWindow = nullptr;
+
+  // Handlers.
+  void Form_Load();
+  void Form_Resize();
+  void mnuNumber_Click(int n);
+  void mnuRestart_Click();
+  void cmdEntryDone_Click();
+  void cmdChangesOK_Click();
+  void cmdChangesNotOK_Click();
+  void TextBoxWidthCheck();
+  void cmdAutomatic_Click();
+  void cmdManual_Click();
+  void imgERO1_Click();
+  void imgERO2_Click();
+  void imgERO3_Click();
+  void Coeff_Click(int Index);
+  void picEqs_MouseDown(float X, float Y);
+  void cmdGo_Click();
+  void cmdOK_Click();
+  void cmdUndo_Click();
+  void cmdAssist_Click();
+  void mnuFile_Click();
+  void mnuFileOpen_Click();
+  void mnuRecentFile_Click(int Index);
+  // True when the file was written.
+  bool mnuFileSave_Click();
+  bool mnuFileSaveAs_Click();
+  void mnuFilePrint_Click();
+  void mnuAbout_Click();
+  void mnuHelpProgram_Click();
+  void mnuHelpMath_Click();
+  void mnuFileExit_Click();
+
+  // The save question; false when the student asked for a save that did not
+  // happen, so the action that asked must not go on.
+  bool AskSaveChanges();
+  bool equationsChanged() const;
+  QStringList boxTexts() const;
+  // The report text as the report window shows it.
+  QString reportText() const;
+  const GaussLayout& layout() const { return layout_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildStartPanel();
+  void buildEquationPanel();
+  void buildSmallPanels();
+  void buildManualArea();
+  void SetUpSystem(int Mode);
+  void LoadMatrixFromEntries();
+  void showBoxesFromMatrix();
+  void setBoxColour(int k, const QColor& colour);
+  void openingSteps();
+  void closingSteps();
+  void enableRowOperationMenus(bool on);
+  bool readFile(const QString& path);
+  void applyLayout();
+
+  int boxCount() const { return BoxCount(NumEquations); }
+
+  GaussLayout layout_;
+  QString dialogFolder_;
+  QString dialogFileName_;
+  bool closing_ = false;
+};
+
+}  // namespace gauss
