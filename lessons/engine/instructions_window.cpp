@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "platform/fonts.h"
 #include "platform/palette.h"
 
 namespace lessons {
@@ -13,12 +14,7 @@ const QColor kDarkRed(192, 0, 0);
 
 int px(double twips) { return static_cast<int>(platform::twipsToPixels(twips) + 0.5); }
 
-QFont arial(double points, bool bold) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(static_cast<int>(platform::pointsToPixels(points) + 0.5));
-  f.setBold(bold);
-  return f;
-}
+QFont arial(double points, bool bold) { return platform::makeFont(QStringLiteral("Arial"), points, bold); }
 
 struct InstructionLine {
   int top;
