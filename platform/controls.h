@@ -148,7 +148,8 @@ class BusyCursor {
 
 // Elements by index, some placed at design time, others loaded and unloaded
 // at run time. load() makes an element with the creator and wires it with
-// the connector; unload() deletes it. An element deleted elsewhere drops out.
+// the connector; unload() deletes it at once, so an element must not be
+// unloaded from inside its own event. An element deleted elsewhere drops out.
 template <typename T>
 class ControlArray {
  public:

@@ -84,6 +84,35 @@ TEST(VScrollBar, GotFocusComesBeforeTheChangeOfTheFocusingClick) {
   EXPECT_EQ(bar.Value(), 9);  // towards Max, which is below
 }
 
+TEST(VScrollBar, DraggingTheThumbScrollsThenChangesOnRelease) {
+  QWidget window;
+  VScrollBar bar(&window);
+  bar.setGeometry(0, 0, 20, 300);
+  bar.setRange(50, 0);
+  bar.setValue(50);
+  bar.setLargeChange(10);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QStyleOptionSlider opt;
+  opt.initFrom(&bar);
+  opt.orientation = Qt::Vertical;
+  opt.minimum = bar.minimum();
+  opt.maximum = bar.maximum();
+  opt.sliderPosition = bar.value();
+  opt.sliderValue = bar.value();
+  opt.pageStep = bar.pageStep();
+  const QRect thumb = bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, &bar);
+  ASSERT_TRUE(thumb.isValid());
+  QSignalSpy scroll(&bar, &VScrollBar::Scroll), change(&bar, &VScrollBar::Change);
+  QTest::mousePress(&bar, Qt::LeftButton, {}, thumb.center());
+  QTest::mouseMove(&bar, thumb.center() + QPoint(0, 60));
+  EXPECT_GE(scroll.count(), 1);
+  EXPECT_EQ(change.count(), 0);
+  EXPECT_LT(bar.Value(), 50);  // down the bar, towards Max 0
+  QTest::mouseRelease(&bar, Qt::LeftButton, {}, thumb.center() + QPoint(0, 60));
+  EXPECT_EQ(change.count(), 1);
+}
+
 TEST(VScrollBar, DisabledBarSendsNothing) {
   QWidget window;
   VScrollBar bar(&window);

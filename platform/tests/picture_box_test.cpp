@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -278,4 +280,16 @@ TEST(PictureBoxDrawing, SampleFigure) {
     box.persistentImage().save(QDir(dir).filePath("picture_box_sample_persistent.png"));
   }
   EXPECT_GT(countColor(box.shownImage(), 2), 0);  // magenta XOR white = green
+}
+
+// The families the suite maps its fonts to must be installed.
+TEST(PictureBoxFonts, MappedFamiliesAreInstalledAndTheFallbackHasTheAngleSign) {
+  for (const char* name : {"Arial", "Times New Roman", "Courier New", "MS Sans Serif"}) {
+    const QFont f = platform::makeFont(name, 12);
+    EXPECT_EQ(QFontInfo(f).family(), platform::mapFontFamily(name)) << name;
+  }
+  QFont fallback(platform::fallbackFontFamily());
+  EXPECT_EQ(QFontInfo(fallback).family(), platform::fallbackFontFamily());
+  EXPECT_TRUE(QFontMetrics(fallback).inFont(QChar(0x2220)));
+  EXPECT_TRUE(QFontMetrics(fallback).inFont(QChar(0x21D0)));
 }

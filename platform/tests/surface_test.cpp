@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/fonts.h"
+#include "platform/palette.h"
 #include "platform/testing/recording_surface.h"
 
 using platform::testing::DrawnItem;
@@ -209,4 +210,17 @@ TEST(Fonts, FamiliesByNameAndPixelSizes) {
   EXPECT_TRUE(f.bold());
   EXPECT_EQ(f.families().value(0), "Liberation Sans");
   EXPECT_EQ(f.families().value(1), platform::fallbackFontFamily());
+}
+
+TEST(Palette, SixteenClassicColours) {
+  const unsigned rgb[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+                            0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(platform::paletteColor(i).rgb() & 0xFFFFFFu, rgb[i]) << i;
+    EXPECT_EQ(platform::paletteIndex(platform::paletteColor(i)), i);
+  }
+  EXPECT_EQ(platform::paletteColor(16), QColor(Qt::black));
+  EXPECT_EQ(platform::paletteIndex(QColor(1, 2, 3)), -1);
+  EXPECT_EQ(platform::twipsToPixels(1440), 96);
+  EXPECT_EQ(platform::pointsToPixels(12), 16);
 }
