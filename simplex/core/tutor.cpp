@@ -193,7 +193,7 @@ StepResult SimplexTutor::WizardAccepted(const WizardAnswers& a) {
   const auto before = snapshot();
   StepResult r;
   const int m = static_cast<int>(a.constraintKinds.size());
-  if (WizardCheck(a) || m < 1 || m > kMaxConstraints || a.variables < 1 || a.variables > kMaxProblemVariables)
+  if (stage_ != 0 || WizardCheck(a) || m < 1 || m > kMaxConstraints || a.variables < 1 || a.variables > kMaxProblemVariables)
     return r;
   SimplexState& s = state();
   s.NRows = m + 1;
@@ -601,6 +601,11 @@ StepResult SimplexTutor::OpenRecentFile(const QString& path) {
   }
   probe.close();
   return OpenFile(path);
+}
+
+Message SimplexTutor::SaveQuestion() {
+  return Message{QStringLiteral("The linear programming problem has changed.  Do you want to save the changes?"),
+                 platform::MessageIcon::Information};
 }
 
 std::optional<Message> SimplexTutor::BadSettings(const QString& bigMText) {

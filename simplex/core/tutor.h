@@ -123,6 +123,9 @@ class SimplexTutor {
 
   // The problem file.
   bool NeedFileSave() const;
+  // Asked with Yes and No when NeedFileSave is true; Yes saves (Save As when
+  // untitled), and the caller's action goes on either way.
+  static Message SaveQuestion();
   StepResult Save();
   StepResult SaveAs(const QString& path);     // empty path: cancelled, nothing happens
   StepResult OpenFile(const QString& path);   // empty path: cancelled, nothing happens

@@ -189,9 +189,10 @@ TEST_F(Glpsol, GeneratedProblemsAgree) {
     ++counts[static_cast<int>(glpk.outcome)];
     ASSERT_NE(mine.outcome, Outcome::Unfinished);
     EXPECT_EQ(mine.outcome, glpk.outcome);
-    if (glpk.outcome == Outcome::Optimal && mine.outcome == Outcome::Optimal)
+    if (glpk.outcome == Outcome::Optimal && mine.outcome == Outcome::Optimal) {
       EXPECT_TRUE(agreesToShownFigures(mine.value, glpk.value))
           << "tableau shows " << mine.shown.toStdString() << ", glpsol " << glpk.value;
+    }
   }
   // The generated set must exercise every ending.
   EXPECT_GT(counts[0], 50);

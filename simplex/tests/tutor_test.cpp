@@ -144,6 +144,9 @@ TEST_F(ExampleProblems, BigMMinimiseToNine) {
   EXPECT_EQ(s.Row(ConstraintsGrid, 1), L({"-0.5", "0.5", "0.5", "-0.5", "0", "1", "1"}));
   EXPECT_EQ(t.state().AdviceCode, 7);
   EXPECT_TRUE(t.display.EquationText(2, 4).endsWith("C = 9"));
+  EXPECT_TRUE(s.doc.PlainText().contains("Aim: To eliminate artifical var a1 from the objective function.\r\n"
+                                         "     Do Gaussian elimination with pivot = column 1, row 1."));
+  EXPECT_TRUE(s.doc.PlainText().endsWith("     Finished!  The objective function is now optimized.\r\n\r\n"));
 }
 
 }  // namespace
