@@ -284,6 +284,9 @@ void Form1::buildManualArea() {
   ERO2Op[1] = new QRadioButton(platform::symbolToUnicode(QStringLiteral("-")), ERO2pm);
   ERO1Op[1]->setChecked(true);
   ERO2Op[1]->setChecked(true);
+  // The options are narrow; a small gap keeps the sign beside its circle in sight.
+  for (QRadioButton* o : {ERO1Op[0], ERO1Op[1], ERO2Op[0], ERO2Op[1]})
+    o->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
 
   ERO1Num = new QLineEdit(ERO1Fram);
   ERO2Num = new QLineEdit(ERO2Fram);
