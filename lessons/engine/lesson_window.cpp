@@ -46,8 +46,6 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const char* nam
   b->setObjectName(QLatin1String(name));
   b->setFont(platform::makeFont(QStringLiteral("Arial"), 8.25, bold));
   b->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
-  // Buttons take the focus by click and by Tab, never by default-button rules of Qt.
-  b->setAutoDefault(false);
   return b;
 }
 
@@ -175,7 +173,8 @@ void LessonWindow::FormLoadSizeChange() {
   pict1_->move(twipsToPx(l.textPage.left), twipsToPx(l.textPage.top));
   pict2_->setGeometry(twipsToPx(l.figurePage.left), twipsToPx(l.figurePage.top), twipsToPx(l.figurePage.width),
                       twipsToPx(l.figurePage.height));
-  pict2_->setScale(0, 0, l.figureScaleWidth, l.figureScaleHeight);
+  if (scalesFigurePage()) pict2_->setScale(0, 0, l.figureScaleWidth, l.figureScaleHeight);
+  else pict2_->setScaleTwips();
   QPushButton* row[4] = {cmdExitLesson_, cmdContents_, cmdPrev_, cmdNext_};
   for (int i = 0; i < 4; ++i) row[i]->move(twipsToPx(l.buttonLefts[i]), twipsToPx(l.buttonsTop));
   placeFigureControls();

@@ -82,6 +82,8 @@ class LessonWindow : public QWidget {
   void setDesignSizes(float clientWidth, float clientHeight, float coverWidth, float coverHeight);
   // The layout for a client size; a tutorial may add to it.
   virtual LessonLayout computeLayout(float clientWidth, float clientHeight) const;
+  // Whether the figure page gets the layout's uniform scale; otherwise it stays in twips.
+  virtual bool scalesFigurePage() const { return true; }
   // Puts the tutorial's controls inside the figure page back at their places.
   virtual void placeFigureControls() {}
   // The window's resize handling: new layout and a restart of the current lesson.
