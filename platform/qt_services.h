@@ -51,7 +51,7 @@ class QtSleeper : public Sleeper {
 
 void installQtServices();
 
-// The pieces behind the Qt services, open to tests.
+// The building blocks of the Qt services, open to tests.
 std::unique_ptr<QMessageBox> createMessageBox(const QString& text, const QString& title, MessageIcon icon,
                                               MessageButtons buttons, QWidget* parent = nullptr);
 MessageAnswer answerOf(QMessageBox::StandardButton button);

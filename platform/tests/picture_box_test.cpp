@@ -274,12 +274,22 @@ TEST(PictureBoxDrawing, SampleFigure) {
   box.setAutoRedraw(false);
   box.DrawMode = platform::kDrawModeXorPen;
   box.FilledBox(900, 2400, 2000, 3300, 13);
+  box.setBorderStyle(1);
+  const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QString dir = qEnvironmentVariable("TM_SAVE_DRAWINGS");
   if (!dir.isEmpty()) {
     box.shownImage().save(QDir(dir).filePath("picture_box_sample.png"));
     box.persistentImage().save(QDir(dir).filePath("picture_box_sample_persistent.png"));
+    painted.save(QDir(dir).filePath("picture_box_sample_widget.png"));
   }
-  EXPECT_GT(countColor(box.shownImage(), 2), 0);  // magenta XOR white = green
+  EXPECT_GT(countColor(box.shownImage(), 10), 0);  // magenta XOR white = green
+  // The XOR box was drawn with AutoRedraw off: only on the shown layer.
+  EXPECT_EQ(box.shownImage().pixel(100, 190), platform::paletteColor(10).rgb());
+  EXPECT_EQ(box.persistentImage().pixel(100, 190), platform::paletteColor(15).rgb());
+  // The widget paints the shown layer inside its border.
+  const QImage shown = box.shownImage();
+  EXPECT_EQ(painted.size(), QSize(320, 240));
+  EXPECT_EQ(painted.copy(2, 2, 316, 236), shown.copy(0, 0, 316, 236));
 }
 
 // The families the suite maps its fonts to must be installed.
