@@ -221,17 +221,4 @@ void TrussModel::clearObjects() {
   ArrowLineDel.clear();
 }
 
-void TrussSession::ResetAll() {
-  CurrentStep = 1;
-  CurrentFile.clear();
-  Tool = 0;
-  Selected = SelectedKind::None;
-  model.clearObjects();
-  model.Settings.deriveExtents(Pix);
-}
-
-QString TrussSession::caption() const {
-  return kProgramTitle + (CurrentFile.isEmpty() ? QStringLiteral(" - [untitled]") : QStringLiteral(" - ") + CurrentFile);
-}
-
 }  // namespace truss

@@ -169,26 +169,6 @@ class TrussModel {
   CreatedLabels createLabels(int count, bool hideSecond);
 };
 
-enum class SelectedKind { None = 0, Member = 1, Force = 2 };
-
-// The truss with what the main window keeps about it: file, step, tool and
-// the editor's last pick.
-struct TrussSession {
-  TrussModel model;
-  DrawingRect Pix;
-  QString CurrentFile;
-  int CurrentStep = 0;  // 0 until the instructions are dismissed; then 1..3
-  int Tool = 0;
-  SelectedKind Selected = SelectedKind::None;
-  int SelectedIndex = 0;
-  float SelectedPosition = 0;
-
-  // Empties the truss and returns to step 1, untitled; settings stay.
-  void ResetAll();
-  // The window caption: "Gantrel - [untitled]" or "Gantrel - " and the path.
-  QString caption() const;
-};
-
 inline const QString kProgramTitle = QStringLiteral("Gantrel");
 
 }  // namespace truss

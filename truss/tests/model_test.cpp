@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "truss/truss_model.h"
+#include "truss/truss_session.h"
 #include "truss/world_window.h"
 #include "truss_fixtures.h"
 
@@ -193,6 +193,39 @@ TEST(GraphWindow, MapsBothWaysWithYUpwards) {
   GraphWindow report;
   report.SetGraphWindow(0, 100, 100, 0, -5, 5, -5, 5);
   EXPECT_FLOAT_EQ(g.WorldX(248), 10);
+}
+
+}  // namespace
+}  // namespace truss
+
+namespace truss {
+namespace {
+
+TEST(TrussSession, StepsRebuildJointsAndEquations) {
+  TrussSession s;
+  s.ResetAll();
+  s.model = testing::triangleTruss();
+  s.Tool = 1;
+  s.Selected = SelectedKind::Member;
+  s.model.addMember(6, 5, 8, 8);  // a new joint appears on entering step 2
+  const JointLabelChanges changes = s.EnterStep2();
+  EXPECT_EQ(s.CurrentStep, 2);
+  EXPECT_EQ(s.Tool, 0);
+  EXPECT_EQ(s.Selected, SelectedKind::None);
+  EXPECT_EQ(changes.created.size(), 1u);
+  s.model.label(s.model.joint(1).Label).caption = "9";
+  s.EnterStep3();
+  EXPECT_EQ(s.CurrentStep, 3);
+  EXPECT_EQ(s.equations.NU(), 7);
+  // Joints in name order: "2" < "3" < "9" < "[ ]".
+  EXPECT_EQ(s.model.caption(s.model.joint(3).Label), "9");
+  EXPECT_EQ(s.model.caption(s.model.joint(4).Label), kUnnamed);
+  EXPECT_EQ(s.equations.A.rows(), 8);
+  s.BackToStep2();
+  s.BackToStep1();
+  EXPECT_EQ(s.CurrentStep, 1);
+  s.ResetAll();
+  EXPECT_EQ(s.equations.NU(), 7);  // the equations stay until the next report step
 }
 
 }  // namespace

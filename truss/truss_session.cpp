@@ -1,0 +1,34 @@
+#include "truss_session.h"
+
+namespace truss {
+
+void TrussSession::ResetAll() {
+  CurrentStep = 1;
+  CurrentFile.clear();
+  Tool = 0;
+  Selected = SelectedKind::None;
+  model.clearObjects();
+  model.Settings.deriveExtents(Pix);
+}
+
+QString TrussSession::caption() const {
+  return kProgramTitle + (CurrentFile.isEmpty() ? QStringLiteral(" - [untitled]") : QStringLiteral(" - ") + CurrentFile);
+}
+
+JointLabelChanges TrussSession::EnterStep2() {
+  CurrentStep = 2;
+  Tool = 0;
+  Selected = SelectedKind::None;
+  return model.CheckJoints();
+}
+
+void TrussSession::BackToStep1() { CurrentStep = 1; }
+
+void TrussSession::EnterStep3() {
+  CurrentStep = 3;
+  SolveTruss(model, equations);
+}
+
+void TrussSession::BackToStep2() { CurrentStep = 2; }
+
+}  // namespace truss

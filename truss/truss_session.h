@@ -1,0 +1,40 @@
+#pragma once
+// The truss with what the main window keeps about it: the equations of the
+// report step, the file, the step, the tool and the editor's last pick.
+#include <QString>
+
+#include "joint_equations.h"
+#include "truss_model.h"
+
+namespace truss {
+
+enum class SelectedKind { None = 0, Member = 1, Force = 2 };
+
+// The truss with what the main window keeps about it: file, step, tool and
+// the editor's last pick.
+struct TrussSession {
+  TrussModel model;
+  TrussEquations equations;  // built on entering the report step; kept by ResetAll
+  DrawingRect Pix;
+  QString CurrentFile;
+  int CurrentStep = 0;  // 0 until the instructions are dismissed; then 1..3
+  int Tool = 0;
+  SelectedKind Selected = SelectedKind::None;
+  int SelectedIndex = 0;
+  float SelectedPosition = 0;
+
+  // Empties the truss and returns to step 1, untitled; settings stay.
+  void ResetAll();
+  // Step changes. Entering the naming step leaves no tool or selection and
+  // rebuilds the joints; entering the report step counts, orders, builds and
+  // reduces the equations.
+  JointLabelChanges EnterStep2();
+  void BackToStep1();
+  void EnterStep3();
+  void BackToStep2();
+
+  // The window caption: "Gantrel - [untitled]" or "Gantrel - " and the path.
+  QString caption() const;
+};
+
+}  // namespace truss
