@@ -71,12 +71,19 @@ bool isSerif(const QString& family) {
 }
 
 // RTF text: 7-bit characters as they are, the rest as \uN with "?" for
-// readers without Unicode.
+// readers without Unicode. Runs of blanks (the padding of table columns) go
+// as non-breaking spaces, which every reader keeps at full width; LibreOffice
+// narrows every second blank of a plain run, and the columns would not align.
 void appendRtfText(QByteArray& out, const QString& text) {
-  for (const QChar ch : text) {
+  for (int i = 0; i < text.size(); ++i) {
+    const QChar ch = text[i];
     const ushort u = ch.unicode();
     if (ch == kObjectReplacement) continue;
-    if (u == '\\' || u == '{' || u == '}') {
+    if (u == ' ') {
+      const bool inRun = (i > 0 && text[i - 1] == QLatin1Char(' ')) ||
+                         (i + 1 < text.size() && text[i + 1] == QLatin1Char(' '));
+      out += inRun ? "\\~" : " ";
+    } else if (u == '\\' || u == '{' || u == '}') {
       out += '\\';
       out += char(u);
     } else if (u == '\t') {
@@ -89,6 +96,31 @@ void appendRtfText(QByteArray& out, const QString& text) {
       out += "\\u" + QByteArray::number(int(static_cast<short>(u))) + '?';
     }
   }
+}
+
+// HTML text; runs of blanks as non-breaking spaces, because readers that
+// ignore "white-space" would fold a table's padding into one blank.
+QString htmlText(const QString& text) {
+  QString out;
+  for (int i = 0; i < text.size(); ++i) {
+    const QChar ch = text[i];
+    if (ch == QLatin1Char(' ')) {
+      const bool inRun = (i > 0 && text[i - 1] == QLatin1Char(' ')) ||
+                         (i + 1 < text.size() && text[i + 1] == QLatin1Char(' '));
+      out += inRun ? QStringLiteral("&nbsp;") : QStringLiteral(" ");
+    } else if (ch == QLatin1Char('&')) {
+      out += QStringLiteral("&amp;");
+    } else if (ch == QLatin1Char('<')) {
+      out += QStringLiteral("&lt;");
+    } else if (ch == QLatin1Char('>')) {
+      out += QStringLiteral("&gt;");
+    } else if (ch == QLatin1Char('"')) {
+      out += QStringLiteral("&quot;");
+    } else {
+      out += ch;
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -236,8 +268,8 @@ QString WriteHtml(const std::vector<RichRun>& runs, const QTextDocument& documen
         if (f.fontWeight() >= QFont::Bold) style += QStringLiteral("; font-weight:bold");
         if (f.fontItalic()) style += QStringLiteral("; font-style:italic");
         if (f.fontUnderline()) style += QStringLiteral("; text-decoration:underline");
-        out += QStringLiteral("<span style=\"") + style.toHtmlEscaped() + QStringLiteral("\">") +
-               text.toHtmlEscaped() + QStringLiteral("</span>");
+        out += QStringLiteral("<span style=\"") + style.toHtmlEscaped() + QStringLiteral("\">") + htmlText(text) +
+               QStringLiteral("</span>");
         break;
       }
       case RichRun::Kind::Picture:

@@ -139,6 +139,11 @@ QString rtfText(const QByteArray& rtf) {
         ++i;
         continue;
       }
+      if (n == '~') {  // non-breaking space
+        if (!skip.back()) out += ' ';
+        ++i;
+        continue;
+      }
       if (n == '*') {
         skip.back() = true;
         ++i;
@@ -185,6 +190,7 @@ TEST_F(ReportDocument, RtfHoldsTextFontsColoursAndPictures) {
   EXPECT_TRUE(rtf.contains("{\\f0\\fs28\\b\\cf1 Report"));
   EXPECT_TRUE(rtf.contains("\\fs20\\b\\cf5 I = 2.5 A}"));
   EXPECT_TRUE(rtf.contains("\\u937?"));
+  EXPECT_TRUE(rtf.contains("\\tab \\~\\~\\~12\\tab \\~\\~3.5}"));  // padding keeps its width
   EXPECT_TRUE(rtf.contains("{\\pict\\pngblip\\picw8\\pich4\\picwgoal120\\pichgoal60"));
   // What a reader shows is the document's text, break for break.
   QString expected = doc.toPlainText();
@@ -207,11 +213,13 @@ TEST_F(ReportDocument, PartOfTheDocument) {
 
 TEST_F(ReportDocument, HtmlHoldsTheSameDocument) {
   shared::RTBText(doc, "a < b & c", 0, 1, "TFF4");
+  shared::RTBText(doc, "  12", 0, 1, "FFF0");
   QImage picture(3, 3, QImage::Format_RGB32);
   picture.fill(Qt::white);
   shared::RTBPicture(picture, doc, 0, 0);
   const QString html = shared::WriteHtml(shared::CollectRuns(doc), doc);
   EXPECT_TRUE(html.contains("a &lt; b &amp; c</span><br>"));
+  EXPECT_TRUE(html.contains(">&nbsp;&nbsp;12</span>"));
   EXPECT_TRUE(html.contains("font-weight:bold"));
   EXPECT_TRUE(html.contains("color:#800000"));
   EXPECT_TRUE(html.contains("<img src=\"data:image/png;base64,iVBOR"));
