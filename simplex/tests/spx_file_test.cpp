@@ -212,3 +212,30 @@ TEST_F(SpxFile, ExactValuesSurviveTheRoundTrip) {
 
 }  // namespace
 }  // namespace simplex_test
+
+namespace simplex_test {
+namespace {
+
+TEST(SpxFileComma, ScreenUsesTheCommaAndTheFileThePoint) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  QTemporaryDir dir;
+  Session s;
+  s.Type({L({"x", "s1", "rhs"}), {L({"2,5", "1", "0,75"})}, L({"1,5", "0", "0"}), L({"s1"})}, 1);
+  EXPECT_TRUE(s.tutor.InputDone().messages.empty());
+  EXPECT_EQ(s.tutor.Arrays().InitialTableau[0][0], 2.5);
+  EXPECT_EQ(s.Row(ConstraintsGrid, 0), L({"2,5", "1", "0,75"}));
+  const QString path = dir.filePath("c.spx");
+  s.tutor.SaveAs(path);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("2.5,1,0.75\r\n1.5,0,0\r\n"));
+  EXPECT_FALSE(s.tutor.NeedFileSave());
+  Session back;
+  back.tutor.OpenFile(path);
+  EXPECT_EQ(back.Row(ConstraintsGrid, 0), L({"2,5", "1", "0,75"}));
+  QLocale::setDefault(saved);
+}
+
+}  // namespace
+}  // namespace simplex_test
