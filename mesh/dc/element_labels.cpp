@@ -31,18 +31,11 @@ QChar SourceArrow(int kind) {
 }
 
 bool BranchCurrent(CircuitState& c, int slot, float& current) {
-  const CircuitElement& e = c.Elements[slot];
-  const int n = c.LoopCount;
+  std::vector<std::pair<int, int>> terms;
   current = 0;
-  c.FindLoopsAtPoint(e.x, e.y);
-  for (int j = 1; j <= c.LoopSlotCount; ++j) {
-    if (c.LoopAtPoint[j] == 0) continue;
-    const LoopRecord& l = c.Loops[j];
-    const int k = l.number;
-    if (c.SolutionStatus[k] != kSolved) return false;
-    const float i = static_cast<float>(c.LoopMatrix[k][n + 1]);
-    current += PassesLeftOrUp(l, e) ? i : -i;
-  }
+  if (!LoopsThroughElement(c, slot, terms)) return false;
+  const int n = c.LoopCount;
+  for (const auto& [k, sign] : terms) current += static_cast<float>(sign * c.LoopMatrix[k][n + 1]);
   return true;
 }
 

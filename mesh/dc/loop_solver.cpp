@@ -21,36 +21,64 @@ bool PassesLeftOrUp(const LoopRecord& l, const CircuitElement& e) {
   return e.y == l.y1 || e.x == l.x2;
 }
 
-void BuildLoopEquations(CircuitState& c) {
+LoopIncidence FindLoopIncidence(CircuitState& c) {
+  LoopIncidence inc;
   const int n = c.LoopCount;
+  inc.n = n;
+  std::array<std::array<int, kElementSlots + 1>, kMaxLoops + 1> flags{};
   for (int i = 1; i <= n; ++i) {
-    const int s = c.LoopSlotOfNumber(i);
-    const LoopRecord& loop = c.Loops[s];
-    c.MarkElementsOnLoop(s);
-    const auto onLoop = c.ElementOnLoop;
+    inc.slot[i] = c.LoopSlotOfNumber(i);
+    c.MarkElementsOnLoop(inc.slot[i]);
+    flags[i] = c.ElementOnLoop;
+    for (int j = 1; j <= c.ElementSlotCount; ++j)
+      if (flags[i][j] != 0) inc.onLoop[i].push_back(j);
+  }
+  for (int i = 1; i <= n; ++i)
+    for (int k = i + 1; k <= n; ++k) {
+      for (int j : inc.onLoop[i])
+        if (flags[k][j] != 0) inc.shared[i][k].push_back(j);
+      int sign = 1;
+      if (!inc.shared[i][k].empty()) {
+        const CircuitElement& first = c.Elements[inc.shared[i][k].front()];
+        if (PassesLeftOrUp(c.Loops[inc.slot[i]], first) != PassesLeftOrUp(c.Loops[inc.slot[k]], first)) sign = -1;
+      }
+      inc.mutualSign[i][k] = inc.mutualSign[k][i] = sign;
+    }
+  return inc;
+}
+
+bool LoopsThroughElement(CircuitState& c, int slot, std::vector<std::pair<int, int>>& terms) {
+  terms.clear();
+  const CircuitElement& e = c.Elements[slot];
+  c.FindLoopsAtPoint(e.x, e.y);
+  for (int j = 1; j <= c.LoopSlotCount; ++j) {
+    if (c.LoopAtPoint[j] == 0) continue;
+    const LoopRecord& l = c.Loops[j];
+    if (c.SolutionStatus[l.number] != kSolved) return false;
+    terms.push_back({l.number, PassesLeftOrUp(l, e) ? 1 : -1});
+  }
+  return true;
+}
+
+void BuildLoopEquations(CircuitState& c) {
+  const LoopIncidence inc = FindLoopIncidence(c);
+  const int n = inc.n;
+  auto isResistor = [&](int j) { return c.Elements[j].kind == kResistorV || c.Elements[j].kind == kResistorH; };
+  for (int i = 1; i <= n; ++i) {
+    const LoopRecord& loop = c.Loops[inc.slot[i]];
     double r = 0, e = 0;
-    for (int j = 1; j <= c.ElementSlotCount; ++j) {
-      if (onLoop[j] == 0) continue;
+    for (int j : inc.onLoop[i]) {
       const CircuitElement& el = c.Elements[j];
-      if (el.kind == kResistorV || el.kind == kResistorH) r += el.value;
+      if (isResistor(j)) r += el.value;
       else if (isSource(el.kind)) e += SourceSign(loop, el) * static_cast<double>(el.value);
     }
     c.LoopMatrix[i][i] = r;
     c.LoopMatrix[i][n + 1] = e;
     for (int k = i + 1; k <= n; ++k) {
-      const int t = c.LoopSlotOfNumber(k);
-      c.MarkElementsOnLoop(t);
       double rm = 0;
-      int first = 0;
-      for (int j = 1; j <= c.ElementSlotCount; ++j) {
-        if (onLoop[j] == 0 || c.ElementOnLoop[j] == 0) continue;
-        if (first == 0) first = j;
-        const CircuitElement& el = c.Elements[j];
-        if (el.kind == kResistorV || el.kind == kResistorH) rm += el.value;
-      }
-      // One shared stretch: the sign at its first element holds for the sum.
-      if (rm != 0 && PassesLeftOrUp(loop, c.Elements[first]) != PassesLeftOrUp(c.Loops[t], c.Elements[first]))
-        rm = -rm;
+      for (int j : inc.shared[i][k])
+        if (isResistor(j)) rm += c.Elements[j].value;
+      if (rm != 0) rm *= inc.mutualSign[i][k];
       c.LoopMatrix[i][k] = rm;
       c.LoopMatrix[k][i] = rm;
     }

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace mesh {
 
 // The pivot and clean-up threshold of both solvers.
@@ -18,6 +22,24 @@ int SourceSign(const LoopRecord& loop, const CircuitElement& e);
 
 // True when the loop's current passes the element leftwards or upwards.
 bool PassesLeftOrUp(const LoopRecord& loop, const CircuitElement& e);
+
+// Which elements the loop equations see, shared by the DC and AC builders:
+// the element slots on each loop (by loop number) and, for each pair of
+// loops, the slots on both and the sign of their mutual term. Loops share
+// one stretch, so the sign found at the first shared element holds for all.
+struct LoopIncidence {
+  int n = 0;
+  std::array<std::vector<int>, kMaxLoops + 1> onLoop;
+  std::array<std::array<std::vector<int>, kMaxLoops + 1>, kMaxLoops + 1> shared;  // i < k
+  std::array<std::array<int, kMaxLoops + 1>, kMaxLoops + 1> mutualSign{};         // +1 or -1
+  std::array<int, kMaxLoops + 1> slot{};                                          // loop slot of number i
+};
+LoopIncidence FindLoopIncidence(CircuitState& c);
+
+// The loop numbers whose edges pass the element, each with +1 when its
+// current counts positive in the element's reference direction (leftward or
+// upward). False when one of those currents is not solved.
+bool LoopsThroughElement(CircuitState& c, int slot, std::vector<std::pair<int, int>>& terms);
 
 // Fills rows 1..n, columns 1..n+1 of LoopMatrix (coefficients in ohms, the
 // right-hand sides in volts).
