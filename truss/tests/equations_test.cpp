@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "truss/joint_equations.h"
 #include "truss/report_grids.h"
 #include "truss_fixtures.h"
@@ -35,6 +37,11 @@ TEST(TrussEquations, TriangleBuildsAndSolves) {
   EXPECT_FLOAT_EQ(eq.AsBuilt(6, 5), 0.6f);
   EXPECT_FLOAT_EQ(eq.AsBuilt(6, 6), 0.6f);
   EXPECT_FLOAT_EQ(eq.AsBuilt(6, 7), 1000);
+  // Member E (2,2)-(6,5) seen from each end: the unit vector towards that end.
+  EXPECT_FLOAT_EQ(Cosine(m, 2, 1), -0.8f);
+  EXPECT_FLOAT_EQ(Sine(m, 2, 1), -0.6f);
+  EXPECT_FLOAT_EQ(Cosine(m, 2, 2), 0.8f);
+  EXPECT_FLOAT_EQ(Sine(m, 2, 2), 0.6f);
   for (int r = 1; r <= 6; ++r)
     for (int c = 1; c <= 6; ++c) EXPECT_EQ(eq.A(r, c), r == c ? 1.0 : 0.0) << r << "," << c;
   const SolutionReport rep = LoadGridWithSolutions(m, eq);
@@ -226,6 +233,21 @@ TEST(TrussEquations, SigFigText) {
       {2.0 / 3, 3, "0.667"}, {2.0 / 3, 7, "0.6666667"},  {1e-8, 4, "1.000E-8"},
   };
   for (const Case& c : cases) EXPECT_EQ(SigFigText(c.value, c.figures), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(TrussEquations, NumberTextsInACommaLocale) {
+  const QLocale old;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(SigFigText(12.345678, 4), "12,35");
+  EXPECT_EQ(SigFigText(0.00001235, 4), "0,00001235");
+  EXPECT_EQ(SigFigText(150000, 4), "1,500E+5");
+  TrussModel m;
+  m.addForce(1, 1, 0.5f, 1000);
+  m.CheckJoints();
+  const JointEquationTexts t = ReportOnJoint(m, 1);
+  QLocale::setDefault(old);
+  EXPECT_EQ(t.x, ",5 = 0");
+  EXPECT_EQ(t.y, "1000, = 0");
 }
 
 }  // namespace
