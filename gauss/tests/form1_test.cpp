@@ -20,6 +20,8 @@
 #include "gauss/report/plain_report_window.h"
 #include "gauss/ui/assist_window.h"
 #include "gauss/ui/form1.h"
+#include "gauss/ui/help_topics.h"
+#include "platform/help.h"
 #include "gauss/ui/widgets.h"
 #include "locale_guard.h"
 #include "platform/palette.h"
@@ -492,4 +494,28 @@ TEST_F(Window, LayoutFollowsTheClientSize) {
   EXPECT_EQ(w->Coeff[4]->geometry().topLeft(), QPoint(48, 128));
   EXPECT_EQ(w->cmdUndo->y() - w->cmdGo->y(), 44);
   EXPECT_EQ(w->cmdGo->size(), QSize(57, 33));
+}
+
+TEST_F(Window, HelpTopicsHaveTheirPages) {
+  registerHelpPages();
+  for (const QString& topic : {HelpProgramTopic(), HelpMathTopic()}) {
+    const QString page = platform::helpPagePath(topic);
+    ASSERT_FALSE(page.isEmpty()) << topic.toStdString();
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << page.toStdString();
+    EXPECT_TRUE(f.readAll().contains("<h1>"));
+  }
+  w->mnuHelpMath->trigger();  // opens the help window, changes nothing here
+  EXPECT_EQ(w->Script, 0);
+}
+
+TEST_F(Window, LoadedFileWithUnconfirmedEditsClosesWithoutAQuestion) {
+  const QString file = path("l.gj");
+  writeBytes(file, "2\r\n1,2,3\r\n4,5,6\r\n");
+  fakes.fileDialog.answers.push_back(file);
+  w->mnuFileOpen->trigger();
+  w->Coeff[0]->clear();
+  QTest::keyClicks(w->Coeff[0], "7");
+  EXPECT_TRUE(w->close());
+  EXPECT_TRUE(fakes.messageBox.shown.empty());
 }

@@ -864,9 +864,9 @@ void Form1::mnuFilePrint_Click() {
 
 void Form1::mnuAbout_Click() { shared::AboutForm::Show(this, kTitle, programIcon()); }
 
-void Form1::mnuHelpProgram_Click() { showHelpTopic(this, QString::fromLatin1(kHelpProgramTopic)); }
+void Form1::mnuHelpProgram_Click() { showHelpTopic(HelpProgramTopic()); }
 
-void Form1::mnuHelpMath_Click() { showHelpTopic(this, QString::fromLatin1(kHelpMathTopic)); }
+void Form1::mnuHelpMath_Click() { showHelpTopic(HelpMathTopic()); }
 
 void Form1::mnuFileExit_Click() { close(); }
 

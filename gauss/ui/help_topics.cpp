@@ -1,21 +1,33 @@
 #include "gauss/ui/help_topics.h"
 
-#include <QFile>
+#include <QCoreApplication>
+
+#include "platform/help.h"
 
 // Resources in a static library are registered by hand.
-static void registerHelpPages() { Q_INIT_RESOURCE(help); }
+static void initHelpResources() { Q_INIT_RESOURCE(help); }
 
 namespace gauss {
 
-QString helpPagePath(const QString& topic) {
-  static const bool registered = (registerHelpPages(), true);
-  Q_UNUSED(registered);
-  return QStringLiteral(":/gauss/help/") + topic;
+namespace {
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
+}  // namespace
+
+QString HelpProgramTopic() { return programFolder() + QStringLiteral("\\rennick.chm::index.htm"); }
+QString HelpMathTopic() { return programFolder() + QStringLiteral("\\rennick.chm::\\gauss help\\backgd3.htm"); }
+
+void registerHelpPages() {
+  static const bool done = [] {
+    initHelpResources();
+    platform::registerHelpFile(QStringLiteral("rennick.chm"), QStringLiteral(":/gauss/help"));
+    return true;
+  }();
+  Q_UNUSED(done);
 }
 
-void showHelpTopic(QWidget* parent, const QString& topic) {
-  Q_UNUSED(parent);
-  if (!QFile::exists(helpPagePath(topic))) return;
+void showHelpTopic(const QString& topic) {
+  registerHelpPages();
+  platform::showHelp(topic);
 }
 
 }  // namespace gauss

@@ -1,17 +1,16 @@
 #pragma once
-// The two help topics of the Help menu, pages of the program's own help.
+// The two help topics of the Help menu, pages of the program's own help file.
 #include <QString>
-
-class QWidget;
 
 namespace gauss {
 
-constexpr const char* kHelpProgramTopic = "index.htm";
-constexpr const char* kHelpMathTopic = "gauss help/backgd3.htm";
+// The topic as the program names it: its folder, the help file and the page.
+QString HelpProgramTopic();
+QString HelpMathTopic();
 
-// The resource path of a topic's page.
-QString helpPagePath(const QString& topic);
-// Opens a topic; a missing page changes nothing.
-void showHelpTopic(QWidget* parent, const QString& topic);
+// Makes the pages of the help file known to the help window.
+void registerHelpPages();
+// Opens a topic; the result is not looked at.
+void showHelpTopic(const QString& topic);
 
 }  // namespace gauss
