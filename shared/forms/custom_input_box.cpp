@@ -37,13 +37,11 @@ CustomInputBox::CustomInputBox(const QString& title, QWidget* parent) : QDialog(
   cmdOK->setGeometry(twipsRect(4560, 120, 855, 375));
   cmdOK->setFont(platform::makeFont(QStringLiteral("Arial"), 9));
   cmdOK->setDefault(true);
-  cmdOK->setAutoDefault(true);
 
   cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
   cmdCancel->setGeometry(twipsRect(4560, 600, 855, 375));
   cmdCancel->setFont(platform::makeFont(QStringLiteral("Arial"), 9.75));
-  cmdCancel->setAutoDefault(false);
 
   connect(cmdOK, &QPushButton::clicked, this, &CustomInputBox::accept);
   connect(cmdCancel, &QPushButton::clicked, this, &CustomInputBox::reject);

@@ -180,6 +180,12 @@ TEST(InputBox, Answers) {
          QTest::mouseClick(b.cmdCancel, Qt::LeftButton);
        },
        ""},
+      {"Esc in the text box",
+       [](shared::CustomInputBox& b) {
+         QTest::keyClicks(b.txtInput, "5");
+         QTest::keyClick(b.txtInput, Qt::Key_Escape);
+       },
+       ""},
       {"Esc on the OK button",
        [](shared::CustomInputBox& b) {
          b.cmdOK->setFocus();
