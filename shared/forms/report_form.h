@@ -9,8 +9,14 @@
 //   report_->ClearReport();
 //   report_->RTBTitle(report_->RichTextBox1, "Circuit report", 0, 1, 14);
 //   report_->RTBText(report_->RichTextBox1, "Loop currents", 0, 1, "TFF4");
+//   // a table in a fixed-pitch font, numbers right-justified:
+//   shared::SetInsertionFont(*report_->RichTextBox1->document(), "Courier New", 9.75);
+//   report_->RTBText(report_->RichTextBox1, FillUp("R1", 4) + FillUp(value, 12), 0, 1, "FFF0");
+//   shared::SetInsertionFont(*report_->RichTextBox1->document(), "Arial", 9.75);
 //   report_->RTBPicture(*report_->Picture1, report_->RichTextBox1, 1, 1);
 //   report_->show();
+// A window that hides instead of closing reconnects cmdReportClose; one that
+// keeps its document on close overrides closeEvent.
 #include <QImage>
 #include <QString>
 #include <QWidget>
