@@ -227,14 +227,8 @@ QString OfferedValueText(const CircuitElement& e) {
   }
 }
 
-QString InvalidEntryMessage() { return QStringLiteral("Warning: Invalid entry."); }
-
 namespace {
-// A value the program takes: a number that fits a single, not negative.
-// Blanks around are allowed, so the sign is looked for after them.
-bool acceptable(const QString& text) {
-  return !text.trimmed().startsWith(QLatin1Char('-')) && platform::isNumeric(text, true);
-}
+bool acceptable(const QString& text) { return AcceptableValueText(text); }
 }  // namespace
 
 ValueEntry AcceptElementValue(CircuitElement& e, const QString& answer) {

@@ -5,6 +5,7 @@
 #include "mesh/dc/circuit_file.h"
 #include "mesh/dc/element_labels.h"
 #include "mesh/dc/equation_texts.h"
+#include "mesh/dc/value_entry.h"
 
 #include <QPointF>
 #include <QString>
@@ -38,13 +39,6 @@ void SplitValuePair(QString& s, QString& first, QString& second);
 // The value prompt of an element and the text it offers.
 QString ElementValuePrompt(const CircuitElement& e);
 QString OfferedValueText(const CircuitElement& e);
-
-enum class EntryOutcome { Stored, Kept, Invalid };
-struct ValueEntry {
-  EntryOutcome outcome = EntryOutcome::Kept;
-  QString caption;  // the label text after the entry (element-value view)
-};
-QString InvalidEntryMessage();  // "Warning: Invalid entry."
 
 // Takes the answer of the value prompt: an empty answer keeps the values, a
 // refused one keeps them after the warning.

@@ -312,4 +312,120 @@ CircuitChange CircuitState::NewCircuit() {
   return ch;
 }
 
+CornerPick CircuitState::PickLoopCorner(float x, float y) {
+  CornerPick pick;
+  if (FindLoopsAtPoint(x, y) == 0) return pick;
+  for (int s = LoopSlotCount; s >= 1; --s) {
+    if (LoopAtPoint[s] == 0) continue;
+    const LoopRecord& l = Loops[s];
+    // Corners in the order (x1,y1), (x1,y2), (x2,y2), (x2,y1), each with its opposite.
+    const float corners[4][4] = {{l.x1, l.y1, l.x2, l.y2}, {l.x1, l.y2, l.x2, l.y1},
+                                 {l.x2, l.y2, l.x1, l.y1}, {l.x2, l.y1, l.x1, l.y2}};
+    for (const auto& c : corners)
+      if (c[0] == x && c[1] == y) {
+        pick.slot = s;
+        pick.cornerX = c[0];
+        pick.cornerY = c[1];
+        pick.fixedX = c[2];
+        pick.fixedY = c[3];
+        return pick;
+      }
+  }
+  return pick;
+}
+
+CircuitChange CircuitState::MoveLoopCorner(const CornerPick& pick, float endX, float endY) {
+  CircuitChange ch;
+  const int s = pick.slot;
+  if (s < 1 || s > LoopSlotCount || !Loops[s].inUse()) return ch;
+  if (endX == pick.fixedX || endY == pick.fixedY) return ch;
+  MarkElementsOnLoop(s);
+  const auto onLoop = ElementOnLoop;
+  for (int j = 1; j <= ElementSlotCount; ++j) {
+    if (onLoop[j] == 0) continue;
+    CircuitElement& e = Elements[j];
+    FindLoopsAtPoint(e.x, e.y);
+    int through = 0;
+    for (int i = 1; i <= LoopSlotCount; ++i) through += LoopAtPoint[i] != 0 ? 1 : 0;
+    if (through > 1) continue;  // on an edge another loop shares
+    if (e.y == pick.fixedY) {
+      e.x = StretchedPosition(pick.fixedX, pick.cornerX, endX, e.x);
+    } else if (e.x == pick.fixedX) {
+      e.y = StretchedPosition(pick.fixedY, pick.cornerY, endY, e.y);
+    } else if (e.y == pick.cornerY) {
+      e.x = StretchedPosition(pick.fixedX, pick.cornerX, endX, e.x);
+      e.y = endY;
+    } else if (e.x == pick.cornerX) {
+      e.y = StretchedPosition(pick.fixedY, pick.cornerY, endY, e.y);
+      e.x = endX;
+    }
+  }
+  LoopRecord& l = Loops[s];
+  l.x1 = std::min(pick.fixedX, endX);
+  l.x2 = std::max(pick.fixedX, endX);
+  l.y1 = std::min(pick.fixedY, endY);
+  l.y2 = std::max(pick.fixedY, endY);
+  UndoAvailable = false;
+  ch.equations = ch.picture = true;
+  ch.slot = s;
+  return ch;
+}
+
+CircuitChange CircuitState::DropElement(int slot, float x, float y) {
+  CircuitChange ch;
+  if (slot < 1 || slot > ElementSlotCount || Elements[slot].kind == kFree) return ch;
+  const Placement p = CanPlaceElement(x, y, slot);
+  if (!p.ok) return ch;
+  CircuitElement& e = Elements[slot];
+  const bool horizontalEdge = p.orientation == 1;
+  if (isSource(e.kind)) {
+    if (horizontalEdge && !isHorizontalKind(e.kind)) e.kind = kSourceLeft;
+    else if (!horizontalEdge && isHorizontalKind(e.kind)) e.kind = kSourceUp;
+  } else if (horizontalEdge != isHorizontalKind(e.kind)) {
+    // Resistors, inductors and capacitors: the vertical kind is one below.
+    e.kind += horizontalEdge ? 1 : -1;
+  }
+  e.x = x;
+  e.y = y;
+  UndoAvailable = false;
+  ch.equations = ch.picture = true;
+  ch.slot = slot;
+  return ch;
+}
+
+CircuitChange CircuitState::CenterCircuit(float clientWidth, float toolbarHeight, float statusBar2Top) {
+  CircuitChange ch;
+  float minX = 10000, minY = 10000, maxX = 0, maxY = 0;
+  bool any = false;
+  for (int s = 1; s <= kLoopSlots; ++s) {
+    const LoopRecord& l = Loops[s];
+    if (!l.inUse()) continue;
+    any = true;
+    minX = std::min(minX, l.x1);
+    maxX = std::max(maxX, l.x2);
+    minY = std::min(minY, l.y1);
+    maxY = std::max(maxY, l.y2);
+  }
+  if (!any) return ch;
+  const float dx = SnapCoordinate((clientWidth - (maxX - minX)) / 2 - minX);
+  const float band = statusBar2Top - toolbarHeight;
+  const float dy = SnapCoordinate(toolbarHeight + (band - (maxY - minY)) / 2 - minY);
+  for (int j = 1; j <= kElementSlots; ++j) {
+    if (Elements[j].kind == kFree) continue;
+    Elements[j].x += dx;
+    Elements[j].y += dy;
+  }
+  for (int s = 1; s <= kLoopSlots; ++s) {
+    LoopRecord& l = Loops[s];
+    if (!l.inUse()) continue;
+    l.x1 += dx;
+    l.x2 += dx;
+    l.y1 += dy;
+    l.y2 += dy;
+  }
+  UndoAvailable = false;
+  ch.picture = true;
+  return ch;
+}
+
 }  // namespace mesh

@@ -87,6 +87,14 @@ struct Placement {
   bool beep = false;    // no loop slot was ever used
 };
 
+// A loop corner picked by the Move tool: the loop, the corner that moves and
+// the opposite corner that stays.
+struct CornerPick {
+  int slot = 0;  // 0: no corner at the point
+  float fixedX = 0, fixedY = 0;
+  float cornerX = 0, cornerY = 0;
+};
+
 // What an editing operation changed, so the window knows what to redo.
 struct CircuitChange {
   bool equations = false;  // rebuild, solve and show the equations, rewrite the labels
@@ -114,6 +122,7 @@ struct CircuitState {
   std::array<int, kLoopSlots + 1> LoopAtPoint{};
   std::array<int, kElementSlots + 1> ElementOnLoop{};
   int SigFigs = 3;
+  double LegendRowHeight = 20;  // twice the font size; the grid rows use it too
   int ViewMode = 0;  // labels: 0 values, 1 branch currents, 2 voltages, 3 powers
   bool stretchWithEdge = true;  // "Elements stretch with loop edge" is checked
   QString FileName;             // empty while untitled
@@ -146,6 +155,17 @@ struct CircuitState {
   CircuitChange UndoErase();
   // File New: every loop and element moves into the erase-undo buffers.
   CircuitChange NewCircuit();
+
+  // Move tool. A corner at a lattice point, the highest slot first.
+  CornerPick PickLoopCorner(float x, float y);
+  // Moves the picked corner to (endX, endY); elements on edges of this loop
+  // alone follow by StretchedPosition, those on shared edges stay.
+  CircuitChange MoveLoopCorner(const CornerPick& pick, float endX, float endY);
+  // Drops element `slot` with its centre at (x, y): refused where it may not
+  // stand; it turns to the orientation of its new edge.
+  CircuitChange DropElement(int slot, float x, float y);
+  // Shifts the circuit to the middle of the drawing area, on the lattice.
+  CircuitChange CenterCircuit(float clientWidth, float toolbarHeight, float statusBar2Top);
 
   int elementsInUse() const;
 };

@@ -162,3 +162,15 @@ TEST(RectToPolar, AxesAndQuadrants) {
   EXPECT_EQ(m, 0);
   EXPECT_EQ(a, 0);
 }
+
+TEST(AcMoveTool, InductorsAndCapacitorsTurnToTheirNewEdge) {
+  CircuitState c(acVariant());
+  addLoop(c, 40, 40, 200, 200);
+  const int l = addElement(c, 40, 120, kInductorV, 0, 3);
+  const int cap = addElement(c, 120, 40, kCapacitorH, 0, -2);
+  EXPECT_TRUE(c.DropElement(l, 120, 200).equations);
+  EXPECT_EQ(c.Elements[l].kind, kInductorH);
+  EXPECT_TRUE(c.DropElement(cap, 200, 120).equations);
+  EXPECT_EQ(c.Elements[cap].kind, kCapacitorV);
+  EXPECT_EQ(c.Elements[cap].value2, -2);
+}

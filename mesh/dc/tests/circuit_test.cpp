@@ -191,3 +191,77 @@ TEST(ReverseSource, TurnsSourcesOnly) {
   EXPECT_FALSE(c.ReverseSource(r).any());
   EXPECT_EQ(c.Elements[r].kind, kResistorH);
 }
+
+TEST(MoveTool, CornerDragReshapesTheLoop) {
+  const struct { float endX, endY, x1, y1, x2, y2; } cases[] = {
+      {280, 160, 40, 40, 280, 160},  // larger
+      {200, 40, 40, 40, 200, 120},   // no height: unchanged
+      {0, 0, 0, 0, 40, 40},          // past the fixed corner: ordered again
+  };
+  for (const auto& k : cases) {
+    CircuitState c;
+    addLoop(c, 40, 40, 200, 120);
+    const CornerPick pick = c.PickLoopCorner(200, 120);
+    ASSERT_EQ(pick.slot, 1);
+    EXPECT_EQ(pick.fixedX, 40);
+    EXPECT_EQ(pick.fixedY, 40);
+    c.MoveLoopCorner(pick, k.endX, k.endY);
+    const LoopRecord& l = c.Loops[1];
+    EXPECT_EQ(l.x1, k.x1);
+    EXPECT_EQ(l.y1, k.y1);
+    EXPECT_EQ(l.x2, k.x2);
+    EXPECT_EQ(l.y2, k.y2);
+  }
+  CircuitState c;
+  addLoop(c, 40, 40, 200, 120);
+  EXPECT_EQ(c.PickLoopCorner(120, 40).slot, 0);  // on an edge, away from corners
+}
+
+TEST(MoveTool, ElementsStretchOrStayAndSharedOnesStay) {
+  for (const bool stretch : {true, false}) {
+    CircuitState c;
+    c.stretchWithEdge = stretch;
+    addLoop(c, 40, 40, 200, 120);
+    addLoop(c, 200, 40, 360, 120);
+    const int top = addElement(c, 120, 40, kResistorH, 1);
+    const int right = addElement(c, 200, 80, kResistorV, 1);  // shared
+    const int bottom = addElement(c, 120, 120, kResistorH, 1);
+    c.MoveLoopCorner(c.PickLoopCorner(40, 120), 0, 200);  // the first loop's lower left corner
+    EXPECT_EQ(c.Elements[top].x, stretch ? 96 : 120);  // 200 + (120 - 200) * 200 / 160 = 100, snapped
+    EXPECT_EQ(c.Elements[right].x, 200);
+    EXPECT_EQ(c.Elements[right].y, 80);
+    EXPECT_EQ(c.Elements[bottom].y, 200);
+    EXPECT_EQ(c.Loops[1].x1, 0);
+    EXPECT_EQ(c.Loops[1].y2, 200);
+  }
+}
+
+TEST(MoveTool, DroppedElementsTurnToTheirNewEdge) {
+  CircuitState c;
+  addLoop(c, 40, 40, 200, 200);
+  const int battery = addElement(c, 40, 120, kSourceDown, 5);
+  const int resistor = addElement(c, 120, 40, kResistorH, 2);
+  EXPECT_TRUE(c.DropElement(battery, 200, 120).equations);
+  EXPECT_EQ(c.Elements[battery].kind, kSourceDown);  // another vertical edge
+  EXPECT_TRUE(c.DropElement(battery, 120, 200).equations);
+  EXPECT_EQ(c.Elements[battery].kind, kSourceLeft);
+  EXPECT_TRUE(c.DropElement(resistor, 40, 120).equations);
+  EXPECT_EQ(c.Elements[resistor].kind, kResistorV);
+  EXPECT_FALSE(c.DropElement(resistor, 152, 200).any());  // 32 px from the battery
+  EXPECT_EQ(c.Elements[resistor].x, 40);
+}
+
+TEST(CenterCircuit, ShiftsOnTheLattice) {
+  CircuitState c;
+  addLoop(c, 40, 80, 200, 160);
+  const int e = addElement(c, 40, 120, kSourceUp, 1);
+  c.UndoAvailable = true;
+  c.CenterCircuit(635, 40, 300);
+  EXPECT_EQ(c.Loops[1].x1, 240);
+  EXPECT_EQ(c.Loops[1].y1, 128);
+  EXPECT_EQ(c.Loops[1].x2, 400);
+  EXPECT_EQ(c.Loops[1].y2, 208);
+  EXPECT_EQ(c.Elements[e].x, 240);
+  EXPECT_EQ(c.Elements[e].y, 168);
+  EXPECT_FALSE(c.UndoAvailable);
+}
