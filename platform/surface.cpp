@@ -2,12 +2,30 @@
 
 #include <QStringList>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/palette.h"
 
 namespace platform {
 
-int roundPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+int roundPixel(double v) {
+  // Far-off coordinates are held where the painter still clips them exactly
+  // enough, and never overflow an int.
+  constexpr double kFar = 16777216.0;
+  if (std::isnan(v)) return 0;
+  if (v > kFar) v = kFar;
+  if (v < -kFar) v = -kFar;
+  return static_cast<int>(std::floor(v + 0.5));
+}
+
+namespace {
+// An item with a coordinate that is not a number is not drawn.
+bool drawable(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+}  // namespace
 
 double Surface::ScaleLeft() const { return scaleMode_ == kScaleUser ? scaleLeft_ : 0.0; }
 double Surface::ScaleTop() const { return scaleMode_ == kScaleUser ? scaleTop_ : 0.0; }
@@ -74,7 +92,7 @@ void Surface::Cls() {
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, int color) {
-  doLine(x1, y1, x2, y2, currentPen(color));
+  if (drawable({x1, y1, x2, y2})) doLine(x1, y1, x2, y2, currentPen(color));
   CurrentX = x2;
   CurrentY = y2;
 }
@@ -82,37 +100,39 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color) {
 void Surface::LineTo(double x2, double y2, int color) { Line(CurrentX, CurrentY, x2, y2, color); }
 
 void Surface::Box(double x1, double y1, double x2, double y2, int color) {
-  doBox(x1, y1, x2, y2, currentPen(color), false, FillStyle, FillColor);
+  if (drawable({x1, y1, x2, y2})) doBox(x1, y1, x2, y2, currentPen(color), false, FillStyle, FillColor);
   CurrentX = x2;
   CurrentY = y2;
 }
 
 void Surface::FilledBox(double x1, double y1, double x2, double y2, int color) {
-  doBox(x1, y1, x2, y2, currentPen(color), true, kFillSolid, color < 0 ? ForeColor : color);
+  if (drawable({x1, y1, x2, y2}))
+    doBox(x1, y1, x2, y2, currentPen(color), true, kFillSolid, color < 0 ? ForeColor : color);
   CurrentX = x2;
   CurrentY = y2;
 }
 
 void Surface::Circle(double cx, double cy, double radius, int color) {
-  doCircle(cx, cy, radius, true, 0, 0, currentPen(color), FillStyle, FillColor);
+  if (drawable({cx, cy, radius})) doCircle(cx, cy, radius, true, 0, 0, currentPen(color), FillStyle, FillColor);
   CurrentX = cx;
   CurrentY = cy;
 }
 
 void Surface::Arc(double cx, double cy, double radius, double start, double end, int color) {
-  doCircle(cx, cy, radius, false, start, end, currentPen(color), kFillTransparent, FillColor);
+  if (drawable({cx, cy, radius, start, end}))
+    doCircle(cx, cy, radius, false, start, end, currentPen(color), kFillTransparent, FillColor);
   CurrentX = cx;
   CurrentY = cy;
 }
 
 void Surface::PSet(double x, double y, int color) {
-  doPoint(x, y, currentPen(color));
+  if (drawable({x, y})) doPoint(x, y, currentPen(color));
   CurrentX = x;
   CurrentY = y;
 }
 
 void Surface::PaintPicture(const QImage& picture, double x, double y) {
-  if (!picture.isNull()) doPicture(x, y, picture);
+  if (!picture.isNull() && drawable({x, y})) doPicture(x, y, picture);
 }
 
 void Surface::Print(const QString& text, bool lineEnd) {
@@ -122,7 +142,7 @@ void Surface::Print(const QString& text, bool lineEnd) {
   for (int i = 0; i < lines.size(); ++i) {
     QString line = lines[i];
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    if (!line.isEmpty()) doText(CurrentX, CurrentY, line, Font, ForeColor, FontTransparent, BackColor);
+    if (!line.isEmpty() && drawable({CurrentX, CurrentY})) doText(CurrentX, CurrentY, line, Font, ForeColor, FontTransparent, BackColor);
     if (i + 1 < lines.size()) {
       CurrentX = ScaleLeft();
       CurrentY += lineHeightPx(Font) * scaleYPerPixel();

@@ -201,6 +201,20 @@ TEST_F(Box, PrintedTextIsFullSizeOnTheImage) {
   EXPECT_GT(countColor(shown(), 0), 40);
 }
 
+TEST_F(Box, FarOffOrUndefinedCoordinatesAreSafe) {
+  const double nan = std::nan("");
+  box.Line(0, 0, nan, 50, 12);
+  box.Circle(nan, 10, 5, 12);
+  box.CurrentX = nan;
+  box.Print("x");
+  EXPECT_EQ(countNot(shown(), 15), 0);  // nothing drawn
+  box.Line(0, 50, 1e12, 50, 12);  // clipped to the box
+  EXPECT_EQ(countColor(shown(), 12), 120);
+  box.Circle(60, 1e15, 1e15, 9);
+  box.Arc(60, 50, 1e30, 0, 1, 9);
+  SUCCEED();
+}
+
 TEST_F(Box, PaintPictureCopiesPixelsAtThePoint) {
   PictureBox source;
   source.resize(40, 30);
