@@ -1,6 +1,7 @@
 #include "gauss/ui/form1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -878,6 +879,8 @@ void Form1::closeEvent(QCloseEvent* event) {
   closing_ = true;
   if (assistWindow) assistWindow->hide();
   event->accept();
+  // The program ends with its main window, whatever other window is open.
+  QCoreApplication::quit();
 }
 
 }  // namespace gauss
