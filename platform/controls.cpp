@@ -7,6 +7,8 @@
 #include <QTextEdit>
 #include <cstdlib>
 
+#include "platform/palette.h"
+
 namespace platform {
 
 // ---- VScrollBar -----------------------------------------------------------
@@ -190,6 +192,10 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event) {
   if (!canAct(default_)) return false;
   default_->click();
   return true;
+}
+
+void placeTwips(QWidget* control, double left, double top, double width, double height) {
+  control->setGeometry(twipsRect(left, top, width, height));
 }
 
 // ---- BusyCursor -----------------------------------------------------------

@@ -137,6 +137,9 @@ class ButtonKeys : public QObject {
   QPointer<QPushButton> cancel_;
 };
 
+// Places a control on a form whose scale is twips (left, top, width, height).
+void placeTwips(QWidget* control, double left, double top, double width, double height);
+
 // The busy mouse pointer for the life of the guard.
 class BusyCursor {
  public:

@@ -223,4 +223,7 @@ TEST(Palette, SixteenClassicColours) {
   EXPECT_EQ(platform::paletteIndex(QColor(1, 2, 3)), -1);
   EXPECT_EQ(platform::twipsToPixels(1440), 96);
   EXPECT_EQ(platform::pointsToPixels(12), 16);
+  EXPECT_EQ(platform::twipsToWholePixels(1095), 73);
+  EXPECT_EQ(platform::twipsToWholePixels(7.5), 1);  // halves go up, as on the surfaces
+  EXPECT_EQ(platform::twipsRect(240, 120, 9960, 7665), QRect(16, 8, 664, 511));
 }
