@@ -263,4 +263,9 @@ ValueEntry AcceptElementValue(CircuitElement& e, const QString& answer) {
   return r;
 }
 
+const MeshProgram& quentorProgram() {
+  static const MeshProgram p{&acVariant(), 4, &ShowComplexLoopEquations, &ShowPhasorLabels, &PlaceElementLabelAC};
+  return p;
+}
+
 }  // namespace mesh

@@ -4,6 +4,7 @@
 #include "mesh/dc/circuit.h"
 #include "mesh/dc/circuit_file.h"
 #include "mesh/dc/element_labels.h"
+#include "mesh/dc/mesh_program.h"
 #include "mesh/dc/equation_texts.h"
 #include "mesh/dc/value_entry.h"
 
@@ -43,6 +44,9 @@ QString OfferedValueText(const CircuitElement& e);
 // Takes the answer of the value prompt: an empty answer keeps the values, a
 // refused one keeps them after the warning.
 ValueEntry AcceptElementValue(CircuitElement& e, const QString& answer);
+
+// The AC program's operations for the shared editor and window.
+const MeshProgram& quentorProgram();
 
 // The change test of the AC program: the DC one with the second value.
 inline bool CircuitChangedAC(const CircuitState& c) { return CircuitChanged(c); }

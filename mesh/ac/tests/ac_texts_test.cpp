@@ -41,19 +41,24 @@ TEST(ComplexEquationGrids, TwoLoopExample) {
 }
 
 TEST(ComplexEquationGrids, SignsCleaningAndStatusTexts) {
+  // A zero current, and a zero right-hand side.
   CircuitState c(acVariant());
   addLoop(c, 40, 40, 200, 200);
-  c.LoopMatrix.fill({});
-  // A negative real coefficient, a tiny imaginary part and a zero current.
   addElement(c, 120, 40, kResistorH, 3);
   addElement(c, 40, 120, kSourceUp, 0, 0);
   EquationGrids g = ShowComplexLoopEquations(c);
   EXPECT_EQ(g.answer[0], (QStringList{"i1 =", "0 ", "", ""}));
   EXPECT_EQ(g.eqn[0][4], "+ 0 ");
 
-  double re = -3, im = 4;
-  const ComplexText t = FormatComplex(1, re, im, 3);
-  EXPECT_EQ(t.sign, "-");
+  // A negative real coefficient in column 0 (a file may hold a negative
+  // resistance): its sign and its inner minus are en dashes.
+  CircuitState negative(acVariant());
+  addLoop(negative, 40, 40, 200, 200);
+  addElement(negative, 120, 40, kResistorH, -3);
+  addElement(negative, 200, 120, kInductorV, 0, 4);
+  g = ShowComplexLoopEquations(negative);
+  EXPECT_EQ(g.eqn[0][0], kDash);
+  EXPECT_EQ(g.eqn[0][1], "( 3 " + kDash + " 4 j )");
 
   CircuitState tiny(acVariant());
   addLoop(tiny, 40, 40, 200, 200);
@@ -224,4 +229,20 @@ TEST(AcCircuitFile, DcFilesWithElementsDriftAndFail) {
   EXPECT_FALSE(ParseCircuitText(dc, acVariant(), d));
   EXPECT_FALSE(ParseCircuitText("1\r\n40,40,200,200,1,7,1\r\n1\r\n40,120,11,1,0\r\n", acVariant(), d));
   EXPECT_TRUE(ParseCircuitText("1\r\n40,40,200,200,1,7,1\r\n1\r\n40,120,10,0,-3\r\n", acVariant(), d));
+}
+
+TEST(MeshPrograms, EachProgramUsesItsOwnVariants) {
+  const MeshProgram& dc = halvickProgram();
+  const MeshProgram& ac = quentorProgram();
+  EXPECT_EQ(dc.variant->title, "Halvick");
+  EXPECT_EQ(ac.variant->title, "Quentor");
+  CircuitState c(*ac.variant);
+  mesh::testing::buildOneLoopAC(c);
+  const EquationGrids g = ac.ShowEquations(c);
+  EXPECT_EQ(g.answer[0].size(), ac.answerColumns);
+  EXPECT_EQ(ac.ShowLabels(c)[3].caption, "4j");
+  EXPECT_EQ(ac.PlaceLabel(c.Elements[2]), QPointF(116, 93));
+  CircuitState d(*dc.variant);
+  mesh::testing::buildTwoLoops(d);
+  EXPECT_EQ(dc.ShowEquations(d).answer[0].size(), dc.answerColumns);
 }
