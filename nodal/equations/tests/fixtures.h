@@ -3,12 +3,9 @@
 #include "nodal/editor/circuit_file.h"
 #include "nodal/equations/analysis.h"
 
-#include <gtest/gtest.h>
-#include <ostream>
+#include "nodal/equations/tests/qstring_print.h"
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
+#include <gtest/gtest.h>
 
 namespace nodal::testing {
 
