@@ -519,3 +519,17 @@ TEST_F(Window, LoadedFileWithUnconfirmedEditsClosesWithoutAQuestion) {
   EXPECT_TRUE(w->close());
   EXPECT_TRUE(fakes.messageBox.shown.empty());
 }
+
+TEST_F(Window, CommaLocaleShowsCommasAndWritesPoints) {
+  LocaleGuard de(QLocale(QLocale::German, QLocale::Germany));
+  enter(2, {"0,5", "1", "2", "3", "4", "5"});
+  EXPECT_EQ(w->Script, 2);
+  const QString file = path("de.gj");
+  fakes.fileDialog.answers.push_back(file);
+  w->mnuFileSaveAs->trigger();
+  EXPECT_EQ(bytes(file), QByteArray("2\r\n0.5,1,2\r\n3,4,5\r\n"));
+  click(w->cmdAutomatic);
+  EXPECT_EQ(shown(), (QStringList{"1", "0", "-3", "0", "1", "3,5"}));
+  EXPECT_TRUE(w->close());
+  EXPECT_TRUE(fakes.messageBox.shown.empty());
+}
