@@ -67,8 +67,8 @@ bool ComplexBranchCurrent(CircuitState& c, int slot, float& re, float& im) {
   if (!LoopsThroughElement(c, slot, terms)) return false;
   const int n = c.LoopCount;
   for (const auto& [k, sign] : terms) {
-    re += static_cast<float>(sign * c.LoopMatrix[k][n + 1]);
-    im += static_cast<float>(sign * c.LoopMatrix[k][n + 9]);
+    re += SingleOf(sign * c.LoopMatrix[k][n + 1]);
+    im += SingleOf(sign * c.LoopMatrix[k][n + 9]);
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace mesh {
 
@@ -14,8 +15,17 @@ const CircuitVariant& dcVariant() {
 float SnapCoordinate(float v) {
   // Round half to even (the default rounding mode), then divide truncating
   // toward zero: the lattice is not symmetric about 0.
-  const auto rounded = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(v + 3.0f)));
+  const double r = std::nearbyint(static_cast<double>(v + 3.0f));
+  if (!(std::fabs(r) < 1e15)) return v;  // far beyond any drawing: no lattice
+  const auto rounded = static_cast<std::int64_t>(r);
   return static_cast<float>((rounded / 8) * 8);
+}
+
+float SingleOf(double v) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (v > kMax) return std::numeric_limits<float>::infinity();
+  if (v < -kMax) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
 }
 
 CircuitState::CircuitState(const CircuitVariant& v) : variant(&v) {

@@ -172,4 +172,8 @@ struct CircuitState {
 
 float SnapCoordinate(float v);
 
+// A double as a single; beyond the single range it is infinite (a plain
+// conversion would be undefined there).
+float SingleOf(double v);
+
 }  // namespace mesh

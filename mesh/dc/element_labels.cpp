@@ -35,7 +35,7 @@ bool BranchCurrent(CircuitState& c, int slot, float& current) {
   current = 0;
   if (!LoopsThroughElement(c, slot, terms)) return false;
   const int n = c.LoopCount;
-  for (const auto& [k, sign] : terms) current += static_cast<float>(sign * c.LoopMatrix[k][n + 1]);
+  for (const auto& [k, sign] : terms) current += SingleOf(sign * c.LoopMatrix[k][n + 1]);
   return true;
 }
 

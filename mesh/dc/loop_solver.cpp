@@ -96,7 +96,7 @@ void SolveLoopSystem(CircuitState& c, int n) {
     int pr = p, pc = p;
     for (int r = p; r <= n; ++r)
       for (int col = p; col <= n; ++col) {
-        const float mag = static_cast<float>(std::fabs(m[r][col]));
+        const float mag = SingleOf(std::fabs(m[r][col]));
         if (mag > biggest) {
           biggest = mag;
           pr = r;

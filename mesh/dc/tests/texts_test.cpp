@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace mesh;
 using mesh::testing::addElement;
 using mesh::testing::addLoop;
@@ -171,4 +173,17 @@ TEST(ElementLabels, Placement) {
   CircuitElement v{kSourceUp, 1, 0, 40, 120};
   EXPECT_EQ(PlaceElementLabel(h), QPointF(104, 53));
   EXPECT_EQ(PlaceElementLabel(v), QPointF(56, 110));
+}
+
+TEST(ElementLabels, CurrentsBeyondTheSingleRangeStillGiveTexts) {
+  // Values a file may hold: the largest single voltage over a tiny resistance.
+  CircuitState c;
+  addLoop(c, 40, 80, 200, 160);
+  addElement(c, 40, 120, kSourceUp, 3e38f);
+  addElement(c, 120, 80, kResistorH, 1e-9f);
+  ShowLoopEquations(c);
+  EXPECT_EQ(c.SolutionStatus[1], kSolved);
+  EXPECT_TRUE(std::isinf(SingleOf(c.LoopMatrix[1][2])));
+  for (int view = 1; view <= 3; ++view) EXPECT_FALSE(captions(c, view)[0].isEmpty());
+  EXPECT_EQ(SnapCoordinate(3e38f), 3e38f);
 }
