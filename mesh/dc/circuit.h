@@ -141,8 +141,10 @@ struct CircuitState {
   void MarkElementsOnLoop(int slot);
   float StretchedPosition(float a, float b, float c, float p) const;
 
-  // Editing. Each operation refuses silently (changed = false) where the
-  // editor's rules say nothing happens.
+  // Editing, on lattice points. Each operation refuses silently (nothing in
+  // the returned change is set) where the editor's rules say nothing
+  // happens. Every change but an erase ends the undo of the last erase; the
+  // undo gives back only slots that are still free, up to seven loops.
   CircuitChange AddLoop(float startX, float startY, float endX, float endY);
   // Places an element of a tool on the edge under (x, y): kinds by
   // orientation, horizontal kind first. The element gets value 0 and value2 0.
