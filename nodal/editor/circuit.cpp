@@ -31,8 +31,8 @@ QString ElementValueLabel(int kind, float value) { return platform::generalSingl
 
 float SnapToLattice(float v) {
   const double rounded = std::nearbyint(static_cast<double>(v) + 3.0);  // default mode: half to even
-  const long long n = static_cast<long long>(rounded) / 8;            // truncates towards zero
-  return static_cast<float>(n * 8);
+  // Integer division truncating towards zero, in doubles so that no coordinate can overflow an integer.
+  return static_cast<float>(std::trunc(rounded / 8) * 8);
 }
 
 Circuit::Circuit() { ClearErasedLists(); }

@@ -9,7 +9,7 @@ TEST(Lattice, SnapsWithHalvesToEvenAndTruncation) {
   const struct {
     float in, out;
   } cases[] = {{4.4f, 0}, {4.5f, 8}, {12.4f, 8}, {12.5f, 16}, {20, 16}, {-10, 0}, {-10.5f, -8}, {-20, -16},
-               {100, 96}, {130, 128}, {141, 144}};
+               {100, 96}, {130, 128}, {141, 144}, {3e38f, 3e38f}, {-1e20f, -1e20f}};
   for (const auto& k : cases) EXPECT_EQ(SnapToLattice(k.in), k.out) << k.in;
 }
 

@@ -1,6 +1,8 @@
 // End-to-end runs of the analysis on small circuits read from *.nod text.
 #include "nodal/equations/tests/fixtures.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 
 using namespace nodal;
@@ -48,7 +50,16 @@ struct Solved {
 }  // namespace
 
 TEST(NodalExamples, SampleFileHasNoUnknownsAndBatteryCurrent) {
-  Solved run(SampleFile);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("sample.nod");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(SampleFile);
+  }
+  Circuit loaded;
+  ASSERT_TRUE(LoadCircuitFile(loaded, path));
+  Solved run(CircuitFileText(loaded));
   ASSERT_TRUE(run.step1.ok());
   ASSERT_TRUE(run.step2.ok()) << run.step2.message;
   EXPECT_EQ(run.a.BranchCount, 6);
@@ -215,6 +226,17 @@ TEST(NodalRefusals, EachGivesItsCodeAndLeavesTheStep) {
   EXPECT_EQ(MessageFor(AnalysisCode::DifferentParallel),
             "You have a supernode with different voltages in parallel, which is a contradiction.  You must go back and "
             "correct this situation.");
+}
+
+TEST(NodalFaults, LeavingStepOneEndsUndoOfAnErase) {
+  // The wire slots are renumbered, so an undo would bring back the wrong wires.
+  Circuit c = FromText(TwoUnknownFile);
+  c.AddWire(300, 0, 340, 0);
+  c.EraseWire(c.WireCount);
+  Analysis a(c);
+  ASSERT_TRUE(a.LeaveStepOne().ok());
+  EXPECT_FALSE(c.UndoEraseReady);
+  EXPECT_FALSE(c.UndoErase().any());
 }
 
 TEST(NodalRefusals, EmptyDrawingDoesNothing) {
