@@ -96,6 +96,9 @@ struct SolutionRow {
   double Value = 0;
 };
 
+// The points of a "x,y;x,y;..." path in reverse order.
+QString ReversePath(const QString& path);
+
 using GridTexts = QVector<QStringList>;  // rows of cell texts, row 0 the header
 
 enum class GridKind { Equations, RREF };
@@ -194,6 +197,8 @@ class Analysis {
   QVector<int> EquationRecords(int r) const;
   void AddSegmentTotals(const PathPoint& p, const PathPoint& q, BranchRec& b, bool& twoSources) const;
   bool SegmentHolds(const PathPoint& p, const PathPoint& q, float x, float y) const;
+  // Record i gets the current, its twin the opposite.
+  void StoreBranchCurrent(int i, double current);
 
   Circuit& c_;
   // The anchor position of each eliminated node (by node index), for NegAlias.

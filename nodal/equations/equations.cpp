@@ -303,11 +303,15 @@ AnalysisResult Analysis::ComputeBranchResults() {
     const bool towardsLarger = p.x == q.x ? p.y <= q.y : p.x <= q.x;
     el.Current = towardsLarger ? -I : I;
     el.Branch = towardsLarger ? -found : found;
-    Branches[found].Current = I;
-    const int twin = TwinOf(found);
-    if (twin != 0) Branches[twin].Current = -I;
+    StoreBranchCurrent(found, I);
   }
   return {};
+}
+
+void Analysis::StoreBranchCurrent(int i, double current) {
+  Branches[i].Current = current;
+  const int twin = TwinOf(i);
+  if (twin != 0) Branches[twin].Current = -current;
 }
 
 AnalysisResult Analysis::GetSuperCurrents() {

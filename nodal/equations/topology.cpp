@@ -26,13 +26,13 @@ struct WireTable {
   std::array<WireRec, MaxWires + 1> w{};
   int count = 0;
 
-  int freeSlot() const {
+  int FindFreeWireSlot() const {
     for (int i = 1; i <= MaxWires; ++i)
       if (!w[i].InUse) return i;
     return 0;
   }
 
-  bool removeDuplicates() {
+  bool RemoveDuplicateWires() {
     bool removed = false;
     for (int i = 1; i < count; ++i) {
       if (!w[i].InUse) continue;
@@ -49,7 +49,7 @@ struct WireTable {
     return removed;
   }
 
-  bool compact() {
+  bool CompactWires() {
     QVector<WireRec> kept;
     for (int i = 1; i <= count; ++i) {
       if (!w[i].InUse) continue;
@@ -66,8 +66,8 @@ struct WireTable {
   }
 
   // False when no slot is free for the second piece.
-  bool split(int j, const Span& s, float at) {
-    const int k = freeSlot();
+  bool SplitWire(int j, const Span& s, float at) {
+    const int k = FindFreeWireSlot();
     if (k == 0) return false;
     if (k == count + 1) ++count;
     if (s.horizontal) {
@@ -81,7 +81,7 @@ struct WireTable {
   }
 
   // 1 split made, 0 none, -1 no free slot.
-  int splitAtJunction(int i, int j) {
+  int SplitWireAtJunction(int i, int j) {
     const Span a = GetWireSpan(w[i]);
     const Span b = GetWireSpan(w[j]);
     float at = 0;
@@ -100,7 +100,7 @@ struct WireTable {
       want = true;
     }
     if (!want) return 0;
-    return split(j, b, at) ? 1 : -1;
+    return SplitWire(j, b, at) ? 1 : -1;
   }
 };
 
@@ -119,12 +119,18 @@ bool IsReverse(const QVector<PathPoint>& a, const QVector<PathPoint>& b) {
 
 }  // namespace
 
+QString ReversePath(const QString& path) {
+  QStringList points = path.split(QLatin1Char(';'));
+  std::reverse(points.begin(), points.end());
+  return points.join(QLatin1Char(';'));
+}
+
 AnalysisResult Analysis::NormalizeWires() {
   WireTable t;
   t.w = c_.Wires;
   t.count = c_.WireCount;
-  t.removeDuplicates();
-  t.compact();
+  t.RemoveDuplicateWires();
+  t.CompactWires();
   // Each pass makes at most one split; the table bounds the number of splits.
   for (int pass = 0; pass < 100000; ++pass) {
     bool split = false;
@@ -132,12 +138,12 @@ AnalysisResult Analysis::NormalizeWires() {
     for (int i = 1; i <= n && !split; ++i) {
       for (int j = 1; j <= n && !split; ++j) {
         if (i == j || !t.w[i].InUse || !t.w[j].InUse) continue;
-        const int r = t.splitAtJunction(i, j);
+        const int r = t.SplitWireAtJunction(i, j);
         if (r < 0) return AnalysisResult::fail(AnalysisCode::TooManyWires);
         split = r > 0;
       }
     }
-    if (t.removeDuplicates()) t.compact();
+    if (t.RemoveDuplicateWires()) t.CompactWires();
     if (!split) {
       c_.Wires = t.w;
       c_.WireCount = t.count;
@@ -214,13 +220,13 @@ AnalysisResult Analysis::FindBranches() {
   const int wc = c_.WireCount;
   // Visit marks of our own: the wires' in-use flags stay untouched.
   QVector<bool> visited(wc + 1, false);
-  auto otherEnd = [&](int w, const PathPoint& p) {
+  auto OtherEnd = [&](int w, const PathPoint& p) {
     const WireRec& r = c_.Wires[w];
     if (p.x == r.X1 && p.y == r.Y1) return PathPoint{r.X2, r.Y2};
     if (p.x == r.X2 && p.y == r.Y2) return PathPoint{r.X1, r.Y1};
     return PathPoint{0, 0};
   };
-  auto wireWithEndAt = [&](int w, const PathPoint& p) {
+  auto FindWireWithEndAt = [&](int w, const PathPoint& p) {
     for (int i = 1; i <= wc; ++i) {
       if (i == w) continue;
       const WireRec& r = c_.Wires[i];
@@ -241,16 +247,16 @@ AnalysisResult Analysis::FindBranches() {
       if (w == 0) continue;
       QVector<PathPoint> pts{{node.X, node.Y}};
       visited[w] = true;
-      PathPoint p = otherEnd(w, pts.back());
+      PathPoint p = OtherEnd(w, pts.back());
       pts.push_back(p);
       int to = 0;
       for (int step = 0; step < maxSteps; ++step) {
         to = FindNodeAt(p.x, p.y);
         if (to != 0) break;
-        w = wireWithEndAt(w, p);
+        w = FindWireWithEndAt(w, p);
         if (w == 0) break;
         visited[w] = true;
-        p = otherEnd(w, p);
+        p = OtherEnd(w, p);
         pts.push_back(p);
       }
       if (total == MaxBranchRecords) return AnalysisResult::fail(AnalysisCode::TooManyBranches);
@@ -277,13 +283,13 @@ AnalysisResult Analysis::FindBranches() {
     if (w == 0) continue;
     QVector<PathPoint> pts{DanglingEnds[d]};
     visited[w] = true;
-    PathPoint p = otherEnd(w, pts.back());
+    PathPoint p = OtherEnd(w, pts.back());
     pts.push_back(p);
     for (int step = 0; step < maxSteps; ++step) {
-      w = wireWithEndAt(w, p);
+      w = FindWireWithEndAt(w, p);
       if (w == 0) break;
       visited[w] = true;
-      p = otherEnd(w, p);
+      p = OtherEnd(w, p);
       pts.push_back(p);
     }
     if (total == MaxBranchRecords) return AnalysisResult::fail(AnalysisCode::TooManyBranches);
@@ -301,13 +307,13 @@ AnalysisResult Analysis::FindBranches() {
     const PathPoint start{c_.Wires[w].X1, c_.Wires[w].Y1};
     QVector<PathPoint> pts{start};
     visited[w] = true;
-    PathPoint p = otherEnd(w, start);
+    PathPoint p = OtherEnd(w, start);
     pts.push_back(p);
     for (int step = 0; step < maxSteps && !(p == start); ++step) {
-      w = wireWithEndAt(w, p);
+      w = FindWireWithEndAt(w, p);
       if (w == 0) break;
       visited[w] = true;
-      p = otherEnd(w, p);
+      p = OtherEnd(w, p);
       pts.push_back(p);
     }
     if (total == MaxBranchRecords) return AnalysisResult::fail(AnalysisCode::TooManyBranches);

@@ -48,6 +48,7 @@ TEST(Topology, BranchesAreTracedFromBothEnds) {
   for (int i = 1; i <= 6; ++i) {
     const int t = a.TwinOf(i);
     ASSERT_NE(t, 0);
+    EXPECT_EQ(ReversePath(a.Branches[i].Path), a.Branches[t].Path);
     EXPECT_EQ(a.Branches[t].FromNode, a.Branches[i].ToNode);
     EXPECT_EQ(a.Branches[t].R, a.Branches[i].R);
     EXPECT_EQ(a.Branches[t].E, -a.Branches[i].E);
