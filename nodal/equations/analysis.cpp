@@ -254,6 +254,8 @@ AnalysisResult Analysis::GetSuperNodes() {
   }
   for (int k = 1; k <= cc; ++k) {
     ConstraintRec& rec = ConstraintEqns[k];
+    // Offsets are singles: a chain of huge batteries can add up beyond them.
+    if (!(std::fabs(rec.Value) <= FLT_MAX)) return AnalysisResult::fail(AnalysisCode::CantSolve);
     const QString alias = AliasText(rec.NodeB, rec.Value);
     rec.Text = NodeName(rec.NodeA) + QLatin1Char('=') + alias;
     rec.AltText.clear();

@@ -1,9 +1,11 @@
 // End-to-end runs of the analysis on small circuits read from *.nod text.
 #include "nodal/equations/tests/fixtures.h"
+#include "nodal/equations/tests/random_circuit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <random>
 
 using namespace nodal;
 using namespace nodal::testing;
@@ -239,6 +241,13 @@ TEST(NodalFaults, LeavingStepOneEndsUndoOfAnErase) {
   EXPECT_FALSE(c.UndoErase().any());
 }
 
+TEST(NodalRefusals, OffsetsBeyondASingleAreRefused) {
+  // Two batteries of 3e38 V in a chain: B's offset from the reference is 6e38.
+  Solved run(Replace(Replace(SupernodeFile, "128,64,4,5", "128,64,4,3e38").constData(), "0,128,7,2", "0,128,1,3e38"));
+  ASSERT_TRUE(run.step1.ok());
+  EXPECT_EQ(run.step2.code, AnalysisCode::CantSolve);
+}
+
 TEST(NodalRefusals, EmptyDrawingDoesNothing) {
   Circuit c;
   Analysis a(c);
@@ -322,4 +331,39 @@ TEST(NodalFaults, AliasesAreNegatedFromAnchorAndOffset) {
   EXPECT_EQ(run.c.Nodes[b].Alias, "A-1+5");
   EXPECT_EQ(run.a.NegAlias(b), "-A-1-5");
   EXPECT_EQ(run.a.FirstForm[1], "(C-0)/5 + (C-A-1)/10 + (C-A-1-5)/20 = 0");
+}
+
+TEST(NodalRobustness, OddDrawingsNeverHangOrCrash) {
+  // A file may hold wires that are slanted or have no length, elements off
+  // their wires or on corners, and values of any size: every step must end
+  // with a result.
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> pct(0, 99);
+  const float odd[] = {0, -5, 1e38f, -1e38f, 1e-38f, 3.4e38f};
+  int passed = 0, solved = 0;
+  for (int n = 0; n < 400; ++n) {
+    Circuit c = RandomCircuit(rng);
+    if (c.WireCount == 0) continue;
+    const int w = 1 + pct(rng) % c.WireCount;
+    const WireRec& base = c.Wires[w];
+    if (pct(rng) < 30) c.AddWire(base.X1, base.Y1, base.X2 + 96, base.Y2 + 96);
+    if (pct(rng) < 30) {
+      c.Wires[c.WireCount + 1] = WireRec{base.X1, base.Y1, base.X1, base.Y1, true};
+      ++c.WireCount;
+    }
+    if (c.ElementCount > 0) {
+      CctElementRec& e = c.Elements[1 + pct(rng) % c.ElementCount];
+      if (pct(rng) < 30) e.Value = odd[pct(rng) % 6];
+      if (pct(rng) < 20) e.X = base.X1, e.Y = base.Y1;
+      if (pct(rng) < 20) e.X += 8;
+    }
+    Analysis a(c);
+    if (!a.LeaveStepOne().ok()) continue;
+    ++passed;
+    a.AutoName(1 + pct(rng) % 3);
+    if (pct(rng) < 30) a.ClearNames(), a.RenameNode(1, QStringLiteral("x"));
+    solved += a.LeaveStepTwo().ok() ? 1 : 0;
+  }
+  EXPECT_GT(passed, 50);
+  EXPECT_GT(solved, 20);
 }

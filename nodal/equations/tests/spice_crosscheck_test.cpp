@@ -3,10 +3,10 @@
 // the analysis refuses as unsolvable must be one that ngspice finds singular.
 #include "nodal/equations/tests/fixtures.h"
 #include "nodal/equations/tests/netlist.h"
+#include "nodal/equations/tests/random_circuit.h"
 #include "platform/testing/spice.h"
 
 #include <cmath>
-#include <random>
 
 using namespace nodal;
 using namespace nodal::testing;
@@ -84,51 +84,6 @@ void Compare(const Case& k, const platform::testing::SpiceResult& spice) {
 bool Unsolvable(AnalysisCode code) {
   return code == AnalysisCode::IdenticalParallel || code == AnalysisCode::DifferentParallel ||
          code == AnalysisCode::SupernodeUnsolvable || code == AnalysisCode::CantSolve;
-}
-
-// A random circuit on a lattice of points 96 apart: wires between neighbours,
-// at most one element in the middle of each wire, loose ends pruned.
-Circuit RandomCircuit(std::mt19937& rng) {
-  std::uniform_int_distribution<int> rowsD(2, 3), colsD(2, 4), pct(0, 99), res(1, 100), volt(1, 24), amp(0, 10);
-  const int rows = rowsD(rng), cols = colsD(rng);
-  struct Edge {
-    int r1, c1, r2, c2;
-    bool on;
-  };
-  QVector<Edge> edges;
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      if (c + 1 < cols) edges.push_back({r, c, r, c + 1, pct(rng) < 85});
-      if (r + 1 < rows) edges.push_back({r, c, r + 1, c, pct(rng) < 85});
-    }
-  for (bool pruned = true; pruned;) {
-    pruned = false;
-    QVector<int> degree(rows * cols, 0);
-    for (const Edge& e : edges)
-      if (e.on) ++degree[e.r1 * cols + e.c1], ++degree[e.r2 * cols + e.c2];
-    for (Edge& e : edges)
-      if (e.on && (degree[e.r1 * cols + e.c1] == 1 || degree[e.r2 * cols + e.c2] == 1)) e.on = false, pruned = true;
-  }
-  Circuit c;
-  for (const Edge& e : edges) {
-    if (!e.on) continue;
-    const float x1 = 96.0f * e.c1, y1 = 96.0f * e.r1, x2 = 96.0f * e.c2, y2 = 96.0f * e.r2;
-    // Draw some wires backwards: the analysis must not care.
-    if (pct(rng) < 30) c.AddWire(x2, y2, x1, y1); else c.AddWire(x1, y1, x2, y2);
-    const bool horizontal = y1 == y2;
-    const float mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    const int roll = pct(rng);
-    if (roll < 55) {
-      c.AddElement(horizontal ? ResistorHorizontal : ResistorVertical, static_cast<float>(res(rng)), mx, my);
-    } else if (roll < 70) {
-      const int kind = horizontal ? (pct(rng) < 50 ? BatteryLeft : BatteryRight) : (pct(rng) < 50 ? BatteryUp : BatteryDown);
-      c.AddElement(kind, static_cast<float>(volt(rng)), mx, my);
-    } else if (roll < 82) {
-      const int kind = horizontal ? (pct(rng) < 50 ? SourceLeft : SourceRight) : (pct(rng) < 50 ? SourceUp : SourceDown);
-      c.AddElement(kind, 0.5f * static_cast<float>(amp(rng)), mx, my);
-    }
-  }
-  return c;
 }
 
 }  // namespace
