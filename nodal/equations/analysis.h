@@ -23,10 +23,6 @@ constexpr int MaxSupernodes = 10;
 enum class AnalysisCode {
   Ok = 0,
   NothingToAnalyse,            // no wire: step 1 stays without a message
-  TwoCurrentSources = 0x5401,
-  SupernodeUnsolvable = 0x5402,
-  IdenticalParallel = 0x5403,
-  DifferentParallel = 0x5404,
   NoNodes,
   DanglingBranches,
   LooseLoops,
@@ -37,7 +33,12 @@ enum class AnalysisCode {
   TooManyDanglingEnds,
   TwoReferenceNodes,
   DuplicateNames,
-  CantSolve,
+  CantSolve,                   // singular system, overflow, an element on no branch
+  // The program's own run-time error codes.
+  TwoCurrentSources = 0x5401,
+  SupernodeUnsolvable = 0x5402,
+  IdenticalParallel = 0x5403,
+  DifferentParallel = 0x5404,
 };
 
 // The message a step handler shows for a code (empty for Ok and NothingToAnalyse).
