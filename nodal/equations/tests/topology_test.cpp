@@ -291,3 +291,34 @@ TEST(Supernodes, AliasesAnchorsAndUnknowns) {
   EXPECT_EQ(b.Supernodes[1].NodeList, (QVector<int>{1, 2}));
   EXPECT_EQ(b.Supernodes[1].BranchList, (QVector<int>{3, 4}));
 }
+
+TEST(Supernodes, SeparateBatteryBranchesAndABareWire) {
+  // Two rails joined by four rungs; A, B on top, C and the reference below.
+  const char* file =
+      "6\n0,0,288,0\n0,96,288,96\n0,0,0,96\n96,0,96,96\n192,0,192,96\n288,0,288,96\n"
+      "6\n144,0,6,10\n144,96,6,20\n0,48,5,30\n288,48,5,40\n96,48,2,5\n192,48,1,7\n"
+      "4\n\"A\",\"A\",96,0\n\"B\",\"B\",192,0\n\"C\",\"C\",96,96\n\"0\",\"0\",192,96\n";
+  Circuit c = FromText(file);
+  Analysis a(c);
+  ASSERT_TRUE(a.LeaveStepOne().ok());
+  ASSERT_TRUE(a.LeaveStepTwo().ok());
+  EXPECT_EQ(a.SupernodeCount, 2);
+  EXPECT_EQ(a.Supernodes[1].NodeList, (QVector<int>{1, 3}));  // anchored at the reference
+  EXPECT_EQ(a.Supernodes[2].NodeList, (QVector<int>{2, 4}));
+  EXPECT_EQ(c.Nodes[NodeNamed(c, "B")].Alias, "7");
+  EXPECT_EQ(c.Nodes[NodeNamed(c, "C")].Alias, "A+5");
+  EXPECT_EQ(a.UnknownCount, 1);
+  EXPECT_EQ(a.Equations[1].SuperIndex, 2);
+  EXPECT_TRUE(a.CountingText.contains("Doing this creates 2 extended nodes or 'supernodes'.  "));
+
+  // Without the battery the rung is bare wire: the alias is the anchor's name alone.
+  Circuit bare = FromText(QByteArray(file).replace("6\n144,0", "5\n144,0").replace("96,48,2,5\n", "").constData());
+  Analysis b(bare);
+  ASSERT_TRUE(b.LeaveStepOne().ok());
+  ASSERT_TRUE(b.LeaveStepTwo().ok());
+  const int cNode = NodeNamed(bare, "C");
+  EXPECT_EQ(bare.Nodes[cNode].Alias, "A");
+  EXPECT_EQ(bare.Nodes[cNode].Offset, 0);
+  EXPECT_EQ(b.NegAlias(cNode), "-A");
+  EXPECT_DOUBLE_EQ(bare.Nodes[cNode].Voltage, bare.Nodes[NodeNamed(bare, "A")].Voltage);
+}
