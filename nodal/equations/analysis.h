@@ -134,6 +134,8 @@ class Analysis {
   Matrix WorkMatrix{};
   Matrix AugMatrix{};
 
+  // What the equation window and the report show after LeaveStepTwo; the
+  // pictures are LayoutEquations(FirstForm) and LayoutEquations(SecondForm).
   QString CountingText;
   QStringList FirstForm;   // one equation text per unknown, hyphen minus
   QStringList SecondForm;
@@ -163,6 +165,7 @@ class Analysis {
   // Returns the message to show, empty when accepted.
   QString RenameNode(int node, const QString& text);
 
+  // Also refuses a battery in a loop from a node back to itself.
   AnalysisResult EqnSet0();
   AnalysisResult GetSuperNodes();
   QString LoadTextboxWithCounting();
@@ -172,6 +175,7 @@ class Analysis {
   // reference node) or more than the one expected free voltage (without).
   AnalysisResult CheckNodeSystem() const;
   GridTexts LoadGridWithEquations(GridKind kind, const Matrix& m) const;
+  // The solution texts; also sets every node's Voltage (99 for none).
   QStringList LoadGridWithSolutions(QStringList* warnings = nullptr);
   void ChooseEqnText();
   AnalysisResult ComputeBranchResults();
