@@ -126,7 +126,8 @@ class Circuit {
   WireHit FindWireAtPoint(float x, float y) const;
   void RecordElementFractions(int wire);
   PlaceCheck CanPlaceElement(float x, float y, int skip) const;
-  // Top-left corner of element i's value label; its picture sits at centre - 16.
+  // Where PositionElementControls puts element i's value label (top-left);
+  // its picture sits at the centre - 16.
   QPointF LabelPosition(int i) const;
 
   int WiresInUse() const;
