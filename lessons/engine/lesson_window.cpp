@@ -98,6 +98,15 @@ LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent) {
   cmdPrev_ = makeButton(pict0_, QStringLiteral("< Previous"), "cmdPrev", 2400, 5880, 975, 495, false);
   cmdNext_ = makeButton(pict0_, QStringLiteral("Next >"), "cmdNext", 3480, 5880, 975, 495, false);
 
+  // The three screens have the system window colour, the ground of a text
+  // field (white in the usual scheme), on which the shadow of the text page shows.
+  for (QWidget* screen : {static_cast<QWidget*>(picCover_), static_cast<QWidget*>(picContents_),
+                          static_cast<QWidget*>(pict0_)}) {
+    screen->setBackgroundRole(QPalette::Base);
+    screen->setForegroundRole(QPalette::Text);
+    screen->setAutoFillBackground(true);
+  }
+
   renderer_.setPage(1, pict1_, TextPageStyle());
   renderer_.setPage(2, pict2_, FigurePageStyle());
 

@@ -304,6 +304,29 @@ TEST_F(WaveformWindowTest, PagesAreWhiteUnderADarkTheme) {
   dim.close();
 }
 
+TEST_F(WaveformWindowTest, ScreensHaveTheSystemWindowColourNotTheDialogGrey) {
+  QPalette scheme = QApplication::palette();
+  scheme.setColor(QPalette::Window, QColor(200, 200, 200));
+  scheme.setColor(QPalette::Base, QColor(255, 250, 230));
+  const QPalette saved = QApplication::palette();
+  QApplication::setPalette(scheme);
+  FrmMain w;
+  w.Form_Load();
+  const QColor windowColour(255, 250, 230);
+  // A corner of the cover outside its picture, of the contents page, and of
+  // the lesson page below the text page's shadow.
+  EXPECT_EQ(QColor(w.picCover()->grab().toImage().pixel(2, 2)), windowColour);
+  w.cmdOK_Click();
+  w.instructions()->close();
+  EXPECT_EQ(QColor(w.picContents()->grab().toImage().pixel(2, 2)), windowColour);
+  w.cmdContentsOK_Click();
+  QApplication::processEvents();
+  const QImage page = w.lessonPage()->grab().toImage();
+  EXPECT_EQ(QColor(page.pixel(page.width() - 2, page.height() - 2)), windowColour);
+  w.close();
+  QApplication::setPalette(saved);
+}
+
 TEST_F(WaveformWindowTest, ContentsPageEntries) {
   EXPECT_EQ(window.optLesson(1)->text(), "review of angular measure");
   EXPECT_EQ(window.optLesson(19)->text(), "your own example of waveform addition");
