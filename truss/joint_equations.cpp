@@ -257,10 +257,11 @@ JointEquationTexts ReportOnJoint(const TrussModel& model, int j) {
       continue;
     }
     for (int row = 1; row <= 2; ++row) {
+      // Decided by the direction, not by the text: a member may be named "0".
+      if (row == 1 ? dx == 0 : dy == 0) continue;
       QString text = model.caption(m.Label1);
       int sign = 1;
       TrigTermText(dx, dy, row, text, sign);
-      if (text == QStringLiteral("0")) continue;
       QString& piece = row == 1 ? (sign == 1 ? xl : xr) : (sign == 1 ? yl : yr);
       add(piece, text);
     }

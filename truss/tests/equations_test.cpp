@@ -73,6 +73,18 @@ TEST(TrussEquations, JointEquationTexts) {
   }
 }
 
+TEST(TrussEquations, MemberNamedZeroKeepsItsTerm) {
+  TrussModel m;
+  const int a = m.addMember(0, 0, 4, 0);
+  const int b = m.addMember(0, 1, 4, 0);
+  m.label(m.member(a).Label1).caption = "0";
+  m.label(m.member(b).Label1).caption = "B";
+  m.CheckJoints();
+  const JointEquationTexts t = ReportOnJoint(m, 2);  // the joint at (4,0)
+  EXPECT_EQ(t.x, "0 + B cos(14.0) = 0");
+  EXPECT_EQ(t.y, "0 = B sin(14.0)");
+}
+
 TEST(TrussEquations, JointWithOnlyAZeroForceReadsZeroEqualsZero) {
   TrussModel m;
   m.addForce(3, 3, 0, 0);
