@@ -1,6 +1,7 @@
 #include "shared/forms/report_form.h"
 
 #include <QCloseEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -8,6 +9,7 @@
 
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
+#include "platform/qt_services.h"
 #include "shared/clipboard_retry.h"
 #include "shared/forms/form_geometry.h"
 #include "shared/report_document.h"
@@ -24,6 +26,30 @@ void toEnd(QTextEdit* RTB) {
   RTB->setTextCursor(c);
 }
 
+// The rich text of the selection, or of the whole report when nothing is
+// selected; no plain-text form.
+platform::ClipboardContent reportContent(const QTextEdit& RTB) {
+  const QTextDocument& doc = *RTB.document();
+  const QTextCursor c = RTB.textCursor();
+  const std::vector<RichRun> runs =
+      c.hasSelection() ? CollectRuns(doc, c.selectionStart(), c.selectionEnd()) : CollectRuns(doc);
+  platform::ClipboardContent content;
+  content.rtf = WriteRtf(runs, doc);
+  content.html = WriteHtml(runs, doc);
+  return content;
+}
+
+// Ctrl+C, the context menu's Copy and dragging a selection out give what the
+// Copy button gives; the box's own HTML would name the pictures by an
+// internal resource that no other program can read.
+class ReportTextBox : public QTextEdit {
+ public:
+  using QTextEdit::QTextEdit;
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override { return platform::createMimeData(reportContent(*this)); }
+};
+
 }  // namespace
 
 frmReport::frmReport(const QString& programTitle, QWidget* parent)
@@ -38,7 +64,7 @@ frmReport::frmReport(const QString& programTitle, QWidget* parent)
   setAutoFillBackground(true);
   resize(twipsSize(9960, 7665));
 
-  RichTextBox1 = new QTextEdit(this);
+  RichTextBox1 = new ReportTextBox(this);
   RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
   RichTextBox1->move(twipsToPx(240), twipsToPx(120));
   QFont base(platform::mapFontFamily(QStringLiteral("Arial")));
@@ -101,16 +127,7 @@ QString frmReport::FillUp(const QString& St, int Leng) { return shared::FillUp(S
 
 void frmReport::ClearReport() { shared::ClearReport(*RichTextBox1->document()); }
 
-void frmReport::cmdCopyToClipboard_Click() {
-  const QTextDocument& doc = *RichTextBox1->document();
-  const QTextCursor c = RichTextBox1->textCursor();
-  const std::vector<RichRun> runs =
-      c.hasSelection() ? CollectRuns(doc, c.selectionStart(), c.selectionEnd()) : CollectRuns(doc);
-  platform::ClipboardContent content;  // rich text only, no plain-text form
-  content.rtf = WriteRtf(runs, doc);
-  content.html = WriteHtml(runs, doc);
-  PutOnClipboard(content, programTitle_);
-}
+void frmReport::cmdCopyToClipboard_Click() { PutOnClipboard(reportContent(*RichTextBox1), programTitle_); }
 
 void frmReport::cmdReportClose_Click() { close(); }
 

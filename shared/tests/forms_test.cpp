@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -339,6 +341,37 @@ TEST_F(ReportWindow, CopyOfASelectionCopiesOnlyIt) {
   EXPECT_FALSE(rtf.contains(":"));
   EXPECT_FALSE(rtf.contains("\\pict"));
   EXPECT_FALSE(fakes.clipboard.content.html.contains("Host report"));
+}
+
+TEST_F(ReportWindow, KeyboardCopyGivesWhatTheButtonGives) {
+  host.mnuFilePrint();
+  report.show();
+  report.RichTextBox1->setFocus();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+
+  QTextCursor c = report.RichTextBox1->textCursor();
+  c.setPosition(13);
+  c.setPosition(26, QTextCursor::KeepAnchor);
+  report.RichTextBox1->setTextCursor(c);
+  ASSERT_EQ(report.RichTextBox1->textCursor().selectedText(), "Loop currents");
+  QTest::keyClick(report.RichTextBox1, Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* part = clipboard->mimeData();
+  ASSERT_NE(part, nullptr);
+  EXPECT_FALSE(part->hasText());
+  const QByteArray rtf = part->data("text/rtf");
+  EXPECT_TRUE(rtf.contains("\\b\\cf5 Loop currents}"));
+  EXPECT_FALSE(rtf.contains("Host report"));
+  EXPECT_FALSE(part->html().contains("Host report"));
+
+  // The pictures go along, readable by any program.
+  QTest::keyClick(report.RichTextBox1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(report.RichTextBox1, Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* all = clipboard->mimeData();
+  ASSERT_NE(all, nullptr);
+  EXPECT_TRUE(all->data("text/rtf").contains("\\pngblip"));
+  EXPECT_TRUE(all->html().contains("data:image/png;base64,"));
+  EXPECT_FALSE(all->html().contains("report-picture:"));
+  EXPECT_EQ(fakes.clipboard.calls, 0);
 }
 
 TEST_F(ReportWindow, BusyClipboardIsReportedAndTheWindowStays) {
