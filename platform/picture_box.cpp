@@ -216,6 +216,8 @@ void PictureBox::doCircle(double cx, double cy, double radius, bool fullCircle, 
     if (span < 0) span += twoPi;
     span -= s;
     if (span < 0) span += twoPi;  // wrap through 0
+    // Ends a whole number of turns apart (0 to 2 pi) go once round.
+    if (span == 0 && end != start) span = twoPi;
     startAngle = static_cast<int>(std::lround(s * 180.0 / kPi * 16.0));
     spanAngle = static_cast<int>(std::lround(span * 180.0 / kPi * 16.0));
     if (spanAngle == 0) return;

@@ -86,7 +86,8 @@ class Surface {
   // Circle: radius in horizontal units, inside per FillStyle and FillColor.
   void Circle(double cx, double cy, double radius, int color = -1);
   // Arc from start to end (radians, counter-clockwise on screen, wrapping
-  // through 0 when end < start); never filled.
+  // through 0 when end < start; ends a whole turn apart go once round);
+  // never filled.
   void Arc(double cx, double cy, double radius, double start, double end, int color = -1);
   void PSet(double x, double y, int color = -1);
   // Paints a picture with its top-left at (x, y), pixel for pixel, in copy

@@ -186,6 +186,22 @@ TEST_F(Box, ArcRunsCounterClockwiseFromStartToEnd) {
   const QImage wrap = shown();
   EXPECT_EQ(wrap.pixel(90, 50), red);
   EXPECT_NE(wrap.pixel(30, 50), red);
+
+  // Ends a whole turn apart are a full circle, not an empty arc.
+  for (auto [start, end] : {std::pair{0.0, 2 * kPi}, std::pair{-kPi, kPi}}) {
+    box.Cls();
+    box.Arc(60, 50, 30, start, end, 12);
+    const QImage full = shown();
+    int quadrants[2][2] = {};
+    for (int y = 0; y < full.height(); ++y)
+      for (int x = 0; x < full.width(); ++x)
+        if (full.pixel(x, y) == red) ++quadrants[y < 50][x < 60];
+    for (auto& row : quadrants)
+      for (int n : row) EXPECT_GT(n, 20) << start << " to " << end;
+  }
+  box.Cls();
+  box.Arc(60, 50, 30, 1, 1, 12);  // no turn at all
+  EXPECT_EQ(countNot(shown(), 15), 0);
 }
 
 TEST_F(Box, PrintedTextIsFullSizeOnTheImage) {
