@@ -225,7 +225,11 @@ TEST_F(WaveformWindowTest, ResizeRestartsTheLessonOnlyOnARealChange) {
 }
 
 TEST_F(WaveformWindowTest, ResizeOnTheContentsPageRedrawsTheHiddenLessonAndKeepsTheFocus) {
-  window.setPageStep(LessonScript::B, 500, [](FrmMain& w) { w.state().StepNumber = 501; });
+  int shown500 = 0;
+  window.setPageStep(LessonScript::B, 500, [&](FrmMain& w) {
+    ++shown500;
+    w.state().StepNumber = 501;
+  });
   startLesson(5);
   click(window.cmdOKLesson());
   click(window.cmdContents());
@@ -236,10 +240,36 @@ TEST_F(WaveformWindowTest, ResizeOnTheContentsPageRedrawsTheHiddenLessonAndKeeps
   window.resize(window.width() - 45, window.height());
   EXPECT_EQ(window.ScriptNumber(), "5-501");
   EXPECT_EQ(window.focusWidget(), window.cmdContentsOK());
+  EXPECT_EQ(shown500, 2);  // the resize redrew the first page
   // Contents OK on the same entry restarts it from its first page.
   click(window.cmdContentsOK());
+  EXPECT_EQ(shown500, 3);
   EXPECT_EQ(window.ScriptNumber(), "5-501");
   EXPECT_EQ(window.state().LessonNumber, 5);
+}
+
+TEST_F(WaveformWindowTest, OkGoesOnIntoTheNextLessonAndPreviousAndNextFollowIt) {
+  // The last page of lesson 1 leads into lesson 2, whose first page takes
+  // over the lesson number, its contents entry and the Previous button.
+  window.setPageStep(LessonScript::A, 100, [](FrmMain& w) { w.state().StepNumber = 200; });
+  window.setPageStep(LessonScript::A, 200, [](FrmMain& w) {
+    w.state().LessonNumber = 2;
+    w.optLesson(2)->setChecked(true);
+    w.cmdPrev()->setEnabled(true);
+    w.state().StepNumber = 201;
+  });
+  startLesson(1);
+  click(window.cmdOKLesson());
+  EXPECT_EQ(window.ScriptNumber(), "2-201");
+  EXPECT_TRUE(window.optLesson(2)->isChecked());
+  click(window.cmdNext());
+  EXPECT_EQ(window.ScriptNumber(), "3-300");
+  EXPECT_TRUE(window.optLesson(3)->isChecked());
+  click(window.cmdPrev());
+  click(window.cmdPrev());
+  EXPECT_EQ(window.state().LessonNumber, 1);
+  EXPECT_FALSE(window.cmdPrev()->isEnabled());
+  EXPECT_EQ(window.ScriptNumber(), "1-200");
 }
 
 TEST_F(WaveformWindowTest, FigurePageScaleFollowsTheWindowAndTinyWindowsDoNotFail) {
