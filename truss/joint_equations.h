@@ -18,13 +18,18 @@ template <typename T>
 class Matrix {
  public:
   Matrix() = default;
-  Matrix(int rows, int cols) : rows_(rows), cols_(cols), data_(static_cast<size_t>(rows * cols), T(0)) {}
+  Matrix(int rows, int cols)
+      : rows_(rows), cols_(cols), data_(static_cast<size_t>(rows) * static_cast<size_t>(cols), T(0)) {}
   int rows() const { return rows_; }
   int cols() const { return cols_; }
-  T& operator()(int r, int c) { return data_[static_cast<size_t>((r - 1) * cols_ + (c - 1))]; }
-  T operator()(int r, int c) const { return data_[static_cast<size_t>((r - 1) * cols_ + (c - 1))]; }
+  T& operator()(int r, int c) { return data_[index(r, c)]; }
+  T operator()(int r, int c) const { return data_[index(r, c)]; }
 
  private:
+  // In size_t: a truss read from a file may hold tens of thousands of objects.
+  size_t index(int r, int c) const {
+    return static_cast<size_t>(r - 1) * static_cast<size_t>(cols_) + static_cast<size_t>(c - 1);
+  }
   int rows_ = 0;
   int cols_ = 0;
   std::vector<T> data_;

@@ -12,7 +12,7 @@ ReportGrid makeGrid(int rows, int cols) {
   ReportGrid g;
   g.rows = rows;
   g.cols = cols;
-  g.cells.assign(static_cast<size_t>(rows * cols), QString());
+  g.cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), QString());
   return g;
 }
 

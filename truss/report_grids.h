@@ -42,8 +42,9 @@ struct ReportGrid {
   int rows = 0;
   int cols = 0;
   std::vector<QString> cells;  // row-major, row 0 and column 0 fixed
-  QString& cell(int r, int c) { return cells[static_cast<size_t>(r * cols + c)]; }
-  const QString& cell(int r, int c) const { return cells[static_cast<size_t>(r * cols + c)]; }
+  QString& cell(int r, int c) { return cells[at(r, c)]; }
+  const QString& cell(int r, int c) const { return cells[at(r, c)]; }
+  size_t at(int r, int c) const { return static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c); }
 };
 
 // Both are empty (rows 0) when there is no unknown: the window keeps what it showed.
