@@ -132,8 +132,10 @@ void frmReport::cmdCopyToClipboard_Click() { PutOnClipboard(reportContent(*RichT
 void frmReport::cmdReportClose_Click() { close(); }
 
 void frmReport::closeEvent(QCloseEvent* event) {
-  // However the window goes, the next report starts from an empty document.
+  // However the window goes, the next report starts from an empty document,
+  // in a window centred afresh.
   ClearReport();
+  placed_ = false;
   event->accept();
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -400,6 +401,17 @@ TEST_F(ReportWindow, EveryCloseEmptiesTheReport) {
   // The next report starts afresh, in the base font.
   host.mnuFilePrint();
   EXPECT_TRUE(report.RichTextBox1->toPlainText().startsWith("Host report"));
+}
+
+TEST_F(ReportWindow, EveryReportOpensCentredOnTheScreen) {
+  const QPoint centre = report.screen()->availableGeometry().center();
+  host.mnuFilePrint();
+  const QPoint first = report.pos();
+  EXPECT_LE((report.frameGeometry().center() - centre).manhattanLength(), 4);
+  report.move(3, 4);  // moved aside by the user
+  QTest::mouseClick(report.cmdReportClose, Qt::LeftButton);
+  host.mnuFilePrint();
+  EXPECT_EQ(report.pos(), first);
 }
 
 TEST_F(ReportWindow, ResizeRule) {
