@@ -8,15 +8,11 @@
 #include "gauss/report/report_blanks.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
+#include "shared/clipboard_retry.h"
 #include "shared/forms/form_geometry.h"
 #include "shared/forms/modal_runner.h"
 
 namespace gauss {
-
-namespace {
-constexpr int kMaxClipboardRetries = 10;
-constexpr int kRetryDelayMs = 100;
-}  // namespace
 
 frmReport::frmReport(TextSource source, QString programTitle, QWidget* parent)
     : QDialog(parent), source_(std::move(source)), programTitle_(std::move(programTitle)) {
@@ -69,8 +65,6 @@ void frmReport::cmdCopy_Click() {
 }
 
 void frmReport::copyToClipboard() {
-  platform::Services& s = platform::services();
-  if (!s.clipboard) return;
   // Lines go out with CR LF, whichever way the text box holds them.
   QString text = txtReport->textCursor().selectedText();
   if (text.isEmpty()) text = txtReport->toPlainText();
@@ -79,20 +73,7 @@ void frmReport::copyToClipboard() {
   text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   platform::ClipboardContent content;
   content.plainText = text;
-  int retries = 0;
-  const auto attempt = [&](const std::function<bool()>& op) {
-    while (!op()) {
-      if (retries == kMaxClipboardRetries) return false;
-      ++retries;
-      if (s.sleeper) s.sleeper->sleepMs(kRetryDelayMs);
-    }
-    return true;
-  };
-  const bool done = attempt([&] { return s.clipboard->clear(); }) && attempt([&] { return s.clipboard->put(content); });
-  if (!done && s.messageBox)
-    s.messageBox->show(QStringLiteral("Unable to access clipboard") + QStringLiteral("\r\n") +
-                           QStringLiteral("Try again later"),
-                       programTitle_, platform::MessageIcon::None, platform::MessageButtons::Ok);
+  shared::PutOnClipboard(content, programTitle_);
 }
 
 void frmReport::cmdClose_Click() { done(QDialog::Accepted); }

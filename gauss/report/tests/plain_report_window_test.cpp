@@ -72,7 +72,7 @@ TEST(PlainReport, BusyClipboardIsRetriedTenTimesThenReported) {
   QTest::mouseClick(s.window.cmdCopy, Qt::LeftButton);
   EXPECT_EQ(s.fakes.sleeper.sleeps.size(), 10u);
   ASSERT_EQ(s.fakes.messageBox.shown.size(), 1u);
-  EXPECT_EQ(s.fakes.messageBox.shown[0].text, "Unable to access clipboard\r\nTry again later");
+  EXPECT_EQ(s.fakes.messageBox.shown[0].text, "Unable to access clipboard\nTry again later");
   EXPECT_EQ(s.fakes.messageBox.shown[0].title, "Rennick");
   EXPECT_EQ(s.fakes.messageBox.shown[0].icon, platform::MessageIcon::None);
   EXPECT_TRUE(s.window.isVisible());
