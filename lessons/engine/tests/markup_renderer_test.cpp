@@ -267,4 +267,33 @@ TEST(VectorRenderer, FullPitchBreaksAndAClosedSubscriptKeepsTheLine) {
   EXPECT_FLOAT_EQ(page.CurrentY, 570);
 }
 
+// A word that leaves a superscript open: the waveform renderer restores the
+// cursor after measuring and prints at the measured height; the vector one
+// does not, so the word comes out one rise higher.
+TEST(RendererVariants, AnOpenSuperscriptAfterMeasuring) {
+  struct Case {
+    const char* name;
+    lessons::RendererOptions options;
+    float firstY, secondY;
+  };
+  const Case cases[] = {{"waveform", lessons::WaveformRendererOptions(), 1000, 960},
+                        {"vector", lessons::VectorRendererOptions(), 960, 920}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingSurface page(100, 400);
+    page.fixedCharWidthPx = 10;
+    page.fixedLineHeightPx = 20;
+    MarkupRenderer renderer(c.options);
+    renderer.setPage(1, &page, lessons::TextPageStyle());
+    renderer.SetNormalStyle(1);
+    QString text = QStringLiteral("a@hb");
+    renderer.RenderText(1, 1, 0, 1000, text);
+    const auto t = page.shownOf(DrawnItem::Text);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_FLOAT_EQ(t[0].y1, c.firstY);
+    EXPECT_FLOAT_EQ(t[1].y1, c.secondY);
+    EXPECT_EQ(renderer.style(1).ScriptState, 1);
+  }
+}
+
 }  // namespace
