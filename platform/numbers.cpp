@@ -188,40 +188,72 @@ float toSingle(const QString& text, bool* ok) {
 }
 
 QString formatPattern(double value, const QString& pattern) {
-  const QString p = pattern.toUpper();
-  const int ePos = p.indexOf(QLatin1Char('E'));
-  const QString mant = ePos < 0 ? p : p.left(ePos);
-  const int dot = mant.indexOf(QLatin1Char('.'));
-  const int decimals = dot < 0 ? 0 : mant.size() - dot - 1;
-  if (!std::isfinite(value)) return general(value, 15);
-  std::string out;
-  if (ePos < 0) {
-    std::string ip, fp;
+  // Pattern: literal text, the digit places ("0" always shown, "#" only when
+  // significant) with an optional ".", an optional exponent "E+0" / "E-0",
+  // literal text. "  = 0.0" keeps its leading text; "#.#" gives "1000." and ".5".
+  auto isPlace = [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char('.'); };
+  const int n = pattern.size();
+  int first = 0;
+  while (first < n && !isPlace(pattern[first])) ++first;
+  int last = first;
+  while (last < n && isPlace(pattern[last])) ++last;
+  const QString places = pattern.mid(first, last - first);
+  int expDigits = 0;
+  bool hasExponent = false;
+  bool alwaysSign = false;
+  if (last + 1 < n && pattern[last].toUpper() == QLatin1Char('E') &&
+      (pattern[last + 1] == QLatin1Char('+') || pattern[last + 1] == QLatin1Char('-'))) {
+    hasExponent = true;
+    alwaysSign = pattern[last + 1] == QLatin1Char('+');
+    int k = last + 2;
+    while (k < n && (pattern[k] == QLatin1Char('0') || pattern[k] == QLatin1Char('#'))) ++k;
+    expDigits = k - last - 2;
+    last = k;
+  }
+  const QString prefix = pattern.left(first);
+  const QString suffix = pattern.mid(last);
+  if (!std::isfinite(value)) return prefix + general(value, 15) + suffix;
+
+  const int dot = places.indexOf(QLatin1Char('.'));
+  const QString intPlaces = dot < 0 ? places : places.left(dot);
+  const QString fracPlaces = dot < 0 ? QString() : places.mid(dot + 1).remove(QLatin1Char('.'));
+  const int decimals = static_cast<int>(fracPlaces.size());
+  int optionalDecimals = 0;  // trailing "#" places drop their zeros
+  while (optionalDecimals < decimals && fracPlaces[decimals - 1 - optionalDecimals] == QLatin1Char('#'))
+    ++optionalDecimals;
+  const int minIntDigits = static_cast<int>(intPlaces.count(QLatin1Char('0')));
+
+  std::string ip, fp;
+  int exponent = 0;
+  if (!hasExponent) {
     fixedDigits(value, decimals, ip, fp);
-    if (value < 0 && !(allZero(ip) && allZero(fp))) out = "-";
-    out += ip;
-    if (decimals > 0) out += "." + fp;
   } else {
-    const bool alwaysSign = ePos + 1 < p.size() && p[ePos + 1] == QLatin1Char('+');
-    const int expMin = std::max(1, static_cast<int>(p.size() - ePos - 2));
     std::string digits;
-    int exponent = 0;
     if (value == 0) {
       digits = std::string(decimals + 1, '0');
     } else {
       scientificDigits(value, decimals + 1, digits, exponent);
-      if (value < 0) out = "-";
     }
-    out += digits[0];
-    if (decimals > 0) out += "." + digits.substr(1);
+    ip = digits.substr(0, 1);
+    fp = digits.substr(1);
+  }
+  const bool negative = value < 0 && !(allZero(ip) && allZero(fp));
+  ip.erase(0, std::min(ip.find_first_not_of('0'), ip.size()));
+  while (static_cast<int>(ip.size()) < minIntDigits) ip.insert(ip.begin(), '0');
+  for (int k = 0; k < optionalDecimals && !fp.empty() && fp.back() == '0'; ++k) fp.pop_back();
+
+  std::string out = negative ? "-" : "";
+  out += ip;
+  if (dot >= 0) out += "." + fp;
+  if (hasExponent) {
     out += "E";
     if (exponent < 0) out += "-";
     else if (alwaysSign) out += "+";
     std::string e = std::to_string(std::abs(exponent));
-    while (static_cast<int>(e.size()) < expMin) e = "0" + e;
+    while (static_cast<int>(e.size()) < std::max(1, expDigits)) e = "0" + e;
     out += e;
   }
-  return localise(out);
+  return prefix + localise(out) + suffix;
 }
 
 QString generalSingle(float value) { return general(static_cast<double>(value), 7); }

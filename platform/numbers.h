@@ -23,6 +23,9 @@ float toSingle(const QString& text, bool* ok = nullptr);
 // "0.000E-00", ... The exponent is written with its sign ("E+" always, "E-"
 // only when negative) and at least as many digits as the pattern has zeros
 // after it. Exact halves round away from zero. Leading minus, no grouping.
+// "#" is a digit shown only when significant ("#.#": "1000.", ".5"); a point
+// in the pattern is always written; text around the digits is kept as it is
+// ("  = 0.0" gives "  = 2.5").
 QString formatPattern(double value, const QString& pattern);
 
 // General number format of a 32-bit float: at most 7 significant digits
