@@ -231,6 +231,10 @@ TEST(InputBox, OpensAtTheGivenScreenPosition) {
   host.move(300, 200);
   shared::CustomInputBox::InputBox2("Darir", "Enter new name:", "N1", 1500, 3000, &host);
   EXPECT_EQ(at, QPoint(100, 200));
+  // A host asks beside one of its own controls, wherever its window is.
+  host.show();
+  EXPECT_EQ(host.askValue("Enter new name:", "N1"), "");
+  EXPECT_EQ(at, host.mapToGlobal(QPoint(40, 30)));
 }
 
 TEST(AboutBox, ShowsTitleVersionIconAndClosesWithOK) {
