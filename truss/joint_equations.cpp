@@ -90,6 +90,8 @@ void LoadArrays(const TrussModel& model, TrussEquations& eq) {
   const int rows = 2 * model.nJoints();
   eq.A = Matrix<double>(rows, nu + 1);
   eq.AsBuilt = Matrix<float>(rows, nu + 1);
+  eq.JointLabel.assign(1, 0);
+  for (const TrussJoint& j : model.Joints) eq.JointLabel.push_back(j.Label);
   Matrix<double>& a = eq.A;
   auto set = [&](int row, int col, double v) {
     if (col >= 1) a(row, col) = v;

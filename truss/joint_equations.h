@@ -43,6 +43,9 @@ struct TrussEquations {
   Matrix<double> A;        // 2 nJoints x (NU + 1), reduced in place
   Matrix<float> AsBuilt;   // the system as built
   std::vector<int> Perm;   // 1..NU: column k of A holds unknown Perm[k]
+  // 1..nJoints: the label of the joint whose equations are rows 2j-1 and 2j.
+  // A later rebuild of the joint list may reorder the joints; the rows stay.
+  std::vector<int> JointLabel;
   int NU() const { return nReactions + nMemberForces; }
   int nRows() const { return A.rows(); }
 };

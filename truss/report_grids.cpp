@@ -20,7 +20,7 @@ template <typename M>
 ReportGrid matrixGrid(const TrussModel& model, const TrussEquations& eq, const M& m, bool rref) {
   const int nu = eq.NU();
   if (nu == 0) return ReportGrid();
-  const int rows = 2 * model.nJoints();
+  const int rows = m.rows();
   ReportGrid g = makeGrid(rows + 1, nu + 2);
   g.caption = rref ? QStringLiteral("Report - the system of equations in RREF form")
                    : QStringLiteral("Report - The system of equations for the unknown forces");
@@ -35,8 +35,9 @@ ReportGrid matrixGrid(const TrussModel& model, const TrussEquations& eq, const M
   const int sig = model.Settings.SigFigs;
   for (int r = 1; r <= rows; ++r) {
     if (!rref) {
-      const int j = (r + 1) / 2;
-      g.cell(r, 0) = model.caption(model.joint(j).Label) + (r % 2 == 1 ? QStringLiteral(" - x") : QStringLiteral(" - y"));
+      const size_t j = static_cast<size_t>((r + 1) / 2);
+      const int label = j < eq.JointLabel.size() ? eq.JointLabel[j] : 0;
+      g.cell(r, 0) = model.caption(label) + (r % 2 == 1 ? QStringLiteral(" - x") : QStringLiteral(" - y"));
     }
     for (int c = 1; c <= nu + 1; ++c) g.cell(r, c) = CellText(static_cast<double>(m(r, c)), sig);
   }

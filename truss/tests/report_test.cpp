@@ -80,6 +80,21 @@ TEST(TrussReport, EquationGridShape) {
   EXPECT_EQ(r.cell(4, 7), QString::fromUtf8("\u2013666.7"));
 }
 
+TEST(TrussReport, RowHeadingsFollowTheRowsAfterTheJointsAreRebuilt) {
+  TrussModel m = triangleTruss();
+  const char* names[] = {"3", "2", "1"};  // discovery order differs from name order
+  for (int j = 1; j <= 3; ++j) m.label(m.joint(j).Label).caption = names[j - 1];
+  TrussEquations eq = solved(m);  // rows in name order: the apex (6,5) first
+  m.CheckJoints();                // a redraw in the report step: discovery order again
+  ASSERT_EQ(m.caption(m.joint(1).Label), "3");
+  const ReportGrid g = LoadGridWithEquations(m, eq);
+  EXPECT_EQ(g.cell(1, 0), "1 - x");
+  EXPECT_EQ(g.cell(1, 5), "0.8");  // E seen from the apex
+  EXPECT_EQ(g.cell(2, 7), "1000");
+  EXPECT_EQ(g.cell(5, 0), "3 - x");
+  EXPECT_EQ(g.cell(5, 1), "1");    // the clamp's first reaction at (2,2)
+}
+
 TEST(TrussReport, CellTextUsesAnEnDash) {
   EXPECT_EQ(CellText(-2.5, 4), QString::fromUtf8("\u20132.5"));
   EXPECT_EQ(CellText(-1.5e-7, 4), QString::fromUtf8("\u20131.500E-7"));
