@@ -399,6 +399,15 @@ TEST_F(WaveformWindowTest, Screenshots) {
   window.figurePage()->CurrentY = 1300;
   window.renderer().PrintPolarForm(2, QStringLiteral("5.0"), QStringLiteral("53.1"), 1);
   window.grab().save(QString::fromLocal8Bit(dir) + "/waveform-lesson.png");
+  // Narrow and tall, then wide and low: the figure keeps its proportions.
+  for (QSize size : {QSize(640, 760), QSize(1100, 520)}) {
+    window.resize(size);
+    lessons::DrawPolarGrid(*window.figurePage(), world, 7);
+    window.figurePage()->Box(0, 0, 4785, 5865, 12);
+    window.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/waveform-lesson-%1x%2.png")
+                                                          .arg(size.width())
+                                                          .arg(size.height()));
+  }
 }
 
 }  // namespace
