@@ -289,6 +289,35 @@ TEST_F(Window, ClickedRoundedValueDividesToExactlyOne) {
   EXPECT_EQ(w->Augmented(1, 2), 1.0);
 }
 
+TEST_F(Window, OnlyKeysThatTypeMakeTheNumberBoxCount) {
+  enter(2, {"3", "1", "1", "0", "1", "2"});
+  click(w->cmdManual);
+  click(w->imgERO1);
+  w->ERO1Num->clear();
+  QTest::keyClicks(w->ERO1Num, "3");
+  click(w->cmdGo);
+  click(w->cmdOK);
+  ASSERT_EQ(w->Coeff[1]->text(), "0.3333");
+
+  // Moving the caret in the box after the click keeps the exact value.
+  click(w->imgERO1);
+  click(w->Coeff[1]);
+  for (Qt::Key k : {Qt::Key_End, Qt::Key_Left, Qt::Key_Home, Qt::Key_Shift}) QTest::keyClick(w->ERO1Num, k);
+  click(w->cmdGo);
+  click(w->cmdOK);
+  EXPECT_EQ(w->Augmented(1, 2), 1.0);
+
+  // A change without a key (a paste from the context menu) counts like typing.
+  click(w->imgERO1);
+  click(w->Coeff[0]);
+  w->ERO1Num->selectAll();
+  w->ERO1Num->insert("2");
+  click(w->cmdGo);
+  EXPECT_EQ(w->RowMess[0]->text(), "R1  /  2");
+  EXPECT_EQ(w->Temp[0]->text(), "1.5");
+  click(w->cmdUndo);
+}
+
 TEST_F(Window, AssistantSequenceWithItsTexts) {
   enter(2, {"0", "1", "2", "3", "4", "5"});
   click(w->cmdManual);

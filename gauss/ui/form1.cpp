@@ -295,6 +295,8 @@ void Form1::buildManualArea() {
     e->setToolTip(kNumberHint);
     e->setAlignment(Qt::AlignCenter);
     e->installEventFilter(this);
+    // A paste or a cut changes the number as much as a typed key does.
+    connect(e, &QLineEdit::textEdited, this, [this] { Ops.NumberBoxTouched(); });
   }
   const char* const lablTexts[3] = {"inter-", "change", "with"};
   for (int i = 0; i < 3; ++i) {
@@ -632,7 +634,12 @@ void Form1::picEqs_MouseDown(float X, float Y) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && (watched == ERO1Num || watched == ERO2Num)) Ops.NumberBoxTouched();
+  // Only keys that type a character count: moving the caret or pressing
+  // Shift must not swap a clicked exact value for its rounded text.
+  if (event->type() == QEvent::KeyPress && (watched == ERO1Num || watched == ERO2Num)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) Ops.NumberBoxTouched();
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
