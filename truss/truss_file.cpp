@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "naming.h"
 #include "platform/numbers.h"
 #include "settings_check.h"
 
@@ -119,11 +120,16 @@ class FieldReader {
   bool broken_ = false;
 };
 
-// Text of a file: UTF-8 as written here, else the single-byte text of older files.
+// Text of a file: UTF-8 as written here, else the Windows-1252 text of older
+// files (whose automatic names may hold such characters as the euro sign).
 QStringList fileLines(const QByteArray& data) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   QString text = utf8.decode(data);
-  if (utf8.hasError()) text = QString::fromLatin1(data);
+  if (utf8.hasError()) {
+    text = QString::fromLatin1(data);
+    for (QChar& c : text)
+      if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) c = AutoNameCharacter(c.unicode()).at(0);
+  }
   QStringList lines = text.split(QLatin1Char('\n'));
   for (QString& l : lines)
     if (l.endsWith(QLatin1Char('\r'))) l.chop(1);

@@ -110,6 +110,13 @@ TEST(TrussFile, ReaderTakesOtherLineEndsAndNumberForms) {
   EXPECT_EQ(r.model.caption(r.model.joint(3).Label), "3");
 }
 
+TEST(TrussFile, SingleByteNamesOfOlderFilesReadAsWindows1252) {
+  const QByteArray text = replaced(kTriangleFile, "\"C\"", "\"\x96\xe9\x80\"");
+  const TrussReadResult r = ParseTrussFile(text, TrussSettings(), DrawingRect());
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.model.caption(r.model.support(2).Label1), QString::fromUtf8("\u2013\u00e9\u20ac"));
+}
+
 TEST(TrussFile, OlderLayoutWithHatchIntervals) {
   const QByteArray old =
       "anything\r\n0\r\n20\r\n10\r\n0.5\r\n0\r\n99\r\n99\r\n0.25\r\n500\r\n5\r\n"
