@@ -107,6 +107,26 @@ TEST_F(Window, StartsWithTheStartPanelAndMenus) {
   EXPECT_TRUE(fakes.messageBox.shown.empty());
 }
 
+TEST_F(Window, RecentFilesComeFromTheProgramsSettings) {
+  // The separator follows item 1 only.
+  fakes.settings.set("Rennick", "Recent Files", "RecentFile3", "/data/three.gj");
+  reopen();
+  EXPECT_FALSE(w->recentFiles->item(0)->isVisible());
+  EXPECT_FALSE(w->recentFiles->item(1)->isVisible());
+  EXPECT_TRUE(w->recentFiles->item(3)->isVisible());
+  EXPECT_EQ(w->recentFiles->item(3)->text(), "/data/three.gj");
+
+  fakes.settings.set("Rennick", "Recent Files", "RecentFile1", "/data/one.gj");
+  reopen();
+  EXPECT_TRUE(w->recentFiles->item(0)->isVisible());
+  EXPECT_TRUE(w->recentFiles->item(1)->isVisible());
+  EXPECT_FALSE(w->recentFiles->item(2)->isVisible());
+  // The file dialog starts in the folder of the most recent file.
+  w->mnuFileOpen->trigger();
+  ASSERT_EQ(fakes.fileDialog.requests.size(), 1u);
+  EXPECT_EQ(fakes.fileDialog.requests[0].initialFolder, "/data");
+}
+
 TEST_F(Window, TwoEquationsReduceAutomaticallyToBlueResults) {
   newSystem(2);
   EXPECT_EQ(w->lblVar[0]->text(), "x +");
