@@ -289,10 +289,12 @@ StepResult SimplexTutor::InputDone() {
   const int nRows = s.NRows;
   const int nCols = s.NCols;
   arrays_.Tableau.assign(nRows, std::vector<double>(nCols, 0.0));
+  confirmedTexts_.assign(nRows, std::vector<QString>(nCols));
   for (int i = 0; i < nRows; ++i)
     for (int j = 0; j < nCols; ++j) {
       const QString t = i < nRows - 1 ? display.GridText(ConstraintsGrid, i, j) : display.GridText(ObjectiveGrid, 0, j);
       arrays_.Tableau[i][j] = TextToDouble(t);
+      confirmedTexts_[i][j] = t;
     }
   arrays_.AcceptedTableau = arrays_.Tableau;
   arrays_.InitialTableau = arrays_.Tableau;
@@ -491,12 +493,17 @@ StepResult SimplexTutor::Restart() {
     display.SetGridText(arrays_.InitialVarNames[j], NamesGrid, 0, j);
   for (int i = 0; i < s.NRows - 1 && i < static_cast<int>(arrays_.InitialBasicNames.size()); ++i)
     display.SetGridText(arrays_.InitialBasicNames[i], BasicGrid, i, 0);
-  // The full-precision text, so that confirming again restores the exact values.
+  // The texts as confirmed, which read back to the exact values and still
+  // match a Big M typed as "-1e4"; an empty cell shows its value 0.
   const auto& t = arrays_.InitialTableau;
   for (int i = 0; i < s.NRows && i < static_cast<int>(t.size()); ++i)
     for (int j = 0; j < s.NCols && j < static_cast<int>(t[i].size()); ++j) {
-      if (i < s.NRows - 1) display.SetGridText(DefaultText(t[i][j]), ConstraintsGrid, i, j);
-      else display.SetGridText(DefaultText(t[i][j]), ObjectiveGrid, 0, j);
+      QString text = i < static_cast<int>(confirmedTexts_.size()) && j < static_cast<int>(confirmedTexts_[i].size())
+                         ? confirmedTexts_[i][j]
+                         : QString();
+      if (text.isEmpty() || TextToDouble(text) != t[i][j]) text = DefaultText(t[i][j]);
+      if (i < s.NRows - 1) display.SetGridText(text, ConstraintsGrid, i, j);
+      else display.SetGridText(text, ObjectiveGrid, 0, j);
     }
   Show_Tableau(true);
   ui_.panel = Panel::InputTableau;

@@ -161,6 +161,7 @@ class SimplexTutor {
   int enterCol_ = 0;
   int leaveRow_ = 0;
   TableauArrays arrays_;
+  std::vector<std::vector<QString>> confirmedTexts_;  // the cells as confirmed, rows as in Tableau
   bool acceptedProblem_ = false;
   SimplexReport report_;
   unsigned long reportRevision_ = 0;

@@ -348,6 +348,30 @@ TEST_F(PivotSteps, RestartRestoresTheExactInitialTableau) {
   EXPECT_EQ(t.grids().GridText(ConstraintsGrid, 0, 4), "12300");
 }
 
+TEST_F(PivotSteps, RestartKeepsTheBigMTextSoTheProblemConfirmsAgain) {
+  // A Big M typed in another form than the general text of its value.
+  for (const char* bigM : {"-1e4", "-1000.0"}) {
+    SCOPED_TRACE(bigM);
+    Session s;
+    auto& t = s.tutor;
+    t.SettingsDialogOK(bigM, 3, 10, 1);
+    t.NewWithWizard();
+    WizardAnswers a;
+    a.objective = 1;
+    a.variables = 1;
+    a.constraintKinds = {2};
+    t.WizardAccepted(a);
+    t.display.SetGridText("x", NamesGrid, 0, 1);
+    for (auto [col, text] : {std::pair{1, "1"}, std::pair{2, "4"}}) t.display.SetGridText(text, ConstraintsGrid, 0, col);
+    t.display.SetGridText("3", ObjectiveGrid, 0, 1);  // the objective's rhs left empty
+    ASSERT_TRUE(t.InputDone().messages.empty());
+    t.Restart();
+    EXPECT_EQ(s.Row(ObjectiveGrid, 0), (QStringList{bigM, "3", "0"}));
+    EXPECT_TRUE(t.InputDone().messages.empty());
+    EXPECT_EQ(t.Stage(), 21);
+  }
+}
+
 TEST_F(PivotSteps, PivotTooLargeToHoldIsTakenBack) {
   Session s;
   s.Type({L({"x", "y", "s1", "s2", "rhs"}),
