@@ -655,6 +655,8 @@ StepResult SimplexTutor::SettingsOK() {
 
 StepResult SimplexTutor::ShowStatusHelp(int grid, int row, int col) {
   const auto before = snapshot();
+  // Without help, or with no tableau, the status bar keeps its hint.
+  if (state().HelpMode == 0 || stage_ == 0) return {};
   if (grid < NamesGrid || grid > RatioGrid) {
     ui_.statusLabel.clear();
     ui_.statusText.clear();

@@ -138,7 +138,8 @@ class SimplexTutor {
   StepResult SettingsOK();
 
   // Status help of one cell in the current stage (grid outside 1..5: the
-  // pointer is over no grid and both panels are emptied).
+  // pointer is over no grid and both panels are emptied). Nothing while help
+  // is off or in stage 0.
   StepResult ShowStatusHelp(int grid, int row, int col);
 
  private:

@@ -432,6 +432,21 @@ TEST_F(PivotSteps, CountsAreBounded) {
   }
 }
 
+TEST_F(PivotSteps, StatusHelpOnlyWithHelpOnAndATableau) {
+  Session s;
+  s.Type(kLpA, 0);
+  auto& t = s.tutor;
+  EXPECT_EQ(t.ShowStatusHelp(ConstraintsGrid, 0, 0).changes, 0u);
+  EXPECT_EQ(t.ShowStatusHelp(6, 0, 0).changes, 0u);
+  EXPECT_EQ(t.Ui().statusText, " Status panel help can be turned on from the Settings menu ");
+  t.SettingsDialogOK("-1000", 3, 10, 1);
+  t.ShowStatusHelp(ConstraintsGrid, 0, 0);
+  EXPECT_EQ(t.Ui().statusText, " OK. ");
+  t.NewWithoutWizard();
+  EXPECT_EQ(t.ShowStatusHelp(6, 0, 0).changes, 0u);
+  EXPECT_EQ(t.Ui().statusText, " OK. ");
+}
+
 TEST_F(PivotSteps, WizardChecks) {
   WizardAnswers a;
   EXPECT_EQ(SimplexTutor::WizardCheck(a)->text, "Choose the objective type");
