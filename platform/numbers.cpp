@@ -221,7 +221,8 @@ QString formatPattern(double value, const QString& pattern) {
   int optionalDecimals = 0;  // trailing "#" places drop their zeros
   while (optionalDecimals < decimals && fracPlaces[decimals - 1 - optionalDecimals] == QLatin1Char('#'))
     ++optionalDecimals;
-  const int minIntDigits = static_cast<int>(intPlaces.count(QLatin1Char('0')));
+  // A pattern without digit places writes the whole number, as "0" does.
+  const int minIntDigits = places.isEmpty() ? 1 : static_cast<int>(intPlaces.count(QLatin1Char('0')));
 
   std::string ip, fp;
   int exponent = 0;
