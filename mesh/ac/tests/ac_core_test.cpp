@@ -88,6 +88,43 @@ TEST(SolveComplexSystem, AnEmptyLoopLeavesTheOthersSolved) {
   for (int col : {1, 2, 3, 9, 10, 11}) EXPECT_EQ(c.LoopMatrix[1][col], 0);
 }
 
+TEST(SolveComplexSystem, AColumnWithoutPivotIsSkippedNotTheRest) {
+  // Loops 1 and 2 share their only impedance, 5 ohm, so column 2 has no
+  // pivot once column 1 is cleared; loop 3 stands apart and must still be
+  // solved, as the DC solver's complete pivoting solves it.
+  auto build = [](CircuitState& c, bool ac) {
+    addLoop(c, 40, 40, 200, 200);
+    addLoop(c, 200, 40, 360, 200);
+    addLoop(c, 440, 40, 600, 200);
+    addElement(c, 200, 120, kResistorV, 5);
+    addElement(c, 40, 120, kSourceUp, 10, 0);
+    addElement(c, 360, 120, kSourceDown, 4, 0);
+    addElement(c, 440, 120, kSourceUp, 6, 0);
+    addElement(c, 520, 40, kResistorH, 2);
+    if (ac) addElement(c, 600, 120, kInductorV, 0, 2);
+  };
+  CircuitState c(acVariant());
+  build(c, true);
+  solve(c);
+  EXPECT_EQ(c.LoopMatrix[1][1], 1);
+  EXPECT_EQ(c.LoopMatrix[1][2], -1);
+  EXPECT_DOUBLE_EQ(c.LoopMatrix[1][4], 2);
+  for (int col : {1, 2, 3, 9, 10, 11}) EXPECT_EQ(c.LoopMatrix[2][col], 0) << col;
+  EXPECT_DOUBLE_EQ(c.LoopMatrix[2][4], 14);
+  EXPECT_EQ(c.SolutionStatus[1], kIndeterminate);
+  EXPECT_EQ(c.SolutionStatus[2], kInfinite);
+  EXPECT_EQ(c.SolutionStatus[3], kSolved);
+  EXPECT_NEAR(c.LoopMatrix[3][4], 1.5, 1e-12);
+  EXPECT_NEAR(c.LoopMatrix[3][12], -1.5, 1e-12);
+
+  CircuitState dc;
+  build(dc, false);
+  BuildLoopEquations(dc);
+  SolveLoopSystem(dc, 3);
+  RateLoopSolutions(dc, 3);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(dc.SolutionStatus[k], c.SolutionStatus[k]) << k;
+}
+
 TEST(SolveComplexSystem, ZeroImpedancePathIsNotSolved) {
   // Two loops sharing only a small impedance, each with a generator on its
   // outer edge: the outer path has no impedance at all.
