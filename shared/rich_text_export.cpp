@@ -255,7 +255,8 @@ QString WriteHtml(const std::vector<RichRun>& runs, const QTextDocument& documen
   for (const RichRun& run : runs) {
     switch (run.kind) {
       case RichRun::Kind::Break:
-        out += QStringLiteral("<br>\n");
+        // No newline after it: under pre-wrap a reader would break twice.
+        out += QStringLiteral("<br>");
         break;
       case RichRun::Kind::Text: {
         QString text = run.text;
@@ -280,7 +281,7 @@ QString WriteHtml(const std::vector<RichRun>& runs, const QTextDocument& documen
         break;
     }
   }
-  out += QStringLiteral("</div>\n</body></html>\n");
+  out += QStringLiteral("</div></body></html>");
   return out;
 }
 

@@ -226,4 +226,15 @@ TEST_F(ReportDocument, HtmlHoldsTheSameDocument) {
   EXPECT_TRUE(html.contains("width=\"3\" height=\"3\""));
 }
 
+TEST_F(ReportDocument, HtmlReadsBackLineForLine) {
+  shared::RTBTitle(doc, "Report", 0, 1, 14);
+  shared::RTBText(doc, "I = 2.5 A", 0, 1, "TFF4");
+  shared::SetInsertionFont(doc, "Courier New", 9.75);
+  shared::AppendText(doc, "  R1    10\r\n  R2   4.7");
+  // Qt's HTML reader honours white-space as browsers do.
+  QTextDocument reader;
+  reader.setHtml(shared::WriteHtml(shared::CollectRuns(doc), doc));
+  EXPECT_EQ(reader.toPlainText().toStdString(), doc.toPlainText().toStdString());
+}
+
 }  // namespace
