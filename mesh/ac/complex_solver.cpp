@@ -25,16 +25,17 @@ void BuildComplexLoopEquations(CircuitState& c) {
   const LoopIncidence inc = FindLoopIncidence(c);
   const int n = inc.n;
   auto& m = c.LoopMatrix;
-  // Sums in double: single-precision sums leave residues that a zero
-  // impedance would not have.
+  // Sums in double of the decimal values: single-precision sums, or sums of
+  // the singles' binary values, leave residues where impedances cancel, and
+  // a residue reads as a huge current where there is no solution.
   for (int i = 1; i <= n; ++i) {
     const LoopRecord& loop = c.Loops[inc.slot[i]];
     double r = 0, x = 0, er = 0, ei = 0;
     for (int j : inc.onLoop[i]) {
       const CircuitElement& el = c.Elements[j];
       if (isPassive(el.kind)) {
-        r += el.value;
-        x += el.value2;
+        r += DecimalValueOf(el.value);
+        x += DecimalValueOf(el.value2);
       } else if (isSource(el.kind)) {
         float pr = 0, pi = 0;
         GeneratorPhasor(el, pr, pi);
@@ -52,8 +53,8 @@ void BuildComplexLoopEquations(CircuitState& c) {
       for (int j : inc.shared[i][k]) {
         const CircuitElement& el = c.Elements[j];
         if (!isPassive(el.kind)) continue;
-        rm += el.value;
-        xm += el.value2;
+        rm += DecimalValueOf(el.value);
+        xm += DecimalValueOf(el.value2);
       }
       if (rm != 0 || xm != 0) {
         rm *= inc.mutualSign[i][k];

@@ -1,5 +1,7 @@
 #include "mesh/dc/circuit.h"
 
+#include "platform/numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -26,6 +28,12 @@ float SingleOf(double v) {
   if (v > kMax) return std::numeric_limits<float>::infinity();
   if (v < -kMax) return -std::numeric_limits<float>::infinity();
   return static_cast<float>(v);
+}
+
+double DecimalValueOf(float v) {
+  double d = v;
+  if (std::isfinite(v)) platform::parseFileNumber(platform::fileText(v), d);
+  return d;
 }
 
 CircuitState::CircuitState(const CircuitVariant& v) : variant(&v) {

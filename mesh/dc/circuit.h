@@ -178,4 +178,9 @@ float SnapCoordinate(float v);
 // conversion would be undefined there).
 float SingleOf(double v);
 
+// A stored single at the decimal value it reads as (its shortest text):
+// 30.3f is 30.299999237..., so sums of typed reactances that cancel in
+// decimals would otherwise leave residues of about 1e-6.
+double DecimalValueOf(float v);
+
 }  // namespace mesh

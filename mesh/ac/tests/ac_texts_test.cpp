@@ -81,6 +81,25 @@ TEST(ComplexEquationGrids, SignsCleaningAndStatusTexts) {
   EXPECT_EQ(g.answer[1], (QStringList{"i2 =", "infinite ", "", ""}));
 }
 
+TEST(ComplexEquationGrids, ReactancesTypedInDecimalsCancelExactly) {
+  // 30.3 = 10.1 + 20.2 in decimals but not in singles: a resonance, no solution.
+  // Detuned by 0.1 ohm the current is exactly 100 A, to all eight figures.
+  const struct { float inductor; const char* coefficient; const char* magnitude; } cases[] = {
+      {30.3f, "0", "infinite "}, {30.4f, "0.1 j", "100"}};
+  for (const auto& k : cases) {
+    CircuitState c(acVariant());
+    c.SigFigs = 8;
+    addLoop(c, 40, 40, 200, 200);
+    addElement(c, 40, 120, kSourceUp, 10, 0);
+    addElement(c, 120, 40, kInductorH, 0, k.inductor);
+    addElement(c, 200, 120, kCapacitorV, 0, -10.1f);
+    addElement(c, 120, 200, kCapacitorH, 0, -20.2f);
+    const EquationGrids g = ShowComplexLoopEquations(c);
+    EXPECT_EQ(g.eqn[0][1], k.coefficient) << k.inductor;
+    EXPECT_EQ(g.answer[0][1], k.magnitude) << k.inductor;
+  }
+}
+
 TEST(PhasorLabels, OneLoopInEveryView) {
   CircuitState c(acVariant());
   mesh::testing::buildOneLoopAC(c);

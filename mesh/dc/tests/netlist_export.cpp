@@ -185,8 +185,9 @@ class Exporter {
       deferred_.push_back({QLatin1Char('v') + base, plus, minus, rest});
       return;
     }
-    const double r = e.value;
-    const double x = ac_ ? static_cast<double>(e.value2) : 0.0;
+    // The AC program sums impedances at their decimal values.
+    const double r = ac_ ? DecimalValueOf(e.value) : e.value;
+    const double x = ac_ ? DecimalValueOf(e.value2) : 0.0;
     std::vector<std::pair<QChar, double>> parts;
     if (r != 0) parts.push_back({QLatin1Char('r'), r});
     if (x > 0) parts.push_back({QLatin1Char('l'), x});
