@@ -279,6 +279,63 @@ TEST_F(Checks, EntryStatusHelp) {
   EXPECT_EQ(d.ShowStatusHelp(NamesGrid, 0, 0, 40).text, "  ");
 }
 
+TEST_F(Checks, EntryStatusHelpOfNamesByKind) {
+  struct Case {
+    QStringList names;
+    int col;
+    const char* text;
+  };
+  const Case cases[] = {
+      {L({"x", "x", "s1", "rhs"}), 1, " Error: Variable x already appears. "},
+      {L({"x", "s1", "", "rhs"}), 1, " s1 is either a slack or a surplus variable required for constraint # 1. "},
+      {L({"x", "a1", "", "rhs"}), 1, " a1 is the artificial variable required for constraint # 1. "},
+      {L({"x", "s1", "a1", "rhs"}), 1, " s1 is the surplus variable required for constraint # 1, a > type constraint. "},
+      {L({"x", "s1", "a1", "rhs"}), 2, " a1 is the artificial variable required for constraint # 1, a > type constraint. "},
+      {L({"x", "a1", "rhs"}), 1, " a1 is the artificial variable required for constraint # 1, a = type constraint. "},
+      {L({"x", "a1", "rhs"}), 0, " x is a variable appearing in the constraints. "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Names(2, c.names);
+    d.AnalyseVariableNames();
+    const auto h = d.ShowStatusHelp(NamesGrid, 0, c.col, 10);
+    EXPECT_EQ(h.label, " variable names grid     ");
+    EXPECT_EQ(h.text, c.text);
+    EXPECT_EQ(h.bold, QString(c.text).startsWith(" Error"));
+  }
+}
+
+TEST_F(Checks, EntryStatusHelpOfObjectiveAndBasicCells) {
+  Names(2, L({"x", "a1", "rhs"}));
+  Rows({L({"1", "1", "4"})});
+  Objective(L({"", "-1000", ""}));
+  d.AnalyseVariableNames();
+  const std::tuple<int, int, const char*, const char*> cases[] = {
+      {ObjectiveGrid, 0, "", " Enter the coefficient of x in the objective function. "},
+      {ObjectiveGrid, 2, "", " Enter the rhs of the objective function. "},
+      {ObjectiveGrid, 1, "-1000", " OK. "},
+      {ObjectiveGrid, 1, "-1000.0", " Error: This should be -1000. "},
+      {ObjectiveGrid, 1, "", " Enter -1000 here. "},
+      {BasicGrid, 0, "x", " Error: This should be a1. "},
+      {BasicGrid, 0, "a1",
+       " a1 is the artificial variable introduced for constraint # 1 and initially it is basic (non-zero). "},
+      {BasicGrid, 0, "",
+       " Enter a1 here.  It is the artificial variable introduced for constraint # 1 and initially it is basic "
+       "(non-zero). "},
+  };
+  for (auto [grid, col, cell, text] : cases) {
+    SCOPED_TRACE(text);
+    d.SetGridText(cell, grid, 0, col);
+    EXPECT_EQ(d.ShowStatusHelp(grid, 0, col, 10).text, text);
+  }
+  EXPECT_EQ(d.ShowStatusHelp(BasicGrid, 0, 0, 10).label, " basic variables grid     ");
+  EXPECT_EQ(d.ShowStatusHelp(RatioGrid, 0, 0, 10).label, " rhs / coefficient grid    ");
+  d.SetGridText("", NamesGrid, 0, 0);
+  d.AnalyseVariableNames();
+  EXPECT_EQ(d.ShowStatusHelp(BasicGrid, 0, 0, 10).text,
+            " Ignore this grid until all the Variable Names have been correctly filled in. ");
+}
+
 TEST_F(Checks, WizardFillsTheBigMTableau) {
   d.state.NRows = 4;
   d.state.NCols = 7;

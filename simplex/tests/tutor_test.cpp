@@ -51,6 +51,21 @@ TEST_F(ExampleProblems, MaximiseToTwelve) {
   EXPECT_EQ(t.display.EquationText(2, 4), "0 = -12 + P     ==>     P = 12");
   t.ShowStatusHelp(NamesGrid, 0, 0);
   EXPECT_EQ(t.Ui().statusText, " The objective function cannot be increased.  The solution has been found. ");
+
+  // Pivots go on past the optimum; each return to it closes the report again.
+  s.Enter(1);
+  s.Leave(1);
+  t.RowDone();
+  EXPECT_EQ(t.state().AdviceCode, 6);
+  EXPECT_EQ(t.state().AdvisedVariable, "s2");
+  s.Enter(3);
+  EXPECT_EQ(s.Column(RatioGrid), L({"-6", "2"}));
+  EXPECT_EQ(t.grids().CurrentRow(RatioGrid), 1);
+  s.Leave(1);
+  t.RowDone();
+  EXPECT_EQ(t.state().AdviceCode, 7);
+  EXPECT_EQ(t.Report().IterationCount(), 3);
+  EXPECT_EQ(s.doc.PlainText().count("Finished!  The objective function is now optimized."), 2);
 }
 
 TEST_F(ExampleProblems, InstructionsExampleToThirtyThree) {
@@ -64,17 +79,28 @@ TEST_F(ExampleProblems, InstructionsExampleToThirtyThree) {
   t.InputDone();
   EXPECT_EQ(t.state().AdvisedVariable, "x2");
   EXPECT_EQ(t.grids().CurrentCol(ObjectiveGrid), 1);
+  auto help = [&](int grid, int row) {
+    t.ShowStatusHelp(grid, row, 0);
+    return t.Ui().statusText;
+  };
+  EXPECT_EQ(help(NamesGrid, 0), " To increase the objective function most rapidly choose x2 as the Entering Variable. ");
+  EXPECT_EQ(help(ConstraintsGrid, 1), " 3x1 + x2 < 20     ==>     3x1 + x2 + s2 = 20     ==>     s2 = 20 ");
   t.DoEnteringVariable();
   EXPECT_EQ(s.Column(RatioGrid), L({"3.33", "20"}));
   t.ColumnDone();
   EXPECT_EQ(t.grids().CurrentRow(RatioGrid), 0);
+  EXPECT_EQ(help(RatioGrid, 1), " To avoid any variable becoming negative choose s1 as the Leaving Variable. ");
   s.Leave(0);
   EXPECT_EQ(s.Row(ConstraintsGrid, 0), L({"0.667", "1", "0.333", "0", "3.33"}));
   EXPECT_EQ(s.Row(ConstraintsGrid, 1), L({"2.33", "0", "-0.333", "1", "16.7"}));
   EXPECT_EQ(s.Row(ObjectiveGrid, 0), L({"-1.67", "0", "-3.33", "0", "-33.3"}));
+  EXPECT_EQ(s.Column(BasicGrid), L({"x2", "s2"}));
+  EXPECT_EQ(help(ConstraintsGrid, 0), " 0.667x1 + x2 + 0.333s1 = 3.33     ==>     x2 = 3.33 ");
+  EXPECT_EQ(help(RatioGrid, 0), "  ");
   t.RowDone();
   EXPECT_EQ(t.state().AdviceCode, 7);
-  EXPECT_TRUE(t.display.EquationText(2, 4).endsWith("P = 33.3"));
+  EXPECT_EQ(help(ObjectiveGrid, 0), " -1.67x1 - 3.33s1 = -33.3 + P     ==>     0 = -33.3 + P     ==>     P = 33.3 ");
+  EXPECT_EQ(help(NamesGrid, 0), " The objective function cannot be increased.  The solution has been found. ");
 }
 
 TEST_F(ExampleProblems, BigMMinimiseToNine) {
@@ -105,6 +131,19 @@ TEST_F(ExampleProblems, BigMMinimiseToNine) {
   EXPECT_EQ(t.display.EquationText(1, 3), "x + 3y > 6");
   EXPECT_EQ(t.display.EquationText(2, 3), "minimize: 2x + 3y = C     ==>     maximize: -2x - 3y = -C");
   EXPECT_EQ(t.display.EquationText(0, 2), "a1 - s1 + x + y = 4");
+  const std::tuple<int, int, int, const char*> entryHelp[] = {
+      {NamesGrid, 0, 0, " a1 is the artificial variable required for constraint # 1, a > type constraint. "},
+      {NamesGrid, 0, 3, " s2 is the surplus variable required for constraint # 2, a > type constraint. "},
+      {NamesGrid, 0, 5, " y is a variable appearing in the constraints. "},
+      {ConstraintsGrid, 1, 3, " OK. "},
+      {ObjectiveGrid, 0, 1, " OK. "},
+      {BasicGrid, 1, 0,
+       " a2 is the artificial variable introduced for constraint # 2 and initially it is basic (non-zero). "},
+  };
+  for (auto [grid, row, col, text] : entryHelp) {
+    t.ShowStatusHelp(grid, row, col);
+    EXPECT_EQ(t.Ui().statusText, text);
+  }
 
   EXPECT_TRUE(t.InputDone().messages.empty());
   EXPECT_EQ(t.state().AdviceCode, 5);
@@ -114,32 +153,53 @@ TEST_F(ExampleProblems, BigMMinimiseToNine) {
     int advice;
     const char* variable;
     int col;
+    const char* entering;  // the names grid's status help
     QStringList ratios;
     int row;
+    const char* leaving;  // the ratio grid's status help
     QStringList objective;
   };
   const Step steps[] = {
-      {5, "a1", 0, L({"4", "infinity"}), 0, L({"0", "-1000", "-1000", "0", "998", "997", "4000"})},
-      {5, "a2", 1, L({"infinity", "6"}), 1, L({"0", "0", "-1000", "-1000", "2000", "4000", "10000"})},
-      {6, "y", 5, L({"4", "2"}), 1, {}},
+      {5, "a1", 0,
+       " You must eliminate a1 from the objective function.  To do this choose a1 as the Entering Variable. ",
+       L({"4", "infinity"}), 0, " Now choose a1 as the Leaving Variable. ",
+       L({"0", "-1000", "-1000", "0", "998", "997", "4000"})},
+      {5, "a2", 1,
+       " You must eliminate a2 from the objective function.  To do this choose a2 as the Entering Variable. ",
+       L({"infinity", "6"}), 1, " Now choose a2 as the Leaving Variable. ",
+       L({"0", "0", "-1000", "-1000", "2000", "4000", "10000"})},
+      {6, "y", 5, " To increase the objective function most rapidly choose y as the Entering Variable. ",
+       L({"4", "2"}), 1, " To avoid any variable becoming negative choose a2 as the Leaving Variable. ",
+       L({"0", "-1330", "-1000", "332", "666", "0", "2010"})},
       // -998.5 exactly: a tie, which the display rounds away from zero.
-      {6, "x", 4, L({"3", "6"}), 0, L({"-999", "-1000", "-1.5", "-0.5", "0", "0", "9"})},
+      {6, "x", 4, " To increase the objective function most rapidly choose x as the Entering Variable. ",
+       L({"3", "6"}), 0, " To avoid any variable becoming negative choose a1 as the Leaving Variable. ",
+       L({"-999", "-1000", "-1.5", "-0.5", "0", "0", "9"})},
   };
   for (const auto& st : steps) {
     SCOPED_TRACE(st.variable);
     EXPECT_EQ(t.state().AdviceCode, st.advice);
     EXPECT_EQ(t.state().AdvisedVariable, st.variable);
     EXPECT_EQ(t.grids().CurrentCol(ObjectiveGrid), st.col);
+    t.ShowStatusHelp(NamesGrid, 0, 0);
+    EXPECT_EQ(t.Ui().statusText, st.entering);
     t.DoEnteringVariable();
     EXPECT_EQ(s.Column(RatioGrid), st.ratios);
     t.ColumnDone();
     EXPECT_EQ(t.grids().CurrentRow(RatioGrid), st.row);
+    t.ShowStatusHelp(RatioGrid, 0, 0);
+    EXPECT_EQ(t.Ui().statusText, st.leaving);
     EXPECT_TRUE(s.Leave(st.row).messages.empty());
-    if (!st.objective.isEmpty()) {
-      EXPECT_EQ(s.Row(ObjectiveGrid, 0), st.objective);
-    }
+    EXPECT_EQ(s.Row(ObjectiveGrid, 0), st.objective);
+    t.ShowStatusHelp(NamesGrid, 0, 0);
+    EXPECT_EQ(t.Ui().statusText, "  ");
     t.RowDone();
   }
+  t.ShowStatusHelp(ObjectiveGrid, 0, 0);
+  EXPECT_EQ(t.Ui().statusText,
+            " -999a1 - 1000a2 - 1.5s1 - 0.5s2 = 9 - C     ==>     0 = 9 - C     ==>     C = 9 ");
+  t.ShowStatusHelp(BasicGrid, 1, 0);
+  EXPECT_EQ(t.Ui().statusText, " y = 1 ");
   EXPECT_EQ(s.Row(ConstraintsGrid, 0), L({"1.5", "-0.5", "-1.5", "0.5", "1", "0", "3"}));
   EXPECT_EQ(s.Row(ConstraintsGrid, 1), L({"-0.5", "0.5", "0.5", "-0.5", "0", "1", "1"}));
   EXPECT_EQ(t.state().AdviceCode, 7);
