@@ -8,7 +8,7 @@ bool DrawnItem::sameDrawing(const DrawnItem& o) const {
   return kind == o.kind && x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && radius == o.radius &&
          start == o.start && end == o.end && pen.color == o.pen.color && pen.width == o.pen.width &&
          pen.style == o.pen.style && pen.mode == o.pen.mode && fillStyle == o.fillStyle &&
-         fillColor == o.fillColor && persistent == o.persistent;
+         fillColor == o.fillColor;
 }
 
 RecordingSurface::RecordingSurface(int pixelWidth, int pixelHeight) : w_(pixelWidth), h_(pixelHeight) {}
@@ -33,18 +33,26 @@ QImage RecordingSurface::persistentImage() const {
   return img;
 }
 
-void RecordingSurface::add(DrawnItem item) {
-  item.persistent = autoRedraw_;
-  log.push_back(item);
+namespace {
+// An XOR item drawn again identically takes the first one off that layer.
+void drawOn(std::vector<DrawnItem>& layer, const DrawnItem& item) {
   if (item.kind != DrawnItem::Text && item.pen.mode == kDrawModeXorPen) {
-    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+    for (auto it = layer.rbegin(); it != layer.rend(); ++it) {
       if (it->sameDrawing(item)) {
-        shown_.erase(std::next(it).base());
+        layer.erase(std::next(it).base());
         return;
       }
     }
   }
-  shown_.push_back(item);
+  layer.push_back(item);
+}
+}  // namespace
+
+void RecordingSurface::add(DrawnItem item) {
+  item.persistent = autoRedraw_;
+  log.push_back(item);
+  drawOn(shown_, item);
+  if (autoRedraw_) drawOn(persistent_, item);
 }
 
 void RecordingSurface::doClear(bool persistentToo, int backColor) {
@@ -55,14 +63,10 @@ void RecordingSurface::doClear(bool persistentToo, int backColor) {
   c.clearsPersistent = persistentToo;
   log.push_back(c);
   if (persistentToo) {
-    shown_.clear();
+    persistent_.clear();
     lastBack_ = backColor;
-  } else {
-    std::vector<DrawnItem> kept;
-    for (const DrawnItem& i : shown_)
-      if (i.persistent) kept.push_back(i);
-    shown_ = kept;
   }
+  shown_ = persistent_;
 }
 
 void RecordingSurface::doLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) {

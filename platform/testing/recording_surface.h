@@ -29,6 +29,7 @@ struct DrawnItem {
   bool persistent = false;  // drawn while AutoRedraw was on
   bool clearsPersistent = false;  // a Clear with AutoRedraw on
 
+  // Same kind, place, pen and fill, whichever layers it went to.
   bool sameDrawing(const DrawnItem& o) const;
 };
 
@@ -38,9 +39,10 @@ class RecordingSurface : public Surface {
 
   // Every call in order, Clears included.
   std::vector<DrawnItem> log;
-  // What stays visible under the layer rules: a Cls drops what was drawn
-  // since AutoRedraw went off (or everything, with it on), and an XOR item
-  // drawn again identically takes the first one away.
+  // What stays visible under the layer rules, kept as the picture box keeps
+  // its two layers: a Cls shows the persistent layer again (or clears both,
+  // with AutoRedraw on), and an XOR item drawn again identically takes the
+  // first one off each layer it is drawn on.
   const std::vector<DrawnItem>& shown() const { return shown_; }
   std::vector<DrawnItem> shownOf(DrawnItem::Kind kind) const;
   std::vector<QString> shownTexts() const;
@@ -78,6 +80,7 @@ class RecordingSurface : public Surface {
   bool autoRedraw_ = false;
   int lastBack_ = 15;
   std::vector<DrawnItem> shown_;
+  std::vector<DrawnItem> persistent_;
 };
 
 }  // namespace platform::testing

@@ -171,6 +171,27 @@ TEST(SurfaceLayers, XorItemDrawnTwiceLeavesNothing) {
   EXPECT_EQ(s.shown().size(), 3u);
 }
 
+TEST(SurfaceLayers, XorAcrossAutoRedrawFollowsEachLayer) {
+  // Drawn with AutoRedraw on, erased with it off: gone from view, but the
+  // persistent layer still holds it, so Cls shows it again; and the mirror case.
+  RecordingSurface s;
+  s.DrawMode = platform::kDrawModeXorPen;
+  s.setAutoRedraw(true);
+  s.Line(0, 0, 100, 100, 12);
+  s.setAutoRedraw(false);
+  s.Line(0, 0, 100, 100, 12);
+  EXPECT_TRUE(s.shown().empty());
+  s.Circle(50, 50, 20, 9);
+  s.setAutoRedraw(true);
+  s.Circle(50, 50, 20, 9);
+  EXPECT_TRUE(s.shown().empty());
+  s.setAutoRedraw(false);
+  s.Cls();
+  ASSERT_EQ(s.shown().size(), 2u);
+  EXPECT_EQ(s.shown()[0].kind, DrawnItem::Line);
+  EXPECT_EQ(s.shown()[1].kind, DrawnItem::Circle);
+}
+
 TEST(SymbolFont, MapsCharactersToUnicode) {
   struct Case {
     char16_t symbol;
