@@ -98,7 +98,9 @@ bool ParseCircuitText(const QByteArray& text, const CircuitVariant& v, CircuitFi
 bool ReadCircuitFile(const QString& path, const CircuitVariant& v, CircuitFileData& out) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
-  return ParseCircuitText(f.readAll(), v, out);
+  // A whole circuit takes a few kilobytes; reading no further keeps a huge
+  // file picked by mistake from taking all memory.
+  return ParseCircuitText(f.read(kCircuitFileReadLimit), v, out);
 }
 
 CircuitChange ApplyCircuitFile(CircuitState& c, const CircuitFileData& data, const QString& path) {

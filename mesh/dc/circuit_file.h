@@ -24,6 +24,8 @@ QString WindowCaption(const CircuitState& c);
 
 // False for a text that is not a whole, valid circuit of the variant.
 bool ParseCircuitText(const QByteArray& text, const CircuitVariant& v, CircuitFileData& out);
+// Values beyond the first kCircuitFileReadLimit bytes of a file are not read.
+constexpr qint64 kCircuitFileReadLimit = 1 << 20;
 bool ReadCircuitFile(const QString& path, const CircuitVariant& v, CircuitFileData& out);
 
 // Replaces the circuit by the file's (as File New would, without asking):

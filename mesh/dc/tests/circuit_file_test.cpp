@@ -82,6 +82,16 @@ TEST(CircuitFile, AFailedOpenChangesNothing) {
   EXPECT_EQ(WindowCaption(c), "Halvick - /old.dc");
 }
 
+TEST(CircuitFile, ReadsNoFurtherThanAnyCircuitCanReach) {
+  QTemporaryDir dir;
+  const QByteArray circuit = "1\r\n40,40,200,200,1,7,1\r\n0\r\n";
+  // Blanks around a value are allowed, so only the limit refuses the second file.
+  const QByteArray blanks(kCircuitFileReadLimit, ' ');
+  CircuitFileData d;
+  EXPECT_TRUE(ReadCircuitFile(writeFile(dir, "tail.dc", circuit + blanks + "junk"), dcVariant(), d));
+  EXPECT_FALSE(ReadCircuitFile(writeFile(dir, "far.dc", blanks + circuit), dcVariant(), d));
+}
+
 TEST(CircuitFile, SavedCircuitReadsBackAndIsUnchanged) {
   QTemporaryDir dir;
   CircuitState c;
