@@ -4,6 +4,7 @@
 
 #include "nodal/equations/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nodal {
@@ -132,12 +133,21 @@ void Analysis::EqnSet2() {
 
 AnalysisResult Analysis::CheckNodeSystem() const {
   const int N = UnknownCount;
+  // A row of zeros keeps the round-off of the currents summed into it, which
+  // grows with their size; only a value beyond that is a contradiction.
+  double largest = 0;
+  for (int i = 1; i <= N; ++i) largest = std::max(largest, std::fabs(WorkMatrix[i][N + 1]));
+  double scale = 0;
+  for (int i = 1; i <= N; ++i) {
+    scale += std::fabs(AugMatrix[i][N + 1]);
+    for (int j = 1; j <= N; ++j) scale += std::fabs(AugMatrix[i][j]) * largest;
+  }
   QVector<bool> pivot(N + 1, false);
   for (int i = 1; i <= N; ++i) {
     const int p = PivotColumn(WorkMatrix, i, N);
     if (p != 0) {
       pivot[p] = true;
-    } else if (WorkMatrix[i][N + 1] != 0) {
+    } else if (std::fabs(WorkMatrix[i][N + 1]) > 1e-9 * scale) {
       return AnalysisResult::fail(AnalysisCode::CantSolve);  // 0 = a non-zero value
     }
   }
@@ -398,6 +408,9 @@ AnalysisResult Analysis::LeaveStepTwo() {
   ReduceToRREF(WorkMatrix, N, N);
   r = CheckNodeSystem();
   if (!r.ok()) return failed(r);
+  // What a row of zeros still holds is round-off: the free voltage stays 0.
+  for (int i = 1; i <= N; ++i)
+    if (PivotColumn(WorkMatrix, i, N) == 0) WorkMatrix[i][N + 1] = 0;
   EqnGrid = LoadGridWithEquations(GridKind::Equations, AugMatrix);
   RREFGrid = LoadGridWithEquations(GridKind::RREF, WorkMatrix);
   LoadGridWithSolutions(&warnings);

@@ -145,6 +145,22 @@ TEST(NodalExamples, WithoutReferenceTheLastUnknownStaysFree) {
   EXPECT_DOUBLE_EQ(run.V("C"), 0);
 }
 
+TEST(NodalExamples, WithoutReferenceLargeValuesLeaveOnlyRoundOffInTheFreeRow) {
+  // 12 MV across milliohms: the dependent row keeps round-off far above 1e-10,
+  // which is no contradiction; the voltages are those of the grounded circuit.
+  const QByteArray big = Replace(Replace(TwoUnknownFile, "0,144,1,10", "0,144,1,12345678").constData(), "112,64,6,4",
+                                 "112,64,6,0.003");
+  Solved grounded(big);
+  ASSERT_TRUE(grounded.step2.ok()) << grounded.step2.message;
+  Solved floating(Replace(big.constData(), "\"0\",\"0\"", "\"C\",\"C\""));
+  ASSERT_TRUE(floating.step2.ok()) << floating.step2.message;
+  EXPECT_EQ(floating.a.RREFGrid[3], (QStringList{"Eqn 3", "0", "0", "0", "0"}));
+  EXPECT_EQ(floating.a.AnsGrid[2], "");
+  EXPECT_EQ(floating.V("C"), 0);
+  for (const char* n : {"A", "B"})
+    EXPECT_NEAR(floating.V(n), grounded.V(n), 1e-9 * std::fabs(grounded.V(n))) << n;
+}
+
 TEST(NodalExamples, FloatingSupernodeBesideANode) {
   Solved run(SupernodeFile);
   ASSERT_TRUE(run.step2.ok()) << run.step2.message;
