@@ -1,6 +1,7 @@
 // Cross-check against ngspice: the worked circuits and a few hundred random
 // lattice circuits must give the same node voltages and currents; a circuit
 // the analysis refuses as unsolvable must be one that ngspice finds singular.
+#include "nodal/equations/number_text.h"
 #include "nodal/equations/tests/fixtures.h"
 #include "nodal/equations/tests/netlist.h"
 #include "nodal/equations/tests/random_circuit.h"
@@ -14,6 +15,19 @@ using namespace nodal::testing;
 namespace {
 
 bool Close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+
+// The text the program shows for a value equals the one for ngspice's value,
+// unless that value lies so near a rounding boundary that the last printed
+// digits of ngspice decide it.
+bool SameShown(double ours, double spice) {
+  for (int figs : {3, 8}) {
+    const QString shown = FormatSigFigs(ours, figs);
+    if (shown == FormatSigFigs(spice, figs)) continue;
+    const double d = 1e-9 * std::max(1e-8, std::fabs(spice));
+    if (FormatSigFigs(spice - d, figs) == FormatSigFigs(spice + d, figs)) return false;
+  }
+  return true;
+}
 
 // A circuit that went through both steps, kept for the batched comparison.
 struct Case {
@@ -54,6 +68,8 @@ void Compare(const Case& k, const platform::testing::SpiceResult& spice) {
     const double v = k.netlist.nodeVector.contains(i) ? value(k.netlist.nodeVector[i]) : 0.0;
     EXPECT_TRUE(Close(c.Nodes[i].Voltage, v)) << "node " << c.Nodes[i].Name << ": " << c.Nodes[i].Voltage << " vs "
                                               << v;
+    EXPECT_TRUE(SameShown(c.Nodes[i].Voltage, v)) << "node " << c.Nodes[i].Name << " shows "
+                                                  << FormatSigFigs(c.Nodes[i].Voltage, 3) << " for " << v;
   }
   for (auto it = k.netlist.recordVector.begin(); it != k.netlist.recordVector.end(); ++it) {
     const double i = value(it.value());
@@ -76,6 +92,8 @@ void Compare(const Case& k, const platform::testing::SpiceResult& spice) {
         const bool towardsLarger = vertical ? p.y <= q.y : p.x <= q.x;
         const double expected = towardsLarger ? -i : i;
         EXPECT_TRUE(Close(el.Current, expected)) << "element " << e << ": " << el.Current << " vs " << expected;
+        EXPECT_TRUE(SameShown(el.Current, expected))
+            << "element " << e << " shows " << FormatSigFigs(el.Current, 3) << " for " << expected;
       }
     }
   }
@@ -99,7 +117,12 @@ TEST(SpiceCrossCheck, WorkedAndRandomCircuitsAgreeWithNgspice) {
   };
   const QByteArray worked[] = {
       SampleFile, OneUnknownFile, TwoUnknownFile, QByteArray(TwoUnknownFile).replace("\"0\",\"0\"", "\"C\",\"C\""),
-      SupernodeFile, QByteArray(SupernodeFile).replace("192,96,5,20", "192,96,2,3")};
+      SupernodeFile, QByteArray(SupernodeFile).replace("192,96,5,20", "192,96,2,3"),
+      // Megavolts over milliohms without a reference: large round-off in the free row.
+      QByteArray(TwoUnknownFile)
+          .replace("\"0\",\"0\"", "\"C\",\"C\"")
+          .replace("0,144,1,10", "0,144,1,12345678")
+          .replace("112,64,6,4", "112,64,6,0.003")};
   int w = 0;
   for (const QByteArray& text : worked) {
     auto k = Solve(QStringLiteral("worked %1").arg(++w), FromText(text.constData()));
