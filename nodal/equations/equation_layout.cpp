@@ -63,7 +63,16 @@ double BigParenSize(int fontIndex) {
 }
 
 bool InENumber(const QString& text, int k) {
-  return k >= 3 && IsSign(At(text, k)) && At(text, k - 1) == QLatin1Char('E');
+  if (k < 3 || !IsSign(At(text, k)) || At(text, k - 1) != QLatin1Char('E')) return false;
+  // Only an E closing a number's digits: a node may be named E (the fifth
+  // automatic letter), and "*E-" is the end of its coefficient, not 1E-5.
+  auto isDigit = [&](int i) { return At(text, i) >= QLatin1Char('0') && At(text, i) <= QLatin1Char('9'); };
+  int j = k - 2;
+  bool digit = false;
+  for (; j >= 1 && (isDigit(j) || At(text, j) == QLatin1Char('.')); --j) digit = digit || isDigit(j);
+  const QChar before = At(text, j);
+  return digit && (j == 0 || before == QLatin1Char('(') || before == QLatin1Char('/') || before == QLatin1Char('=') ||
+                   IsSign(before));
 }
 
 int MatchingParen(const QString& text, int k) {

@@ -34,7 +34,8 @@ struct EquationLayout {
 // The size of the big parentheses of a collected coefficient, by font set.
 double BigParenSize(int fontIndex);
 
-// True when the character at k (1-based) is the sign of a number's exponent.
+// True when the character at k (1-based) is the sign of a number's exponent:
+// it follows an "E" that follows a number's digits, not a name.
 bool InENumber(const QString& text, int k);
 // The 1-based position of the parenthesis closing the one at k; 0 when none.
 int MatchingParen(const QString& text, int k);

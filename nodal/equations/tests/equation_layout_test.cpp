@@ -68,6 +68,22 @@ TEST(WriteEquation, ExponentSignsAndOddNamesKeepTokensWhole) {
   EXPECT_FALSE(InENumber("E-5", 2));
 }
 
+TEST(WriteEquation, AnUnknownNamedEIsNoExponent) {
+  // "E" is the fifth name of the A, B, C, ... naming: the sign after "*E"
+  // starts the next coefficient.
+  const FixedMetrics m;
+  EXPECT_EQ(Texts(WriteEquation("(1/2)*E-(1/4)*F=1/1E-05", 0, 0, 10, 22, m)),
+            (QStringList{"(", "2", "1", "|", ")", "E", " " + Dash + " ", "(", "4", "1", "|", ")", "F", " = ",
+                         "1E" + Dash + "05", "1", "|"}));
+  const struct {
+    const char* text;
+    int k;
+    bool sign;
+  } cases[] = {{"(1/2)*E-(1/4)*F", 8, false}, {"(1/2)*V1E-(1/4)*F", 10, false}, {"(1/2)*2E+(1/4)*F", 9, false},
+               {"1/1.5E+07", 7, true},         {"2-1E-05/2", 5, true},            {"(A-0)/1E+07", 9, true}};
+  for (const auto& k : cases) EXPECT_EQ(InENumber(k.text, k.k), k.sign) << k.text;
+}
+
 TEST(LayoutEquations, SizesThePictureToTheDrawing) {
   const FixedMetrics m;
   const EquationPicture none = LayoutEquations({}, 10, 22, m);
