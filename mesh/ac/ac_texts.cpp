@@ -61,15 +61,20 @@ QPointF PlaceElementLabelAC(const CircuitElement& e) {
   }
 }
 
-bool ComplexBranchCurrent(CircuitState& c, int slot, float& re, float& im) {
+bool ComplexBranchCurrent(CircuitState& c, int slot, double& re, double& im) {
   std::vector<std::pair<int, int>> terms;
   re = im = 0;
   if (!LoopsThroughElement(c, slot, terms)) return false;
   const int n = c.LoopCount;
+  float singleRe = 0, singleIm = 0;
   for (const auto& [k, sign] : terms) {
-    re += SingleOf(sign * c.LoopMatrix[k][n + 1]);
-    im += SingleOf(sign * c.LoopMatrix[k][n + 9]);
+    re += sign * c.LoopMatrix[k][n + 1];
+    im += sign * c.LoopMatrix[k][n + 9];
+    singleRe += SingleOf(sign * c.LoopMatrix[k][n + 1]);
+    singleIm += SingleOf(sign * c.LoopMatrix[k][n + 9]);
   }
+  if (singleRe == 0) re = 0;
+  if (singleIm == 0) im = 0;
   return true;
 }
 
@@ -105,7 +110,7 @@ QVector<ElementLabel> ShowPhasorLabels(CircuitState& c) {
       continue;
     }
     label.font = LabelFont::Symbol;
-    float ir = 0, ii = 0;
+    double ir = 0, ii = 0;
     if (!ComplexBranchCurrent(c, s, ir, ii)) {
       label.caption = QStringLiteral("???");
       continue;
@@ -134,11 +139,11 @@ QVector<ElementLabel> ShowPhasorLabels(CircuitState& c) {
         }
         double a = 0, b = 0;
         if (e.kind == kResistorV || e.kind == kResistorH) {
-          a = static_cast<double>(ir) * e.value;
-          b = static_cast<double>(ii) * e.value;
+          a = ir * DecimalValueOf(e.value);
+          b = ii * DecimalValueOf(e.value);
         } else {
-          a = -static_cast<double>(ii) * e.value2;
-          b = static_cast<double>(ir) * e.value2;
+          a = -ii * DecimalValueOf(e.value2);
+          b = ir * DecimalValueOf(e.value2);
         }
         const bool kept = normalise(a, b);
         const QChar arrow = horizontal ? (kept ? arrowRight() : arrowLeft()) : (kept ? arrowDown() : arrowUp());
@@ -147,15 +152,15 @@ QVector<ElementLabel> ShowPhasorLabels(CircuitState& c) {
       }
       default: {
         if (generator) {
-          float vr = 0, vi = 0;
+          double vr = 0, vi = 0;
           GeneratorPhasor(e, vr, vi);
           if (e.kind == kSourceDown || e.kind == kSourceRight) {
             vr = -vr;
             vi = -vi;
           }
-          label.caption = FormatSigFigs(static_cast<double>(ir) * vr + static_cast<double>(ii) * vi, sf);
+          label.caption = FormatSigFigs(ir * vr + ii * vi, sf);
         } else if (e.kind == kResistorV || e.kind == kResistorH) {
-          label.caption = FormatSigFigs((static_cast<double>(ir) * ir + static_cast<double>(ii) * ii) * e.value, sf);
+          label.caption = FormatSigFigs((ir * ir + ii * ii) * DecimalValueOf(e.value), sf);
         } else {
           label.caption = QStringLiteral("0");
         }

@@ -23,8 +23,9 @@ EquationGrids ShowComplexLoopEquations(CircuitState& c);
 QPointF PlaceElementLabelAC(const CircuitElement& e);
 
 // Complex branch current of element `slot` in its reference direction,
-// summed in single precision; false when a loop through it is not solved.
-bool ComplexBranchCurrent(CircuitState& c, int slot, float& re, float& im);
+// summed in double, each part exactly 0 where its sum in single precision is
+// 0; false when a loop through it is not solved.
+bool ComplexBranchCurrent(CircuitState& c, int slot, double& re, double& im);
 
 // The labels of element slots 1..ElementSlotCount for ViewMode.
 QVector<ElementLabel> ShowPhasorLabels(CircuitState& c);

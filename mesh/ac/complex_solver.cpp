@@ -15,10 +15,13 @@ const CircuitVariant& acVariant() {
 
 double Pi() { return 4.0 * std::atan(1.0); }
 
-void GeneratorPhasor(const CircuitElement& e, float& re, float& im) {
-  const double angle = static_cast<double>(e.value2) * Pi() / 180.0;
-  re = static_cast<float>(e.value * std::cos(angle));
-  im = static_cast<float>(e.value * std::sin(angle));
+void GeneratorPhasor(const CircuitElement& e, double& re, double& im) {
+  // Parts rounded to single precision would change the eighth figure of the
+  // currents.
+  const double magnitude = DecimalValueOf(e.value);
+  const double angle = DecimalValueOf(e.value2) * Pi() / 180.0;
+  re = magnitude * std::cos(angle);
+  im = magnitude * std::sin(angle);
 }
 
 void BuildComplexLoopEquations(CircuitState& c) {
@@ -37,11 +40,11 @@ void BuildComplexLoopEquations(CircuitState& c) {
         r += DecimalValueOf(el.value);
         x += DecimalValueOf(el.value2);
       } else if (isSource(el.kind)) {
-        float pr = 0, pi = 0;
+        double pr = 0, pi = 0;
         GeneratorPhasor(el, pr, pi);
         const int sign = SourceSign(loop, el);
-        er += sign * static_cast<double>(pr);
-        ei += sign * static_cast<double>(pi);
+        er += sign * pr;
+        ei += sign * pi;
       }
     }
     m[i][i] = r;

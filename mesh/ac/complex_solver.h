@@ -14,8 +14,8 @@ const CircuitVariant& acVariant();
 // 4·atan(1), as the program keeps it.
 double Pi();
 
-// The RMS phasor of a generator, each part rounded to single precision.
-void GeneratorPhasor(const CircuitElement& e, float& re, float& im);
+// The RMS phasor of a generator, from its magnitude and phase as typed.
+void GeneratorPhasor(const CircuitElement& e, double& re, double& im);
 
 // Fills rows 1..n, columns 1..n+1 and 9..n+9 of LoopMatrix.
 void BuildComplexLoopEquations(CircuitState& c);

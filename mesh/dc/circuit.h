@@ -178,9 +178,9 @@ float SnapCoordinate(float v);
 // conversion would be undefined there).
 float SingleOf(double v);
 
-// A stored single at the decimal value it reads as (its shortest text):
-// 30.3f is 30.299999237..., so sums of typed reactances that cancel in
-// decimals would otherwise leave residues of about 1e-6.
+// A stored single at the decimal value it reads as (its shortest text), as
+// the student typed it: 4.7f is 4.69999980..., which would change the eighth
+// figure of a current, and 30.3f - 10.1f - 20.2f is not 0.
 double DecimalValueOf(float v);
 
 }  // namespace mesh

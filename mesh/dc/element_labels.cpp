@@ -30,12 +30,17 @@ QChar SourceArrow(int kind) {
   }
 }
 
-bool BranchCurrent(CircuitState& c, int slot, float& current) {
+bool BranchCurrent(CircuitState& c, int slot, double& current) {
   std::vector<std::pair<int, int>> terms;
   current = 0;
   if (!LoopsThroughElement(c, slot, terms)) return false;
   const int n = c.LoopCount;
-  for (const auto& [k, sign] : terms) current += SingleOf(sign * c.LoopMatrix[k][n + 1]);
+  float single = 0;
+  for (const auto& [k, sign] : terms) {
+    current += sign * c.LoopMatrix[k][n + 1];
+    single += SingleOf(sign * c.LoopMatrix[k][n + 1]);
+  }
+  if (single == 0) current = 0;
   return true;
 }
 
@@ -53,14 +58,14 @@ QVector<ElementLabel> ShowElementLabels(CircuitState& c) {
       continue;
     }
     label.font = LabelFont::Symbol;
-    float i = 0;
+    double i = 0;
     if (!BranchCurrent(c, s, i)) {
       label.caption = QStringLiteral("???");
       continue;
     }
     const bool horizontal = isHorizontalKind(e.kind);
-    const double mag = std::fabs(static_cast<double>(i));
-    const double value = e.value;
+    const double mag = std::fabs(i);
+    const double value = DecimalValueOf(e.value);
     switch (c.ViewMode) {
       case kViewCurrents:
         if (i == 0) label.caption = QStringLiteral("0");

@@ -35,9 +35,11 @@ QPointF PlaceElementLabel(const CircuitElement& e);
 QChar SourceArrow(int kind);
 
 // Branch current of element `slot` in its reference direction (leftward on a
-// horizontal edge, upward on a vertical one), summed in single precision from
-// the solved loop currents. False when a loop through it is not solved.
-bool BranchCurrent(CircuitState& c, int slot, float& current);
+// horizontal edge, upward on a vertical one), summed in double from the
+// solved loop currents; exactly 0 where the sum in single precision is 0, so
+// currents equal but for rounding show no direction. False when a loop
+// through it is not solved.
+bool BranchCurrent(CircuitState& c, int slot, double& current);
 
 // The labels of element slots 1..ElementSlotCount for ViewMode (index = slot;
 // free slots get an empty caption). Reads the solved LoopMatrix.

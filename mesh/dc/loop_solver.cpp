@@ -2,7 +2,9 @@
 
 #include "platform/numbers.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace mesh {
@@ -66,18 +68,20 @@ void BuildLoopEquations(CircuitState& c) {
   auto isResistor = [&](int j) { return c.Elements[j].kind == kResistorV || c.Elements[j].kind == kResistorH; };
   for (int i = 1; i <= n; ++i) {
     const LoopRecord& loop = c.Loops[inc.slot[i]];
+    // Values as typed, summed in double: the answers are then right to all
+    // eight figures that can be shown.
     double r = 0, e = 0;
     for (int j : inc.onLoop[i]) {
       const CircuitElement& el = c.Elements[j];
-      if (isResistor(j)) r += el.value;
-      else if (isSource(el.kind)) e += SourceSign(loop, el) * static_cast<double>(el.value);
+      if (isResistor(j)) r += DecimalValueOf(el.value);
+      else if (isSource(el.kind)) e += SourceSign(loop, el) * DecimalValueOf(el.value);
     }
     c.LoopMatrix[i][i] = r;
     c.LoopMatrix[i][n + 1] = e;
     for (int k = i + 1; k <= n; ++k) {
       double rm = 0;
       for (int j : inc.shared[i][k])
-        if (isResistor(j)) rm += c.Elements[j].value;
+        if (isResistor(j)) rm += DecimalValueOf(c.Elements[j].value);
       if (rm != 0) rm *= inc.mutualSign[i][k];
       c.LoopMatrix[i][k] = rm;
       c.LoopMatrix[k][i] = rm;
@@ -152,10 +156,43 @@ void RateLoopSolutions(CircuitState& c, int n) {
   }
 }
 
+namespace {
+// x rounded half away from zero to `figures` significant figures of its
+// decimal digits (at most 12), as the nearest double.
+double roundDecimal(double x, int figures) {
+  if (x == 0 || !std::isfinite(x) || figures < 1 || figures > 12) return x;
+  char buf[48];
+  const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 11).ptr;
+  const std::string s(buf, end);  // "d.ddddddddddde-XX"
+  const std::size_t ePos = s.find('e');
+  const std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);
+  int exponent = std::stoi(s.substr(ePos + 1));
+  std::string kept = digits.substr(0, static_cast<std::size_t>(figures));
+  if (figures < static_cast<int>(digits.size()) && digits[static_cast<std::size_t>(figures)] >= '5') {
+    int i = figures - 1;
+    while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0) {
+      kept.insert(0, "1");
+      kept.pop_back();
+      ++exponent;
+    } else {
+      ++kept[static_cast<std::size_t>(i)];
+    }
+  }
+  const std::string t = kept + "e" + std::to_string(exponent - figures + 1);
+  double v = 0;
+  std::from_chars(t.data(), t.data() + t.size(), v);
+  return x < 0 ? -v : v;
+}
+}  // namespace
+
 QString FormatSigFigs(double x, int sigFigs) {
+  // Read at 12 figures first, so a result that is a decimal half but for the
+  // binary rounding of the solve (24.549999999999997) rounds away from zero.
+  x = roundDecimal(x, 12);
   if (std::fabs(x) < 1e-8) return QStringLiteral("0");
   const QString pattern = QStringLiteral("0.") + QString(sigFigs - 1, QLatin1Char('0')) + QStringLiteral("E+0");
-  const QString text = platform::formatPattern(x, pattern);
+  const QString text = platform::formatPattern(roundDecimal(x, sigFigs), pattern);
   if (std::fabs(x) > 1e-4 && std::fabs(x) < 1e4) return platform::generalDouble(platform::toDouble(text));
   return text;
 }

@@ -25,9 +25,9 @@ TEST(ComplexLoopEquations, GeneratorPhasorOnTheRightHandSide) {
     addElement(c, 40, 120, kind, 10, 30);
     BuildComplexLoopEquations(c);
     const double sign = kind == kSourceUp ? 1 : -1;
-    EXPECT_EQ(c.LoopMatrix[1][2], sign * static_cast<double>(static_cast<float>(10 * std::cos(Pi() / 6))));
-    EXPECT_EQ(c.LoopMatrix[1][10], sign * static_cast<double>(static_cast<float>(10 * std::sin(Pi() / 6))));
-    EXPECT_NEAR(c.LoopMatrix[1][2], sign * 8.660254, 1e-6);
+    // In double, not rounded to single (8.6602545), so eight figures hold.
+    EXPECT_NEAR(c.LoopMatrix[1][2], sign * 5 * std::sqrt(3.0), 1e-14);
+    EXPECT_NEAR(c.LoopMatrix[1][10], sign * 5, 1e-14);
   }
 }
 

@@ -65,7 +65,9 @@ void compareSolved(const std::vector<Case*>& cases) {
       const std::complex<double> spice = result.values.value(k->netlist.currentVectors[i - 1].toLower());
       EXPECT_LT(std::abs(mine - spice), 1e-9 * scale) << describe(*k);
       // Angles of currents next to nothing are noise in both.
-      if (std::abs(mine) > 1e-6 * scale) {
+      const bool boundary = mesh::testing::OnRoundingBoundary(std::abs(spice), 3) ||
+                            mesh::testing::OnRoundingBoundary(std::arg(spice) * 180 / Pi(), 3);
+      if (std::abs(mine) > 1e-6 * scale && !boundary) {
         EXPECT_EQ(polarText(mine), polarText(spice)) << describe(*k);
       }
     }

@@ -125,6 +125,19 @@ TEST(PhasorLabels, SharedCapacitorAndPowers) {
   EXPECT_EQ(captions(c, 3), (QStringList{"17.9", "12.8", "0", "0", "8.64", "3.57"}));
 }
 
+TEST(PhasorLabels, EightFiguresAreTheExactOnesInGridAndLabels) {
+  // Exact: i1 = 1.788276618 at 3.067537292°, i1 - i2 = 1.44133526 at 82.36925979°.
+  CircuitState c(acVariant());
+  mesh::testing::buildTwoLoopsAC(c);
+  c.SigFigs = 8;
+  const EquationGrids g = ShowComplexLoopEquations(c);
+  EXPECT_EQ(g.answer[0], (QStringList{"i1 =", "1.7882766", u("∠"), u("3.0675373° ")}));
+  EXPECT_EQ(g.answer[1], (QStringList{"i2 =", "2.0780807", u("∠"), kDash + u("39.896091° ")}));
+  EXPECT_EQ(captions(c, 1)[0], u("1.7882766∠3.0675373° ↑"));
+  EXPECT_EQ(captions(c, 1)[2], u("1.4413353∠82.36926° ↓"));
+  EXPECT_EQ(captions(c, 3), (QStringList{"17.857143", "12.791733", "0", "0", "8.6368384", "3.5714286"}));
+}
+
 TEST(PhasorLabels, ArrowsOfPurelyImaginaryPhasorsAndUnsolvedLoops) {
   // A horizontal inductor of 5 ohm and a vertical resistor in one loop whose
   // current is driven by a 90° generator.

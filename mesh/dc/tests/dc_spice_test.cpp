@@ -56,7 +56,9 @@ void compareSolved(const std::vector<Case*>& cases) {
       const double mine = c.LoopMatrix[i][n + 1];
       const double spice = result.values.value(k->netlist.currentVectors[i - 1].toLower()).real();
       EXPECT_NEAR(mine, spice, 1e-9 * scale) << k->netlist.body.toStdString();
-      EXPECT_EQ(FormatSigFigs(mine, 3), FormatSigFigs(spice, 3)) << k->netlist.body.toStdString();
+      if (!mesh::testing::OnRoundingBoundary(spice, 3)) {
+        EXPECT_EQ(FormatSigFigs(mine, 3), FormatSigFigs(spice, 3)) << k->netlist.body.toStdString();
+      }
     }
   }
 }

@@ -141,6 +141,8 @@ TEST(FormatSigFigs, RoundsToTheChosenFigures) {
       {-2, 3, "-2"},             {34.6, 3, "34.6"},         {9999.9, 3, "10000"},   {-0.00005, 3, "-5.00E-5"},
       {3.4615384615, 8, "3.4615385"}, {1234.5678, 8, "1234.5678"}, {123456789, 8, "1.2345679E+8"},
       {0.769230769, 4, "0.7692"}, {1e-8, 3, "1.00E-8"},
+      // Decimal halves that the solve left a bit below: away from zero.
+      {24.549999999999997, 3, "24.6"}, {-0.0012349999999999999, 3, "-0.00124"}, {24.5499, 3, "24.5"},
   };
   for (const auto& k : cases) EXPECT_EQ(FormatSigFigs(k.x, k.sf), QString::fromLatin1(k.text)) << k.x;
 }

@@ -174,19 +174,15 @@ class Exporter {
       const int plus = plusFirst ? first : second, minus = plusFirst ? second : first;
       QString rest;
       if (ac_) {
-        // The same phasor the program builds: parts rounded to single precision.
-        const double angle = static_cast<double>(e.value2) * 4.0 * std::atan(1.0) / 180.0;
-        const double re = static_cast<float>(e.value * std::cos(angle));
-        const double im = static_cast<float>(e.value * std::sin(angle));
-        rest = QStringLiteral("DC 0 AC %1 %2").arg(num(std::hypot(re, im)), num(std::atan2(im, re) * 180.0 / M_PI));
+        // Values as the student typed them, as the program takes them.
+        rest = QStringLiteral("DC 0 AC %1 %2").arg(num(DecimalValueOf(e.value)), num(DecimalValueOf(e.value2)));
       } else {
-        rest = QStringLiteral("DC %1").arg(num(e.value));
+        rest = QStringLiteral("DC %1").arg(num(DecimalValueOf(e.value)));
       }
       deferred_.push_back({QLatin1Char('v') + base, plus, minus, rest});
       return;
     }
-    // The AC program sums impedances at their decimal values.
-    const double r = ac_ ? DecimalValueOf(e.value) : e.value;
+    const double r = DecimalValueOf(e.value);
     const double x = ac_ ? DecimalValueOf(e.value2) : 0.0;
     std::vector<std::pair<QChar, double>> parts;
     if (r != 0) parts.push_back({QLatin1Char('r'), r});
@@ -244,6 +240,14 @@ Netlist ExportNetlist(const CircuitState& c, bool ac, const QString& prefix) {
     return n;
   }
   return Exporter(c, ac, prefix).run();
+}
+
+bool OnRoundingBoundary(double v, int sigFigs) {
+  v = std::fabs(v);
+  if (v == 0 || !std::isfinite(v)) return false;
+  const double lastDigit = std::pow(10.0, std::floor(std::log10(v)) - sigFigs + 1);
+  const double m = v / lastDigit;
+  return std::fabs(m - std::floor(m) - 0.5) < 1e-6;
 }
 
 }  // namespace mesh::testing

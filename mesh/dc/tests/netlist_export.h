@@ -31,4 +31,9 @@ Netlist ExportNetlist(const CircuitState& c, bool ac, const QString& prefix);
 QString acAnalysis();
 QString acOptions();
 
+// True when v lies within a millionth of its last digit of a half at
+// `sigFigs` figures: there the two solvers' last bits decide the rounding,
+// so their texts need not agree.
+bool OnRoundingBoundary(double v, int sigFigs);
+
 }  // namespace mesh::testing

@@ -144,6 +144,42 @@ TEST(ElementLabels, TwoLoopsSharingAResistor) {
   EXPECT_EQ(captions(c, 3), (QStringList{"34.6", "24", "2.37", "21.7", "13.5"}));
 }
 
+TEST(ElementLabels, EightFiguresAreTheExactOnesInGridAndLabels) {
+  // Exact: i1 = 45/13, i2 = 35/13; 10 V over 4.7 ohm is 2.12765957...
+  CircuitState c;
+  mesh::testing::buildTwoLoops(c);
+  c.SigFigs = 8;
+  const EquationGrids g = ShowLoopEquations(c);
+  EXPECT_EQ(g.answer[0][1], "3.4615385 ");
+  EXPECT_EQ(g.answer[1][1], "2.6923077 ");
+  EXPECT_EQ(captions(c, 1), (QStringList{u("3.4615385 ↑"), u("3.4615385 →"), u("0.76923077 ↓"), u("2.6923077 →"),
+                                         u("2.6923077 ↓")}));
+  EXPECT_EQ(captions(c, 3), (QStringList{"34.615385", "23.964497", "2.3668639", "21.745562", "13.461538"}));
+
+  CircuitState one;
+  one.SigFigs = 8;
+  addLoop(one, 40, 80, 200, 160);
+  addElement(one, 40, 120, kSourceUp, 10);
+  addElement(one, 120, 80, kResistorH, 4.7f);
+  EXPECT_EQ(ShowLoopEquations(one).answer[0][1], "2.1276596 ");
+  EXPECT_EQ(captions(one, 2)[1], u("10 ←"));
+}
+
+TEST(ElementLabels, EqualCurrentsOnASharedEdgeShowNoDirection) {
+  // Mirror-image loops: the solve leaves the two currents a few units of
+  // the last bit apart, which is no current through the shared resistor.
+  CircuitState c;
+  addLoop(c, 40, 40, 200, 200);
+  addLoop(c, 200, 40, 360, 200);
+  addElement(c, 40, 120, kSourceUp, 3.3f);
+  addElement(c, 120, 40, kResistorH, 1);
+  addElement(c, 200, 120, kResistorV, 1);
+  addElement(c, 280, 40, kResistorH, 1);
+  addElement(c, 360, 120, kSourceDown, 3.3f);
+  ShowLoopEquations(c);
+  for (int view = 1; view <= 3; ++view) EXPECT_EQ(captions(c, view)[2], "0") << view;
+}
+
 TEST(ElementLabels, ThreeLoopsWithABatteryDrivenBackwards) {
   CircuitState c;
   mesh::testing::buildThreeLoops(c);
