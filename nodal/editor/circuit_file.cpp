@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -68,7 +69,16 @@ class FieldReader {
   int pos_ = 0;
 };
 
-QString num(float v) { return platform::fileText(v); }
+// The shortest digits that read back to the same single, in decimal form in
+// the range a single's general text writes so (100000, not 1e+05), else in E
+// notation as "1E+07".
+QString num(float v) {
+  const float m = std::fabs(v);
+  if (v == 0 || !(m >= 1e-5f && m < 1e7f)) return platform::fileText(v).toUpper();
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  return QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
+}
 
 }  // namespace
 
@@ -104,7 +114,9 @@ std::optional<CircuitFileData> ParseCircuitText(const QByteArray& text) {
 std::optional<CircuitFileData> ReadCircuitFile(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray text = f.readAll();
+  // A circuit takes a few kilobytes; reading no further keeps a huge file
+  // picked by mistake from taking all memory.
+  const QByteArray text = f.read(CircuitFileReadLimit);
   if (f.error() != QFileDevice::NoError) return std::nullopt;
   return ParseCircuitText(text);
 }

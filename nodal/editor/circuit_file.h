@@ -36,6 +36,8 @@ struct CircuitFileData {
 // hold commas, anything after the last node is ignored. Empty on a bad file
 // (a missing or non-numeric field, a count beyond the tables, a kind outside 1..10).
 std::optional<CircuitFileData> ParseCircuitText(const QByteArray& text);
+// Bytes beyond the first CircuitFileReadLimit of a file are not read.
+constexpr qint64 CircuitFileReadLimit = 1 << 20;
 std::optional<CircuitFileData> ReadCircuitFile(const QString& path);
 
 // The file text of the circuit in memory (CRLF lines, "." decimals).

@@ -130,6 +130,38 @@ TEST(CircuitFile, NumbersUseAPointInAnyLocale) {
   EXPECT_EQ(back.Elements[2].Value, 1.2345678e-7f);
 }
 
+TEST(CircuitFile, ValuesAreDecimalUnlessVeryLargeOrSmall) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {{100000, "100000"},  {1e6f, "1000000"},         {9999999, "9999999"},   {1e7f, "1E+07"},
+               {0.5f, "0.5"},       {1e-5f, "0.00001"},        {2.5e-6f, "2.5E-06"},   {-12.25f, "-12.25"},
+               {3.4e38f, "3.4E+38"}, {1.5e-7f, "1.5E-07"}};
+  for (const auto& k : cases) {
+    Circuit c;
+    c.AddWire(0, 0, 64, 0);
+    c.AddElement(ResistorHorizontal, k.value, 32, 0);
+    const QByteArray text = CircuitFileText(c);
+    EXPECT_TRUE(text.contains(QByteArray("32,0,6,") + k.text + "\r\n")) << text.constData();
+    const auto back = ParseCircuitText(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->elements[0].Value, k.value) << k.text;
+  }
+  // Files that wrote exponents in lower case still read.
+  EXPECT_EQ(ParseCircuitText("1\n0,0,64,0\n1\n32,0,6,1e+05\n0\n")->elements[0].Value, 100000);
+}
+
+TEST(CircuitFile, ReadsNoFurtherThanTheLimit) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("big.nod");
+  // A valid circuit followed by more text than is ever read.
+  WriteText(path, QByteArray(Sample) + QByteArray(CircuitFileReadLimit, 'x'));
+  EXPECT_TRUE(ReadCircuitFile(path).has_value());
+  // Records that would run past the limit are not waited for.
+  WriteText(path, "1\r\n" + QByteArray(CircuitFileReadLimit, ' ') + "0,0,64,0\r\n0\r\n0\r\n");
+  EXPECT_FALSE(ReadCircuitFile(path).has_value());
+}
+
 TEST(CircuitFile, NeedFileSaveComparesWithTheSavedFile) {
   QTemporaryDir dir;
   const QString path = dir.filePath("c.nod");
