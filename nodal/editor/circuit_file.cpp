@@ -157,6 +157,10 @@ bool WriteCircuitFile(const QString& path, const Circuit& circuit) {
   return f.commit();
 }
 
+QString SaveErrorMessage(const QString& path) {
+  return QStringLiteral("Error in mnuFileSave attempting to save file ") + path;
+}
+
 void ApplyCircuitFile(Circuit& c, const CircuitFileData& d) {
   c.UndoEraseReady = false;
   for (auto& w : c.Wires) w.InUse = false;

@@ -44,6 +44,8 @@ std::optional<CircuitFileData> ReadCircuitFile(const QString& path);
 QByteArray CircuitFileText(const Circuit& circuit);
 // Writes the whole file or leaves the old one untouched.
 bool WriteCircuitFile(const QString& path, const Circuit& circuit);
+// What Save shows when writing failed.
+QString SaveErrorMessage(const QString& path);
 
 // Replaces the circuit by the file's: undo is over, wires fill slots 1..W,
 // elements 1..E (ElementCount never shrinks), nodes 1..N. An element lying

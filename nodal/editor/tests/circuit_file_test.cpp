@@ -193,4 +193,5 @@ TEST(CircuitFile, FailedSaveReportsFailure) {
   EXPECT_FALSE(WriteCircuitFile(dir.filePath("no/such/folder/c.nod"), c));
   EXPECT_FALSE(WriteCircuitFile(dir.path(), c)) << "a folder in the way";
   EXPECT_TRUE(QFileInfo(dir.path()).isDir());
+  EXPECT_EQ(SaveErrorMessage("/tmp/c.nod"), "Error in mnuFileSave attempting to save file /tmp/c.nod");
 }
