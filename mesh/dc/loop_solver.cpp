@@ -91,8 +91,8 @@ void BuildLoopEquations(CircuitState& c) {
 
 void SolveLoopSystem(CircuitState& c, int n) {
   auto& m = c.LoopMatrix;
-  int order[kMaxLoops + 1];
-  for (int j = 1; j <= n; ++j) order[j] = j;
+  int UnknownOrder[kMaxLoops + 1];  // the loop number whose current column c holds
+  for (int j = 1; j <= n; ++j) UnknownOrder[j] = j;
   for (int p = 1; p <= n; ++p) {
     // Magnitudes compared in single precision, so near-equal entries tie
     // and the first in row-by-row order wins.
@@ -117,7 +117,7 @@ void SolveLoopSystem(CircuitState& c, int n) {
       for (int col = 1; col <= n + 1; ++col) std::swap(m[pr][col], m[p][col]);
     if (pc != p) {
       for (int r = 1; r <= n; ++r) std::swap(m[r][pc], m[r][p]);
-      std::swap(order[pc], order[p]);
+      std::swap(UnknownOrder[pc], UnknownOrder[p]);
     }
     const double pivot = m[p][p];
     for (int col = 1; col <= n + 1; ++col)
@@ -134,11 +134,11 @@ void SolveLoopSystem(CircuitState& c, int n) {
   // Rows and columns back in loop-number order.
   LoopMatrixTable t{};
   for (int r = 1; r <= n; ++r) {
-    for (int j = 1; j <= n; ++j) t[r][order[j]] = m[r][j];
+    for (int j = 1; j <= n; ++j) t[r][UnknownOrder[j]] = m[r][j];
     t[r][n + 1] = m[r][n + 1];
   }
   for (int r = 1; r <= n; ++r)
-    for (int j = 1; j <= n + 1; ++j) m[order[r]][j] = t[r][j];
+    for (int j = 1; j <= n + 1; ++j) m[UnknownOrder[r]][j] = t[r][j];
 }
 
 void RateLoopSolutions(CircuitState& c, int n) {
