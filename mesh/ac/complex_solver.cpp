@@ -1,6 +1,7 @@
 #include "mesh/ac/complex_solver.h"
 
 #include "mesh/dc/loop_solver.h"
+#include "platform/fonts.h"
 
 #include <cmath>
 #include <complex>
@@ -14,6 +15,9 @@ const CircuitVariant& acVariant() {
 }
 
 double Pi() { return 4.0 * std::atan(1.0); }
+
+QChar angleSign() { return platform::symbolToUnicode(QChar(208)); }
+QChar degreeSign() { return platform::symbolToUnicode(QChar(176)); }
 
 void GeneratorPhasor(const CircuitElement& e, double& re, double& im) {
   // Parts rounded to single precision would change the eighth figure of the

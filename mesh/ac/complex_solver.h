@@ -31,8 +31,9 @@ void RateComplexSolutions(CircuitState& c, int n);
 // over (-180°, 180°]; a part more than a million times the other is on an axis.
 void RectToPolar(int unit, double x, double y, double& magnitude, double& angle);
 
-inline QChar angleSign() { return QChar(0x2220); }
-inline QChar degreeSign() { return QChar(0x00B0); }
+// The angle and degree signs of the symbol font, as Unicode.
+QChar angleSign();
+QChar degreeSign();
 
 struct ComplexText {
   QString sign;       // mode 1 only: "+" or "-"; "+" otherwise

@@ -1,11 +1,18 @@
 #include "mesh/dc/element_labels.h"
 
 #include "mesh/dc/loop_solver.h"
+#include "platform/fonts.h"
 #include "platform/numbers.h"
 
 #include <cmath>
 
 namespace mesh {
+
+QChar arrowLeft() { return platform::symbolToUnicode(QChar(172)); }
+QChar arrowUp() { return platform::symbolToUnicode(QChar(173)); }
+QChar arrowRight() { return platform::symbolToUnicode(QChar(174)); }
+QChar arrowDown() { return platform::symbolToUnicode(QChar(175)); }
+QChar ohmSign() { return platform::symbolToUnicode(QChar('W')); }
 
 QString ViewStatusText(int viewMode) {
   switch (viewMode) {

@@ -11,11 +11,12 @@ namespace mesh {
 
 enum ViewCode : int { kViewValues = 0, kViewCurrents = 1, kViewVoltages = 2, kViewPowers = 3 };
 
-inline QChar arrowLeft() { return QChar(0x2190); }
-inline QChar arrowUp() { return QChar(0x2191); }
-inline QChar arrowRight() { return QChar(0x2192); }
-inline QChar arrowDown() { return QChar(0x2193); }
-inline QChar ohmSign() { return QChar(0x03A9); }
+// The arrows and the ohm sign of the symbol font, as Unicode.
+QChar arrowLeft();
+QChar arrowUp();
+QChar arrowRight();
+QChar arrowDown();
+QChar ohmSign();
 
 // The font a label is written in; its symbols are already Unicode.
 enum class LabelFont { Arial, Symbol };
