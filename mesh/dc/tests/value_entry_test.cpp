@@ -1,3 +1,5 @@
+#include "circuit_fixture.h"
+#include "mesh/dc/equation_texts.h"
 #include "mesh/dc/loop_solver.h"
 #include "mesh/dc/value_entry.h"
 
@@ -37,5 +39,12 @@ TEST(DcValueEntry, FollowsTheDecimalCommaOfTheLocale) {
   EXPECT_EQ(AcceptDcValue(e, "4.7").outcome, EntryOutcome::Invalid);
   EXPECT_EQ(FormatSigFigs(3.4615, 3), "3,46");
   EXPECT_EQ(FormatSigFigs(12345.678, 3), "1,23E+4");
+  // Values are taken as typed whatever the locale.
+  CircuitState c;
+  c.SigFigs = 8;
+  mesh::testing::addLoop(c, 40, 80, 200, 160);
+  mesh::testing::addElement(c, 40, 120, kSourceUp, 10);
+  mesh::testing::addElement(c, 120, 80, kResistorH, 4.7f);
+  EXPECT_EQ(ShowLoopEquations(c).answer[0][1], "2,1276596 ");
   QLocale::setDefault(saved);
 }
