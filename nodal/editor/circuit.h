@@ -68,7 +68,7 @@ struct NodeRec {
   std::array<int, 5> WireIds{};  // slots 1..4
   QString Name;                  // "[ ]" unnamed, "0" the reference node
   QString Alias;                 // voltage in terms of the supernode's anchor
-  float Offset = 0;              // V(node) - V(anchor)
+  double Offset = 0;             // V(node) - V(anchor)
   double Voltage = 0;
 };
 

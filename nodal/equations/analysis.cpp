@@ -146,7 +146,7 @@ AnalysisResult Analysis::EqnSet0() {
       ConstraintRec k;
       k.NodeA = NodeRank[br.FromNode];
       k.NodeB = NodeRank[br.ToNode];
-      k.Value = -static_cast<double>(br.E);
+      k.Value = -br.E;
       found.push_back(k);
     }
   }
@@ -254,14 +254,14 @@ AnalysisResult Analysis::GetSuperNodes() {
   }
   for (int k = 1; k <= cc; ++k) {
     ConstraintRec& rec = ConstraintEqns[k];
-    // Offsets are singles: a chain of huge batteries can add up beyond them.
+    // Equations write offsets as singles: a chain of huge batteries can add up beyond them.
     if (!(std::fabs(rec.Value) <= FLT_MAX)) return AnalysisResult::fail(AnalysisCode::CantSolve);
     const QString alias = AliasText(rec.NodeB, rec.Value);
     rec.Text = NodeName(rec.NodeA) + QLatin1Char('=') + alias;
     rec.AltText.clear();
     const int node = NodeOrder[rec.NodeA];
     c_.Nodes[node].Alias = alias;
-    c_.Nodes[node].Offset = static_cast<float>(rec.Value);
+    c_.Nodes[node].Offset = rec.Value;
     aliasAnchor_[node] = rec.NodeB;
   }
   if (cc == 1) {

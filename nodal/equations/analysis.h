@@ -62,9 +62,11 @@ struct BranchRec {
   int ToNode = 0;
   QString Path;                // "x,y;x,y;..." in travel order
   QVector<PathPoint> Points;   // the same points, parsed
-  float R = 0;
-  float E = 0;
-  float Is = 0;
+  // Summed in double from the elements' single values, so that results hold
+  // every figure the values carry.
+  double R = 0;
+  double E = 0;
+  double Is = 0;
   bool HasSource = false;      // a current source (of any value) lies in the branch
   bool HasBattery = false;
   QString CurrentName;         // "I k" / "-I k" for a voltage-source-only branch

@@ -5,12 +5,14 @@
 #include "nodal/equations/number_text.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace nodal {
 
 namespace {
-QString G(float v) { return GeneralNumberText(v); }
+// Equations show the values as singles, as the elements hold them.
+QString G(double v) { return GeneralNumberText(static_cast<float>(v)); }
 }  // namespace
 
 QVector<int> Analysis::EquationRecords(int r) const {
@@ -44,6 +46,7 @@ AnalysisResult Analysis::EqnSet1() {
   ClearMatrix(WorkMatrix);
   const int N = UnknownCount;
   bool zeroResistance = false;
+  bool beyondSingle = false;
   for (int r = 1; r <= N; ++r) {
     const bool super = Equations[r].SuperIndex != 0;
     QStringList terms;
@@ -51,6 +54,8 @@ AnalysisResult Analysis::EqnSet1() {
       const BranchRec& br = Branches[b];
       const NodeRec& own = c_.Nodes[br.FromNode];
       const NodeRec& other = c_.Nodes[br.ToNode];
+      // Elements in series can add up beyond what a single can write.
+      if (!(std::fabs(br.R) <= FLT_MAX && std::fabs(br.E) <= FLT_MAX)) beyondSingle = true;
       if (br.HasSource) {
         terms << G(br.Is);
         WorkMatrix[r][N + 1] -= br.Is;
@@ -84,7 +89,7 @@ AnalysisResult Analysis::EqnSet1() {
     FirstForm << text + QStringLiteral(" = 0");
   }
   AugMatrix = WorkMatrix;
-  if (zeroResistance) return AnalysisResult::fail(AnalysisCode::CantSolve);
+  if (zeroResistance || beyondSingle) return AnalysisResult::fail(AnalysisCode::CantSolve);
   return {};
 }
 
@@ -308,7 +313,7 @@ AnalysisResult Analysis::ComputeBranchResults() {
     } else if (br.R == 0) {
       continue;  // a voltage-source branch: its current comes from GetSuperCurrents
     } else {
-      I = (br.E + c_.Nodes[br.FromNode].Voltage - c_.Nodes[br.ToNode].Voltage) / static_cast<double>(br.R);
+      I = (br.E + c_.Nodes[br.FromNode].Voltage - c_.Nodes[br.ToNode].Voltage) / br.R;
     }
     const bool towardsLarger = p.x == q.x ? p.y <= q.y : p.x <= q.x;
     el.Current = towardsLarger ? -I : I;

@@ -1,4 +1,5 @@
 // End-to-end runs of the analysis on small circuits read from *.nod text.
+#include "nodal/equations/number_text.h"
 #include "nodal/equations/tests/fixtures.h"
 #include "nodal/equations/tests/random_circuit.h"
 
@@ -297,6 +298,23 @@ TEST(NodalFaults, TwinTotalsAreExactNegations) {
   // A parallel 13.2 V battery is the same voltage within single-precision round-off.
   Solved parallel(QByteArray(file).replace("64,96,5,100", "64,96,1,13.2"));
   EXPECT_EQ(parallel.step2.code, AnalysisCode::IdenticalParallel);
+}
+
+TEST(NodalFaults, SeriesValuesAddUpWithoutLosingFigures) {
+  // 0.1 and 0.2 ohms in series across the 10 V battery: the current shown at
+  // 8 figures is 33.333333, not the 33.333332 of a sum rounded to a single.
+  // Likewise C's offset 1.1 + 2.2 along a chain of batteries.
+  Solved series(Replace(SampleFile, "48,32,5,100", "48,24,5,0.1\r\n48,40,5,0.2").replace("\r\n3\r\n", "\r\n4\r\n"));
+  ASSERT_TRUE(series.step2.ok()) << series.step2.message;
+  const double r = static_cast<double>(0.1f) + static_cast<double>(0.2f);
+  EXPECT_EQ(FormatSigFigs(series.c.Elements[2].Current, 8), "-33.333333");
+  EXPECT_NEAR(series.c.Elements[2].Current, -10 / r, 1e-12);
+
+  Solved chain(Replace(Replace(SupernodeFile, "128,64,4,5", "128,64,4,1.1").constData(), "192,96,5,20", "192,96,2,2.2"));
+  ASSERT_TRUE(chain.step2.ok()) << chain.step2.message;
+  const double offset = static_cast<double>(1.1f) + static_cast<double>(2.2f);
+  EXPECT_NEAR(chain.V("C") - chain.V("A"), offset, 1e-12);
+  EXPECT_EQ(FormatSigFigs(chain.V("C") - chain.V("A"), 8), "3.3000001");
 }
 
 TEST(NodalFaults, LoopFromANodeBackToItself) {

@@ -45,16 +45,18 @@ inline Circuit RandomCircuit(std::mt19937& rng) {
       const float mx = horizontal ? std::min(x1, x2) + along : x1;
       const float my = horizontal ? y1 : std::min(y1, y2) + along;
       const int roll = pct(rng);
+      // Half the values carry a decimal, as typed values do: sums of singles lose figures.
+      const float scale = pct(rng) < 50 ? 1.0f : 0.1f;
       if (roll < 55) {
-        c.AddElement(horizontal ? ResistorHorizontal : ResistorVertical, static_cast<float>(res(rng)), mx, my);
+        c.AddElement(horizontal ? ResistorHorizontal : ResistorVertical, scale * static_cast<float>(res(rng)), mx, my);
       } else if (roll < 70) {
         const int kind =
             horizontal ? (pct(rng) < 50 ? BatteryLeft : BatteryRight) : (pct(rng) < 50 ? BatteryUp : BatteryDown);
-        c.AddElement(kind, static_cast<float>(volt(rng)), mx, my);
+        c.AddElement(kind, scale * static_cast<float>(volt(rng)), mx, my);
       } else if (roll < 82) {
         const int kind =
             horizontal ? (pct(rng) < 50 ? SourceLeft : SourceRight) : (pct(rng) < 50 ? SourceUp : SourceDown);
-        c.AddElement(kind, 0.5f * static_cast<float>(amp(rng)), mx, my);
+        c.AddElement(kind, scale * 0.5f * static_cast<float>(amp(rng)), mx, my);
       }
     }
   }

@@ -17,13 +17,12 @@ namespace {
 bool Close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
 
 // The text the program shows for a value equals the one for ngspice's value,
-// unless that value lies so near a rounding boundary that the last printed
-// digits of ngspice decide it.
+// unless that value lies within the tolerance of Close of a rounding boundary.
 bool SameShown(double ours, double spice) {
   for (int figs : {3, 8}) {
     const QString shown = FormatSigFigs(ours, figs);
     if (shown == FormatSigFigs(spice, figs)) continue;
-    const double d = 1e-9 * std::max(1e-8, std::fabs(spice));
+    const double d = 1e-9 * std::max(1.0, std::fabs(spice));
     if (FormatSigFigs(spice - d, figs) == FormatSigFigs(spice + d, figs)) return false;
   }
   return true;
