@@ -60,7 +60,9 @@ class FieldReader {
   bool string(QString& s) {
     QByteArray f;
     if (!next(f)) return false;
+    // Files of the older program hold names in a one-byte code page.
     s = QString::fromUtf8(f);
+    if (s.contains(QChar::ReplacementCharacter)) s = QString::fromLatin1(f);
     return true;
   }
 

@@ -48,6 +48,11 @@ TEST(CircuitFile, ReaderTakesFieldsWhateverTheirLines) {
   EXPECT_EQ(d->wires[0].X2, 64);
   EXPECT_EQ(d->elements[0].Value, 0.5f);
   EXPECT_EQ(d->nodes[0].Name, "a,b");
+  // Names are UTF-8; a byte that is not (an older file's code page) reads as Latin-1.
+  const auto names = ParseCircuitText("0\n0\n2\n\"V\xc3\xa9\",\"V\xc3\xa9\",0,0\n\"V\xe9\",\"V\xe9\",8,0\n");
+  ASSERT_TRUE(names);
+  EXPECT_EQ(names->nodes[0].Name, QStringLiteral("V\u00e9"));
+  EXPECT_EQ(names->nodes[1].Name, QStringLiteral("V\u00e9"));
 }
 
 TEST(CircuitFile, BadFilesAreRefusedWhole) {
