@@ -146,6 +146,42 @@ TEST(NodalExamples, WithoutReferenceTheLastUnknownStaysFree) {
   EXPECT_DOUBLE_EQ(run.V("C"), 0);
 }
 
+TEST(NodalExamples, SolutionTextsOfReducedRows) {
+  // Unknowns A, B, C of the circuit without a reference, read from rows set by hand.
+  Solved run(Replace(TwoUnknownFile, "\"0\",\"0\"", "\"C\",\"C\""));
+  ASSERT_TRUE(run.step2.ok()) << run.step2.message;
+  Analysis& a = run.a;
+  const QString dash = QStringLiteral("\u2013");
+  const struct {
+    const char* name;
+    int fontIndex;
+    std::array<std::array<double, 4>, 3> rows;
+    QStringList texts;
+    bool warned;
+  } cases[] = {
+      {"offsets below, above and none", 1, {{{1, 0, -1, -3}, {0, 1, -1, 0}, {0, 0, 0, 0}}},
+       {"A = C - 3", "B = C", ""}, false},
+      {"en dash beyond the Arial set", 3, {{{1, 0, -1, -3}, {0, 1, -1, 2}, {0, 0, 0, 0}}},
+       {"A = C " + dash + " 3", "B = C + 2", ""}, false},
+      {"unique values", 3, {{{1, 0, 0, -0.25}, {0, 1, 0, 5e-9}, {0, 0, 1, 2}}},
+       {"A = " + dash + "0.25", "B = 0", "C = 2"}, false},
+      {"an entry beside the 1", 3, {{{1, 0.5, -1, 2}, {0, 1, -1, 0}, {0, 0, 0, 0}}},
+       {"A = C + 2", "B = C", ""}, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    a.FontIndex = k.fontIndex;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 4; ++j) a.WorkMatrix[i + 1][j + 1] = k.rows[i][j];
+    QStringList warnings;
+    EXPECT_EQ(a.LoadGridWithSolutions(&warnings), k.texts);
+    EXPECT_EQ(warnings, k.warned ? QStringList{"Error in LoadGridWithSolutions"} : QStringList{});
+    // Each unknown takes its row's right-hand side.
+    EXPECT_EQ(run.V("A"), k.rows[0][3]);
+    EXPECT_EQ(run.V("C"), k.rows[2][3]);
+  }
+}
+
 TEST(NodalExamples, WithoutReferenceLargeValuesLeaveOnlyRoundOffInTheFreeRow) {
   // 12 MV across milliohms: the dependent row keeps round-off far above 1e-10,
   // which is no contradiction; the voltages are those of the grounded circuit.
@@ -310,7 +346,8 @@ TEST(NodalFaults, SeriesValuesAddUpWithoutLosingFigures) {
   EXPECT_EQ(FormatSigFigs(series.c.Elements[2].Current, 8), "-33.333333");
   EXPECT_NEAR(series.c.Elements[2].Current, -10 / r, 1e-12);
 
-  Solved chain(Replace(Replace(SupernodeFile, "128,64,4,5", "128,64,4,1.1").constData(), "192,96,5,20", "192,96,2,2.2"));
+  Solved chain(
+      Replace(Replace(SupernodeFile, "128,64,4,5", "128,64,4,1.1").constData(), "192,96,5,20", "192,96,2,2.2"));
   ASSERT_TRUE(chain.step2.ok()) << chain.step2.message;
   const double offset = static_cast<double>(1.1f) + static_cast<double>(2.2f);
   EXPECT_NEAR(chain.V("C") - chain.V("A"), offset, 1e-12);
