@@ -5,9 +5,8 @@
 #include "ac_fixture.h"
 #include "mesh/ac/ac_texts.h"
 #include "mesh/ac/complex_solver.h"
-#include "netlist_export.h"
 #include "platform/testing/spice.h"
-#include "random_circuits.h"
+#include "spice_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +19,14 @@ using platform::testing::runSpice;
 
 namespace {
 
-struct Case {
-  std::unique_ptr<CircuitState> circuit;
-  mesh::testing::Netlist netlist;
-  bool solved = true;
-};
+using Case = mesh::testing::SpiceCase;
+const mesh::testing::SpiceSetup kAc{true, acVariant(), ShowComplexLoopEquations};
 
 Case prepare(std::unique_ptr<CircuitState> c, const QString& prefix) {
-  Case k;
-  k.circuit = std::move(c);
-  k.netlist = mesh::testing::ExportNetlist(*k.circuit, true, prefix);
-  ShowComplexLoopEquations(*k.circuit);
-  for (int i = 1; i <= k.circuit->LoopCount; ++i) k.solved = k.solved && k.circuit->SolutionStatus[i] == kSolved;
-  return k;
+  return mesh::testing::PrepareSpiceCase(kAc, std::move(c), prefix);
 }
 
-std::string describe(const Case& k) {
-  return (QString::fromLatin1(CircuitFileText(*k.circuit)) + k.netlist.body).toStdString();
-}
+std::string describe(const Case& k) { return mesh::testing::DescribeSpiceCase(k); }
 
 // The answer grid's polar text of a current.
 QString polarText(std::complex<double> v) {
@@ -46,13 +35,7 @@ QString polarText(std::complex<double> v) {
 }
 
 void compareSolved(const std::vector<Case*>& cases) {
-  QString body = mesh::testing::acOptions();
-  QStringList vectors;
-  for (const Case* k : cases) {
-    body += k->netlist.body;
-    vectors += k->netlist.currentVectors;
-  }
-  const auto result = runSpice(body, mesh::testing::acAnalysis(), vectors);
+  const auto result = mesh::testing::RunSpiceBatch(cases, mesh::testing::acOptions(), mesh::testing::acAnalysis());
   ASSERT_TRUE(result.ok) << result.log.left(3000).toStdString();
   ASSERT_FALSE(result.log.contains(QLatin1String("singular matrix"), Qt::CaseInsensitive));
   for (const Case* k : cases) {
@@ -122,37 +105,14 @@ TEST(AcSpiceCrossCheck, ZeroImpedancePathsAreSingularForSpiceToo) {
 
 TEST(AcSpiceCrossCheck, RandomCircuits) {
   std::mt19937 rng(1227);
-  std::vector<Case> cases;
+  std::vector<Case> cases = mesh::testing::RandomSpiceCases(kAc, rng, 300);
   int unsolved = 0;
-  while (cases.size() < 300) {
-    mesh::testing::RandomCircuitOptions o;
-    o.ac = true;
-    o.loops = 1 + static_cast<int>(cases.size() % 7);
-    const bool sparse = cases.size() % 25 == 24;
-    o.sourceShare = sparse ? 1.0 : 0.3;
-    o.maxPerEdge = sparse ? 1 : 2;
-    auto c = std::make_unique<CircuitState>(acVariant());
-    mesh::testing::BuildRandomCircuit(*c, rng, o);
-    Case k = prepare(std::move(c), QStringLiteral("r%1x").arg(cases.size()));
-    if (!k.netlist.ok) continue;
-    if (!k.solved) {
-      ++unsolved;
-      expectSpiceFails(k);
-    }
-    cases.push_back(std::move(k));
+  for (const Case& k : cases) {
+    if (k.solved) continue;
+    ++unsolved;
+    expectSpiceFails(k);
   }
   EXPECT_GT(unsolved, 0);
-  std::vector<Case*> batch;
-  int solved = 0;
-  for (Case& k : cases) {
-    if (!k.solved) continue;
-    ++solved;
-    batch.push_back(&k);
-    if (batch.size() == 60) {
-      compareSolved(batch);
-      batch.clear();
-    }
-  }
-  if (!batch.empty()) compareSolved(batch);
+  const int solved = mesh::testing::CompareSolvedInBatches(cases, compareSolved);
   EXPECT_GT(solved, 200);
 }

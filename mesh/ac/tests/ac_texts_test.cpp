@@ -1,5 +1,6 @@
 #include "ac_fixture.h"
 #include "mesh/ac/ac_texts.h"
+#include "texts_fixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,17 +10,11 @@ using namespace mesh;
 using mesh::testing::addElement;
 using mesh::testing::addLoop;
 
-namespace {
-const QString kDash(QChar(0x2013));
-QString u(const char* text) { return QString::fromUtf8(text); }
+using mesh::testing::kDash;
+using mesh::testing::u;
 
-QStringList captions(CircuitState& c, int view) {
-  c.ViewMode = view;
-  QStringList out;
-  const auto labels = ShowPhasorLabels(c);
-  for (int s = 1; s < labels.size(); ++s) out << labels[s].caption;
-  return out;
-}
+namespace {
+QStringList captions(CircuitState& c, int view) { return mesh::testing::captionsIn(c, view, ShowPhasorLabels); }
 }  // namespace
 
 TEST(ComplexEquationGrids, OneLoopExample) {

@@ -2,12 +2,10 @@
 // circuits and a few hundred random ones. A circuit rated indeterminate or
 // infinite must be one ngspice cannot solve either.
 #include "circuit_fixture.h"
-#include "mesh/dc/circuit_file.h"
 #include "mesh/dc/equation_texts.h"
 #include "mesh/dc/loop_solver.h"
-#include "netlist_export.h"
 #include "platform/testing/spice.h"
-#include "random_circuits.h"
+#include "spice_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -20,30 +18,16 @@ using platform::testing::runSpice;
 
 namespace {
 
-struct Case {
-  std::unique_ptr<CircuitState> circuit;
-  mesh::testing::Netlist netlist;
-  bool solved = true;
-};
+using Case = mesh::testing::SpiceCase;
+const mesh::testing::SpiceSetup kDc{false, dcVariant(), ShowLoopEquations};
 
 Case prepare(std::unique_ptr<CircuitState> c, const QString& prefix) {
-  Case k;
-  k.circuit = std::move(c);
-  k.netlist = mesh::testing::ExportNetlist(*k.circuit, false, prefix);
-  ShowLoopEquations(*k.circuit);
-  for (int i = 1; i <= k.circuit->LoopCount; ++i) k.solved = k.solved && k.circuit->SolutionStatus[i] == kSolved;
-  return k;
+  return mesh::testing::PrepareSpiceCase(kDc, std::move(c), prefix);
 }
 
 // Runs the solved circuits in one ngspice batch and compares every loop current.
 void compareSolved(const std::vector<Case*>& cases) {
-  QString body;
-  QStringList vectors;
-  for (const Case* k : cases) {
-    body += k->netlist.body;
-    vectors += k->netlist.currentVectors;
-  }
-  const auto result = runSpice(body, QStringLiteral("op"), vectors);
+  const auto result = mesh::testing::RunSpiceBatch(cases, QString(), QStringLiteral("op"));
   ASSERT_TRUE(result.ok) << result.log.left(3000).toStdString();
   ASSERT_FALSE(result.log.contains(QLatin1String("singular matrix"), Qt::CaseInsensitive))
       << result.log.left(3000).toStdString();
@@ -63,17 +47,12 @@ void compareSolved(const std::vector<Case*>& cases) {
   }
 }
 
-// The circuit file text, to reproduce a failure.
-std::string describe(const Case& k) {
-  return (QString::fromLatin1(mesh::CircuitFileText(*k.circuit)) + k.netlist.body).toStdString();
-}
-
 // ngspice reports a singular matrix; it may then still print numbers found
 // by ramping the sources, which are no solution.
 void expectSpiceFails(const Case& k) {
   const auto result = runSpice(k.netlist.body, QStringLiteral("op"), k.netlist.currentVectors);
   EXPECT_TRUE(!result.ok || result.log.contains(QLatin1String("singular matrix"), Qt::CaseInsensitive))
-      << "ngspice solved a circuit rated unsolvable:\n" << describe(k) << result.log.toStdString();
+      << "ngspice solved a circuit rated unsolvable:\n" << mesh::testing::DescribeSpiceCase(k) << result.log.toStdString();
 }
 
 }  // namespace
@@ -125,37 +104,14 @@ TEST(DcSpiceCrossCheck, UnsolvableExamplesAreSingularForSpiceToo) {
 
 TEST(DcSpiceCrossCheck, RandomCircuits) {
   std::mt19937 rng(20261227);
-  std::vector<Case> cases;
+  std::vector<Case> cases = mesh::testing::RandomSpiceCases(kDc, rng, 300);
   int unsolved = 0;
-  while (cases.size() < 300) {
-    mesh::testing::RandomCircuitOptions o;
-    o.loops = 1 + static_cast<int>(cases.size() % 7);
-    // A few circuits with sources only, most of them without a solution.
-    const bool sparse = cases.size() % 25 == 24;
-    o.sourceShare = sparse ? 1.0 : 0.3;
-    o.maxPerEdge = sparse ? 1 : 2;
-    auto c = std::make_unique<CircuitState>();
-    mesh::testing::BuildRandomCircuit(*c, rng, o);
-    Case k = prepare(std::move(c), QStringLiteral("r%1x").arg(cases.size()));
-    if (!k.netlist.ok) continue;  // a loop without a stretch of its own
-    if (!k.solved) {
-      ++unsolved;
-      expectSpiceFails(k);
-    }
-    cases.push_back(std::move(k));
+  for (const Case& k : cases) {
+    if (k.solved) continue;
+    ++unsolved;
+    expectSpiceFails(k);
   }
   EXPECT_GT(unsolved, 0);
-  std::vector<Case*> batch;
-  int solved = 0;
-  for (Case& k : cases) {
-    if (!k.solved) continue;
-    ++solved;
-    batch.push_back(&k);
-    if (batch.size() == 60) {
-      compareSolved(batch);
-      batch.clear();
-    }
-  }
-  if (!batch.empty()) compareSolved(batch);
+  const int solved = mesh::testing::CompareSolvedInBatches(cases, compareSolved);
   EXPECT_GT(solved, 200);
 }

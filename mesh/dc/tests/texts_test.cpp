@@ -1,6 +1,7 @@
 #include "circuit_fixture.h"
 #include "mesh/dc/element_labels.h"
 #include "mesh/dc/equation_texts.h"
+#include "texts_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,11 @@ using namespace mesh;
 using mesh::testing::addElement;
 using mesh::testing::addLoop;
 
+using mesh::testing::kDash;
+using mesh::testing::u;
+
 namespace {
-const QString kDash(QChar(0x2013));
-
-QStringList captions(CircuitState& c, int view) {
-  c.ViewMode = view;
-  QStringList out;
-  const auto labels = ShowElementLabels(c);
-  for (int s = 1; s < labels.size(); ++s) out << labels[s].caption;
-  return out;
-}
-
-QString u(const char* text) { return QString::fromUtf8(text); }
+QStringList captions(CircuitState& c, int view) { return mesh::testing::captionsIn(c, view, ShowElementLabels); }
 }  // namespace
 
 TEST(EquationGrids, OneLoopCellsAndTheBatteryOnTheRightEdge) {
