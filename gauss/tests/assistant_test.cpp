@@ -6,16 +6,9 @@
 
 #include "gauss/core/assistant.h"
 #include "locale_guard.h"
+#include "matrix_fixture.h"
 
 using namespace gauss;
-
-namespace {
-AugmentedMatrix make(int n, const std::vector<double>& values) {
-  AugmentedMatrix m;
-  for (int k = 0; k < BoxCount(n); ++k) m(BoxRow(k, n), BoxColumn(k, n)) = values[k];
-  return m;
-}
-}  // namespace
 
 TEST(Assistant, SequenceOfPressesWithTheirTexts) {
   LocaleGuard c;

@@ -8,16 +8,11 @@
 #include "gauss/core/matrix.h"
 #include "gauss/core/number_text.h"
 #include "locale_guard.h"
+#include "matrix_fixture.h"
 
 using namespace gauss;
 
 namespace {
-
-AugmentedMatrix make(int n, const std::vector<double>& values) {
-  AugmentedMatrix m;
-  for (int k = 0; k < BoxCount(n); ++k) m(BoxRow(k, n), BoxColumn(k, n)) = values[k];
-  return m;
-}
 
 // What the boxes show after the automatic reduction: display text, and
 // whether the display check turns the box green.

@@ -8,16 +8,9 @@
 #include "gauss/core/report_text.h"
 #include "gauss/report/report_blanks.h"
 #include "locale_guard.h"
+#include "matrix_fixture.h"
 
 using namespace gauss;
-
-namespace {
-AugmentedMatrix make(int n, const std::vector<double>& values) {
-  AugmentedMatrix m;
-  for (int k = 0; k < BoxCount(n); ++k) m(BoxRow(k, n), BoxColumn(k, n)) = values[k];
-  return m;
-}
-}  // namespace
 
 TEST(Report, InitialAndFinalTables) {
   LocaleGuard c;

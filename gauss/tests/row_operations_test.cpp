@@ -6,16 +6,11 @@
 
 #include "gauss/core/row_operations.h"
 #include "locale_guard.h"
+#include "matrix_fixture.h"
 
 using namespace gauss;
 
 namespace {
-
-AugmentedMatrix make(int n, const std::vector<double>& values) {
-  AugmentedMatrix m;
-  for (int k = 0; k < BoxCount(n); ++k) m(BoxRow(k, n), BoxColumn(k, n)) = values[k];
-  return m;
-}
 
 class RowOps : public ::testing::Test {
  protected:
