@@ -124,7 +124,7 @@ QVector<ElementLabel> ShowPhasorLabels(CircuitState& c) {
         }
         double a = ir, b = ii;
         const bool kept = normalise(a, b);
-        const QChar arrow = horizontal ? (kept ? arrowLeft() : arrowRight()) : (kept ? arrowUp() : arrowDown());
+        const QChar arrow = BranchArrow(horizontal, kept);
         label.caption = polar(a, b, sf) + QLatin1Char(' ') + arrow;
         break;
       }
@@ -146,7 +146,7 @@ QVector<ElementLabel> ShowPhasorLabels(CircuitState& c) {
           b = ir * DecimalValueOf(e.value2);
         }
         const bool kept = normalise(a, b);
-        const QChar arrow = horizontal ? (kept ? arrowRight() : arrowLeft()) : (kept ? arrowDown() : arrowUp());
+        const QChar arrow = BranchArrow(horizontal, !kept);
         label.caption = polar(a, b, sf) + QLatin1Char(' ') + arrow;
         break;
       }

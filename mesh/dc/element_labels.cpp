@@ -37,6 +37,11 @@ QChar SourceArrow(int kind) {
   }
 }
 
+QChar BranchArrow(bool horizontal, bool along) {
+  if (horizontal) return along ? arrowLeft() : arrowRight();
+  return along ? arrowUp() : arrowDown();
+}
+
 bool BranchCurrent(CircuitState& c, int slot, double& current) {
   std::vector<std::pair<int, int>> terms;
   current = 0;
@@ -77,8 +82,7 @@ QVector<ElementLabel> ShowElementLabels(CircuitState& c) {
       case kViewCurrents:
         if (i == 0) label.caption = QStringLiteral("0");
         else
-          label.caption = FormatSigFigs(mag, sf) + QLatin1Char(' ') +
-                          (horizontal ? (i > 0 ? arrowLeft() : arrowRight()) : (i > 0 ? arrowUp() : arrowDown()));
+          label.caption = FormatSigFigs(mag, sf) + QLatin1Char(' ') + BranchArrow(horizontal, i > 0);
         break;
       case kViewVoltages:
         if (!resistor) {
@@ -87,8 +91,7 @@ QVector<ElementLabel> ShowElementLabels(CircuitState& c) {
           label.caption = QStringLiteral("0");
         } else {
           // The arrow points to the end at the higher potential: against the current.
-          label.caption = FormatSigFigs(mag * value, sf) + QLatin1Char(' ') +
-                          (horizontal ? (i > 0 ? arrowRight() : arrowLeft()) : (i > 0 ? arrowDown() : arrowUp()));
+          label.caption = FormatSigFigs(mag * value, sf) + QLatin1Char(' ') + BranchArrow(horizontal, !(i > 0));
         }
         break;
       default: {

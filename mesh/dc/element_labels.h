@@ -35,6 +35,10 @@ QPointF PlaceElementLabel(const CircuitElement& e);
 // The arrow of a source kind (up, down, left, right).
 QChar SourceArrow(int kind);
 
+// The arrow of a branch's reference direction (leftward on a horizontal
+// edge, upward on a vertical one), or, unless `along`, the opposite one.
+QChar BranchArrow(bool horizontal, bool along);
+
 // Branch current of element `slot` in its reference direction (leftward on a
 // horizontal edge, upward on a vertical one), summed in double from the
 // solved loop currents; exactly 0 where the sum in single precision is 0, so
