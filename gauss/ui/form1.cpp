@@ -595,29 +595,27 @@ void Form1::closingSteps() {
   enableRowOperationMenus(true);
 }
 
+void Form1::showOperationFrame(QGroupBox* shown) {
+  for (QGroupBox* f : {ERO1Fram, ERO2Fram, ERO3Fram}) f->setVisible(f == shown);
+}
+
 void Form1::imgERO1_Click() {
   ERO1Num->setText(QStringLiteral("1"));
   Ops.NumberTyped = true;
-  ERO1Fram->show();
-  ERO2Fram->hide();
-  ERO3Fram->hide();
+  showOperationFrame(ERO1Fram);
   openingSteps();
 }
 
 void Form1::imgERO2_Click() {
   ERO2Num->setText(QStringLiteral("0"));
   Ops.NumberTyped = true;
-  ERO1Fram->hide();
-  ERO2Fram->show();
-  ERO3Fram->hide();
+  showOperationFrame(ERO2Fram);
   openingSteps();
 }
 
 void Form1::imgERO3_Click() {
   cmdGo->setText(QStringLiteral("OK"));
-  ERO1Fram->hide();
-  ERO2Fram->hide();
-  ERO3Fram->show();
+  showOperationFrame(ERO3Fram);
   openingSteps();
 }
 
@@ -679,9 +677,7 @@ void Form1::cmdGo_Click() {
   RowMess[o.row - 1]->setText(o.rowMessage);
   cmdUndo->show();
   cmdOK->show();
-  ERO1Fram->hide();
-  ERO2Fram->hide();
-  ERO3Fram->hide();
+  showOperationFrame(nullptr);
   cmdGo->hide();
   cmdGo->setText(QStringLiteral("Test"));
 }

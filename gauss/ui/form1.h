@@ -173,6 +173,7 @@ class Form1 : public QMainWindow {
   void setBoxColour(int k, const QColor& colour);
   void openingSteps();
   void closingSteps();
+  void showOperationFrame(QGroupBox* shown);  // nullptr: none
   void enableRowOperationMenus(bool on);
   bool readFile(const QString& path);
   void applyLayout();

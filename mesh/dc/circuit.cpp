@@ -118,6 +118,14 @@ bool onLoopEdge(const LoopRecord& l, float x, float y) {
   return ((x == l.x1 || x == l.x2) && l.y1 <= y && y <= l.y2) ||
          ((y == l.y1 || y == l.y2) && l.x1 <= x && x <= l.x2);
 }
+
+// Slot numbers from the window may point past the slots or at a free one.
+bool loopInUse(const CircuitState& c, int slot) {
+  return slot >= 1 && slot <= c.LoopSlotCount && c.Loops[slot].inUse();
+}
+bool elementInUse(const CircuitState& c, int slot) {
+  return slot >= 1 && slot <= c.ElementSlotCount && c.Elements[slot].kind != kFree;
+}
 }  // namespace
 
 int CircuitState::FindLoopsAtPoint(float x, float y) {
@@ -196,7 +204,7 @@ CircuitChange CircuitState::PlaceElement(float x, float y, int horizontalKind, i
 
 CircuitChange CircuitState::EraseLoop(int slot) {
   CircuitChange ch;
-  if (slot < 1 || slot > LoopSlotCount || !Loops[slot].inUse()) return ch;
+  if (!loopInUse(*this, slot)) return ch;
   LoopRecord& l = Loops[slot];
   UndoAvailable = true;
   const int n = l.number;
@@ -230,7 +238,7 @@ CircuitChange CircuitState::EraseLoop(int slot) {
 
 CircuitChange CircuitState::EraseElement(int slot) {
   CircuitChange ch;
-  if (slot < 1 || slot > ElementSlotCount || Elements[slot].kind == kFree) return ch;
+  if (!elementInUse(*this, slot)) return ch;
   UndoAvailable = true;
   ClearUndoBuffers();
   undo.ErasedElementKind[slot] = Elements[slot].kind;
@@ -242,7 +250,7 @@ CircuitChange CircuitState::EraseElement(int slot) {
 
 CircuitChange CircuitState::ReverseLoop(int slot) {
   CircuitChange ch;
-  if (slot < 1 || slot > LoopSlotCount || !Loops[slot].inUse()) return ch;
+  if (!loopInUse(*this, slot)) return ch;
   Loops[slot].direction = -Loops[slot].direction;
   UndoAvailable = false;
   ch.equations = ch.picture = true;
@@ -269,7 +277,7 @@ CircuitChange CircuitState::ReverseSource(int slot) {
 
 CircuitChange CircuitState::RecolourLoop(int slot) {
   CircuitChange ch;
-  if (slot < 1 || slot > LoopSlotCount || !Loops[slot].inUse()) return ch;
+  if (!loopInUse(*this, slot)) return ch;
   LoopRecord& l = Loops[slot];
   for (int k = 1; k <= kLoopColours; ++k) {
     const int c = (l.colour + k) % kLoopColours;
@@ -391,7 +399,7 @@ CircuitChange CircuitState::MoveLoopCorner(const CornerPick& pick, float endX, f
 
 CircuitChange CircuitState::DropElement(int slot, float x, float y) {
   CircuitChange ch;
-  if (slot < 1 || slot > ElementSlotCount || Elements[slot].kind == kFree) return ch;
+  if (!elementInUse(*this, slot)) return ch;
   const Placement p = CanPlaceElement(x, y, slot);
   if (!p.ok) return ch;
   CircuitElement& e = Elements[slot];

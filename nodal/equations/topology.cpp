@@ -239,31 +239,43 @@ AnalysisResult Analysis::FindBranches() {
   int branchCount = 0, deadEnds = 0, chains = 0, loops = 0;
   // A trace passes every wire at most once per record; this bounds odd files.
   const int maxSteps = 2 * wc + 2;
+  // The points from `start` along wire `w` and on, until `stop` holds at
+  // one or no other wire goes on.
+  auto trace = [&](int w, const PathPoint& start, auto stop) {
+    QVector<PathPoint> pts{start};
+    visited[w] = true;
+    PathPoint p = OtherEnd(w, start);
+    pts.push_back(p);
+    for (int step = 0; step < maxSteps && !stop(p); ++step) {
+      w = FindWireWithEndAt(w, p);
+      if (w == 0) break;
+      visited[w] = true;
+      p = OtherEnd(w, p);
+      pts.push_back(p);
+    }
+    return pts;
+  };
+  // False when the records are full.
+  auto append = [&](int from, int to, const QVector<PathPoint>& pts) {
+    if (total == MaxBranchRecords) return false;
+    BranchRec& b = records[++total];
+    b.FromNode = from;
+    b.ToNode = to;
+    b.Points = pts;
+    return true;
+  };
 
   for (int n = 1; n <= c_.NodeCount; ++n) {
     const NodeRec& node = c_.Nodes[n];
     for (int k = 1; k <= 4; ++k) {
-      int w = node.WireIds[k];
+      const int w = node.WireIds[k];
       if (w == 0) continue;
-      QVector<PathPoint> pts{{node.X, node.Y}};
-      visited[w] = true;
-      PathPoint p = OtherEnd(w, pts.back());
-      pts.push_back(p);
       int to = 0;
-      for (int step = 0; step < maxSteps; ++step) {
+      const auto pts = trace(w, PathPoint{node.X, node.Y}, [&](const PathPoint& p) {
         to = FindNodeAt(p.x, p.y);
-        if (to != 0) break;
-        w = FindWireWithEndAt(w, p);
-        if (w == 0) break;
-        visited[w] = true;
-        p = OtherEnd(w, p);
-        pts.push_back(p);
-      }
-      if (total == MaxBranchRecords) return AnalysisResult::fail(AnalysisCode::TooManyBranches);
-      BranchRec& b = records[++total];
-      b.FromNode = n;
-      b.ToNode = to;
-      b.Points = pts;
+        return to != 0;
+      });
+      if (!append(n, to, pts)) return AnalysisResult::fail(AnalysisCode::TooManyBranches);
       if (to != 0) ++branchCount; else ++deadEnds;
     }
   }
@@ -279,25 +291,11 @@ AnalysisResult Analysis::FindBranches() {
     return 0;
   };
   for (int d = 1; d <= DanglingEndCount; ++d) {
-    int w = unvisitedWireAt(DanglingEnds[d]);
+    const int w = unvisitedWireAt(DanglingEnds[d]);
     if (w == 0) continue;
-    QVector<PathPoint> pts{DanglingEnds[d]};
-    visited[w] = true;
-    PathPoint p = OtherEnd(w, pts.back());
-    pts.push_back(p);
-    for (int step = 0; step < maxSteps; ++step) {
-      w = FindWireWithEndAt(w, p);
-      if (w == 0) break;
-      visited[w] = true;
-      p = OtherEnd(w, p);
-      pts.push_back(p);
-    }
-    if (total == MaxBranchRecords) return AnalysisResult::fail(AnalysisCode::TooManyBranches);
+    const auto pts = trace(w, DanglingEnds[d], [](const PathPoint&) { return false; });
     ++chains;
-    BranchRec& b = records[++total];
-    b.FromNode = -chains;
-    b.ToNode = 0;
-    b.Points = pts;
+    if (!append(-chains, 0, pts)) return AnalysisResult::fail(AnalysisCode::TooManyBranches);
   }
   for (;;) {
     int w = 0;
@@ -305,23 +303,9 @@ AnalysisResult Analysis::FindBranches() {
       if (!visited[i] && c_.Wires[i].InUse) w = i;
     if (w == 0) break;
     const PathPoint start{c_.Wires[w].X1, c_.Wires[w].Y1};
-    QVector<PathPoint> pts{start};
-    visited[w] = true;
-    PathPoint p = OtherEnd(w, start);
-    pts.push_back(p);
-    for (int step = 0; step < maxSteps && !(p == start); ++step) {
-      w = FindWireWithEndAt(w, p);
-      if (w == 0) break;
-      visited[w] = true;
-      p = OtherEnd(w, p);
-      pts.push_back(p);
-    }
-    if (total == MaxBranchRecords) return AnalysisResult::fail(AnalysisCode::TooManyBranches);
+    const auto pts = trace(w, start, [&](const PathPoint& p) { return p == start; });
     ++loops;
-    BranchRec& b = records[++total];
-    b.FromNode = -loops;
-    b.ToNode = -loops;
-    b.Points = pts;
+    if (!append(-loops, -loops, pts)) return AnalysisResult::fail(AnalysisCode::TooManyBranches);
   }
   for (int i = 1; i <= total; ++i) records[i].Path = PathText(records[i].Points);
   Branches = records;

@@ -84,6 +84,18 @@ void SimplexReport::TableauText(int code) {
   const SimplexState& s = display_.state;
   showExplanations_ = s.HelpMode != 0 && s.AdviceCode > 4;
   const int obj = s.NRows - 1;
+  // The tableau, then, with explanations, its basic variables and objective row.
+  auto tableauWithBasis = [&](const QString& basisHeading, const QString& objectiveHeading) {
+    RTBTable(doc_, display_);
+    if (!showExplanations_) {
+      text(QString(), 0, 2, "FFF0");
+      return;
+    }
+    text(kFive + basisHeading, 1, 2, "FFF0");
+    for (int i = 0; i < obj; ++i) text(kTen + display_.EquationText(i, 4), 0, 1, "FFF0");
+    text(kFive + objectiveHeading, 1, 2, "FFF0");
+    text(kTen + display_.EquationText(obj, 2) + kSep + display_.EquationText(obj, 4), 0, 3, "FFF0");
+  };
   if (code == 1) {
     iterationCount_ = 0;
     doc_.Clear();
@@ -120,15 +132,8 @@ void SimplexReport::TableauText(int code) {
       text(kTen + display_.EquationText(obj, 2), 0, 2, "FFF0");
     }
     text(kFive + QStringLiteral("The initial Simplex tableau is:"), 0, 2, "FFF0");
-    RTBTable(doc_, display_);
-    if (showExplanations_) {
-      text(kFive + QStringLiteral("The initial basic variables and their values are:"), 1, 2, "FFF0");
-      for (int i = 0; i < obj; ++i) text(kTen + display_.EquationText(i, 4), 0, 1, "FFF0");
-      text(kFive + QStringLiteral("All other variables are zero.  The objective row reads:"), 1, 2, "FFF0");
-      text(kTen + display_.EquationText(obj, 2) + kSep + display_.EquationText(obj, 4), 0, 3, "FFF0");
-    } else {
-      text(QString(), 0, 2, "FFF0");
-    }
+    tableauWithBasis(QStringLiteral("The initial basic variables and their values are:"),
+                     QStringLiteral("All other variables are zero.  The objective row reads:"));
   } else if (code == 2) {
     ++iterationCount_;
     const int col = s.EnteringColumn;
@@ -152,15 +157,8 @@ void SimplexReport::TableauText(int code) {
       t = QStringLiteral("i.e. make the entering variable (column) = ") + entering +
           QStringLiteral(" and the leaving variable (row) = ") + leaving + QStringLiteral(".   ");
     text(kFive + t + QStringLiteral("The resulting tableau is:"), 0, 2, "FFF0");
-    RTBTable(doc_, display_);
-    if (showExplanations_) {
-      text(kFive + QStringLiteral("The basic variables and their values are:"), 1, 2, "FFF0");
-      for (int i = 0; i < obj; ++i) text(kTen + display_.EquationText(i, 4), 0, 1, "FFF0");
-      text(kFive + QStringLiteral("All other variables are zero.  The objective row now reads:"), 1, 2, "FFF0");
-      text(kTen + display_.EquationText(obj, 2) + kSep + display_.EquationText(obj, 4), 0, 3, "FFF0");
-    } else {
-      text(QString(), 0, 2, "FFF0");
-    }
+    tableauWithBasis(QStringLiteral("The basic variables and their values are:"),
+                     QStringLiteral("All other variables are zero.  The objective row now reads:"));
   } else if (code == 3) {
     if (showExplanations_) text(kFive + QStringLiteral("Finished!  The objective function is now optimized."), 0, 2, "TFF0");
   }
