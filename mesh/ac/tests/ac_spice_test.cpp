@@ -106,13 +106,7 @@ TEST(AcSpiceCrossCheck, ZeroImpedancePathsAreSingularForSpiceToo) {
 TEST(AcSpiceCrossCheck, RandomCircuits) {
   std::mt19937 rng(1227);
   std::vector<Case> cases = mesh::testing::RandomSpiceCases(kAc, rng, 300);
-  int unsolved = 0;
-  for (const Case& k : cases) {
-    if (k.solved) continue;
-    ++unsolved;
-    expectSpiceFails(k);
-  }
-  EXPECT_GT(unsolved, 0);
-  const int solved = mesh::testing::CompareSolvedInBatches(cases, compareSolved);
-  EXPECT_GT(solved, 200);
+  const auto counts = mesh::testing::CrossCheckCases(cases, compareSolved, expectSpiceFails);
+  EXPECT_GT(counts.unsolved, 0);
+  EXPECT_GT(counts.solved, 200);
 }

@@ -47,13 +47,19 @@ platform::testing::SpiceResult RunSpiceBatch(const std::vector<SpiceCase*>& case
   return platform::testing::runSpice(body, analysis, vectors);
 }
 
-int CompareSolvedInBatches(std::vector<SpiceCase>& cases,
-                           const std::function<void(const std::vector<SpiceCase*>&)>& compare) {
+CrossCheckCounts CrossCheckCases(std::vector<SpiceCase>& cases,
+                                 const std::function<void(const std::vector<SpiceCase*>&)>& compare,
+                                 const std::function<void(const SpiceCase&)>& expectFails) {
+  CrossCheckCounts counts;
+  for (const SpiceCase& k : cases) {
+    if (k.solved) continue;
+    ++counts.unsolved;
+    expectFails(k);
+  }
   std::vector<SpiceCase*> batch;
-  int solved = 0;
   for (SpiceCase& k : cases) {
     if (!k.solved) continue;
-    ++solved;
+    ++counts.solved;
     batch.push_back(&k);
     if (batch.size() == 60) {
       compare(batch);
@@ -61,7 +67,7 @@ int CompareSolvedInBatches(std::vector<SpiceCase>& cases,
     }
   }
   if (!batch.empty()) compare(batch);
-  return solved;
+  return counts;
 }
 
 }  // namespace mesh::testing

@@ -45,9 +45,15 @@ std::vector<SpiceCase> RandomSpiceCases(const SpiceSetup& s, std::mt19937& rng, 
 platform::testing::SpiceResult RunSpiceBatch(const std::vector<SpiceCase*>& cases, const QString& preamble,
                                              const QString& analysis);
 
-// Hands the solved cases to `compare` sixty at a time, which keeps one
-// ngspice run small enough; returns how many were solved.
-int CompareSolvedInBatches(std::vector<SpiceCase>& cases,
-                           const std::function<void(const std::vector<SpiceCase*>&)>& compare);
+struct CrossCheckCounts {
+  int solved = 0;
+  int unsolved = 0;
+};
+
+// Hands each unsolved case to `expectFails`, then the solved ones to
+// `compare` sixty at a time, which keeps one ngspice run small enough.
+CrossCheckCounts CrossCheckCases(std::vector<SpiceCase>& cases,
+                                 const std::function<void(const std::vector<SpiceCase*>&)>& compare,
+                                 const std::function<void(const SpiceCase&)>& expectFails);
 
 }  // namespace mesh::testing
