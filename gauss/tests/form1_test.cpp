@@ -620,7 +620,7 @@ TEST_F(Window, ReportShowsTheInitialAndCurrentMatrix) {
   EXPECT_EQ(text.remove('\r'),
             "The initial augmented matrix is:\n\n1     2     3\n4     5     6\n\n\n"
             "The final augmented matrix is:\n\n1     0     -1\n0     1     2\n");
-  EXPECT_EQ(fakes.clipboard.content.plainText, w->reportText());
+  EXPECT_EQ(fakes.clipboard.content.plainText, w->reportText().replace("\r\n", "\n"));
 }
 
 TEST_F(Window, LayoutFollowsTheClientSize) {
@@ -636,6 +636,22 @@ TEST_F(Window, LayoutFollowsTheClientSize) {
   EXPECT_EQ(w->Coeff[4]->geometry().topLeft(), QPoint(48, 128));
   EXPECT_EQ(w->cmdUndo->y() - w->cmdGo->y(), 44);
   EXPECT_EQ(w->cmdGo->size(), QSize(57, 33));
+}
+
+TEST_F(Window, AtItsMinimumSizeEveryControlOfThePanelIsInReach) {
+  enter(4, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19",
+            "20"});
+  click(w->cmdManual);
+  click(w->imgERO2);
+  w->resize(50, 50);
+  QCoreApplication::processEvents();
+  const QRect client = w->client->rect();
+  for (QWidget* c : std::vector<QWidget*>{w->Coeff[19], w->Temp[19], w->ERO2Num, w->ERO2b[3], w->cmdGo}) {
+    SCOPED_TRACE(c->objectName().toStdString() + " " + c->metaObject()->className());
+    ASSERT_TRUE(c->isVisible());
+    const QRect r(c->mapTo(w->client, QPoint(0, 0)), c->size());
+    EXPECT_TRUE(client.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  }
 }
 
 TEST_F(Window, HelpTopicsHaveTheirPages) {

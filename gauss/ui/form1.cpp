@@ -97,6 +97,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(kUntitledCaption);
   setWindowIcon(QIcon(programIcon()));
   client = new ClientArea(this);
+  // Below the base size the layout stops shrinking: every panel's controls stay in reach.
+  client->setMinimumSize(shared::twipsSize(kDesignClientWidth, kBaseClientHeight));
   setCentralWidget(client);
   buildMenus();
   buildStartPanel();
