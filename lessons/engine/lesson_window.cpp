@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -222,15 +224,55 @@ void LessonWindow::changeEvent(QEvent* event) {
   }
 }
 
+void LessonWindow::addContentsCaptionPart(int index, QWidget* part) {
+  captionParts_[part] = index;
+  part->installEventFilter(this);
+}
+
+int LessonWindow::contentsEntryOf(QObject* watched) const {
+  for (int i = 1; i <= kLessonCount; ++i)
+    if (optLesson_[i] != nullptr && watched == optLesson_[i]) return i;
+  const auto part = captionParts_.find(watched);
+  return part == captionParts_.end() ? 0 : part->second;
+}
+
+void LessonWindow::selectContentsEntry(int index) {
+  QRadioButton* entry = optLesson_.at(index);
+  if (entry == nullptr) return;
+  entry->setChecked(true);
+  entry->setFocus(Qt::OtherFocusReason);
+}
+
 bool LessonWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick) {
-    for (int i = 1; i <= kLessonCount; ++i) {
-      if (optLesson_[i] != nullptr && watched == optLesson_[i]) {
-        optLesson_[i]->setChecked(true);
-        optLesson_DblClick(i);
-        return true;
-      }
+  const int index = contentsEntryOf(watched);
+  if (index == 0) return QWidget::eventFilter(watched, event);
+  const bool part = captionParts_.count(watched) > 0;
+  switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+      optLesson_[index]->setChecked(true);
+      optLesson_DblClick(index);
+      return true;
+    case QEvent::MouseButtonPress:
+      if (!part || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+      selectContentsEntry(index);
+      return true;
+    case QEvent::KeyPress: {
+      if (part) break;
+      // The arrows walk the entries in their order, both columns, round at the ends.
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      int step = 0;
+      if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
+      if (key == Qt::Key_Up || key == Qt::Key_Left) step = -1;
+      if (step == 0) break;
+      int next = index;
+      do {
+        next = (next - 1 + step + kLessonCount) % kLessonCount + 1;
+      } while (optLesson_[next] == nullptr && next != index);
+      selectContentsEntry(next);
+      return true;
     }
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }
