@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "lessons/engine/instructions_window.h"
@@ -56,6 +57,7 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const char* nam
 LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmMain"));
   resize(twipsToPx(12285), twipsToPx(9165));
+  keepEverythingInReach();
 
   picCover_ = new QFrame(this);
   picCover_->setObjectName(QStringLiteral("picCover"));
@@ -142,7 +144,17 @@ void LessonWindow::setDesignSizes(float clientWidth, float clientHeight, float c
   coverWidth_ = coverWidth;
   coverHeight_ = coverHeight;
   picCover_->resize(twipsToPx(coverWidth), twipsToPx(coverHeight));
+  keepEverythingInReach();
   resize(twipsToPx(clientWidth), twipsToPx(clientHeight));
+}
+
+void LessonWindow::keepEverythingInReach() {
+  // The cover and contents pages whole; on the lesson page the text frame
+  // beside a figure as wide as the row of buttons, and the frame's height.
+  const float lessonWidth = 240 + kTextPageWidth + 15 + kFrameWidth + 180;
+  const float lessonHeight = 240 + kFrameHeight;
+  setMinimumSize(twipsToPx(std::max({coverWidth_, kCoverWidth, lessonWidth})),
+                 twipsToPx(std::max({coverHeight_, kCoverHeight, lessonHeight})));
 }
 
 QRadioButton* LessonWindow::addContentsEntry(int index, const QString& caption, float left, float top,

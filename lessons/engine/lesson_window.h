@@ -109,6 +109,8 @@ class LessonWindow : public QWidget {
  private:
   void handleSizeChange();
   void instructionsClosed();
+  // The smallest window in which every control of every page stays in reach.
+  void keepEverythingInReach();
   // Entry index takes the focus and the choice.
   void selectContentsEntry(int index);
   int contentsEntryOf(QObject* watched) const;

@@ -461,3 +461,18 @@ TEST_F(WaveformWindowTest, ClickOnAnyPartOfACaptionSelectsItsEntry) {
   EXPECT_FALSE(window.picContents()->isVisible());
   EXPECT_EQ(window.state().LessonNumber, 8);
 }
+
+TEST_F(WaveformWindowTest, AtItsMinimumSizeEveryLessonControlIsInReach) {
+  startLesson(2);
+  window.resize(1, 1);
+  QApplication::processEvents();
+  const QRect client = window.rect();
+  for (QWidget* c : std::vector<QWidget*>{window.textPage(), window.figurePage(), window.cmdExitLesson(),
+                                          window.cmdContents(), window.cmdPrev(), window.cmdNext(),
+                                          window.cmdOKLesson()}) {
+    SCOPED_TRACE(c->objectName().toStdString());
+    const QRect r(c->mapTo(&window, QPoint(0, 0)), c->size());
+    EXPECT_TRUE(client.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_GT(r.width(), 0);
+  }
+}
