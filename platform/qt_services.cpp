@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QThread>
 
+#include "platform/keyboard.h"
+
 namespace platform {
 
 namespace {
@@ -201,6 +203,7 @@ void installQtServices() {
   s.settings = &settings;
   s.clipboard = &clipboard;
   s.sleeper = &sleeper;
+  installKeyboardConventions();
 }
 
 }  // namespace platform
