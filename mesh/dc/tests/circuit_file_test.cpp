@@ -62,6 +62,11 @@ TEST(CircuitFile, RefusesBadFiles) {
       {"kind 0", "1\n40,40,200,200,1,7,1\n1\n40,120,0,1\n"},
       {"value beyond single", "1\n40,40,200,200,1,7,1\n1\n40,120,5,1e39\n"},
       {"empty field", "1\n40,,200,200,1,7,1\n0\n"},
+      // coordinates no window can show, which Center could not bring back
+      {"corner far right", "1\n40,40,16392,200,1,7,1\n0\n"},
+      {"corner far up", "1\n40,-16392,200,200,1,7,1\n0\n"},
+      {"corner at 1e30", "1\n1e30,40,2e30,200,1,7,1\n0\n"},
+      {"element far off", "1\n40,40,200,200,1,7,1\n1\n40,-20000,1,1\n"},
   };
   for (const auto& k : bad) {
     CircuitFileData d;
