@@ -99,6 +99,15 @@ TEST(GjFile, BadFilesAreRefused) {
   }
   GjContents c;
   EXPECT_FALSE(ReadGjFile("/nonexistent/folder/x.gj", c));
+
+  // A system that starts a megabyte into the file is not read.
+  QTemporaryDir dir;
+  const QString big = dir.filePath("big.gj");
+  QFile f(big);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(kGjFileReadLimit, ' ') + "2\r\n1,2,3\r\n4,5,6\r\n");
+  f.close();
+  EXPECT_FALSE(ReadGjFile(big, c));
 }
 
 TEST(GjFile, SaveThenChangeTestAnswersUnchanged) {

@@ -97,6 +97,11 @@ TEST_F(SpxFile, BadFilesChangeNothing) {
       {"Big M beyond single", "2,2\r\n\"s1\"\r\n\"x\",\"s1\",\"rhs\"\r\n1,1,4\r\n3,0,0\r\n3,-1E+40,1\r\n"},
       {"unclosed quote", "2,2\r\n\"s1\r\n\"x\",\"s1\",\"rhs\"\r\n1,1,4\r\n3,0,0\r\n"},
       {"empty", ""},
+      // names the file could not hold again
+      {"unquoted name with a quote", "2,2\r\ns\"1\r\n\"x\",\"s1\",\"rhs\"\r\n1,1,4\r\n3,0,0\r\n"},
+      {"quote after a closing quote is dropped, but not before", "2,2\r\n\"s1\"\r\nx\"y,\"s1\",\"rhs\"\r\n1,1,4\r\n3,0,0\r\n"},
+      // the problem starts a megabyte into the file
+      {"past the first megabyte", QByteArray(kSpxFileReadLimit, ' ') + "\r\n" + kExample},
   };
   Session s;
   s.Type(kLpA, 1);

@@ -208,6 +208,19 @@ TEST_F(TrussFileOnDisk, FailedReadKeepsThePreviousTrussAndFile) {
 
   EXPECT_FALSE(ReadTrussFile(s, path("missing.trs")).ok);
   EXPECT_EQ(s.model.nMembers(), 3);
+  // A file is read no further than its first megabyte: a truss whose text is
+  // longer parses whole, but is refused when opened.
+  TrussModel many;
+  for (int i = 0; i < 30000; ++i) {
+    const float y = 1.234567f + 0.001f * static_cast<float>(i);
+    many.addMember(-1.234567f, y, 12.34567f, -y);
+  }
+  const QByteArray manyText = TrussFileText(many);
+  ASSERT_GT(manyText.size(), kTrussFileReadLimit);
+  EXPECT_TRUE(ParseTrussFile(manyText, TrussSettings(), DrawingRect()).ok);
+  writeFile(path("huge.trs"), manyText);
+  EXPECT_FALSE(ReadTrussFile(s, path("huge.trs")).ok);
+  EXPECT_EQ(s.model.nMembers(), 3);
   // The next save still writes the truss in memory over the good file, whole.
   EXPECT_TRUE(SaveTrussFile(s).ok);
   EXPECT_TRUE(readFile(path("good.trs")).contains("\"renamed\",\"renamed\""));
