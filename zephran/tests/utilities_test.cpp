@@ -122,6 +122,14 @@ TEST(Tags, EncodeAndDecode) {
   DecodeTag(QString(), kept);
   EXPECT_EQ(kept.re, 1);
   EXPECT_EQ(kept.mag, 3);
+  {
+    LocaleGuard german(QLocale(QLocale::German));
+    EXPECT_EQ(s(EncodeTag({-2.5, 0.125, 0, 0}, "3")), "-2,5;0,125;3");
+    DecodeTag(QStringLiteral("-2,5;0,125;3"), d);
+    EXPECT_EQ(d.re, -2.5);
+    EXPECT_EQ(d.im, 0.125);
+    EXPECT_EQ(d.mag, 3);
+  }
   // Fifteen figures survive the round trip.
   DecodeTag(EncodeTag({1.0 / 3, -2.0 / 3, 0, 0}, "3"), d);
   EXPECT_NEAR(d.re, 1.0 / 3, 1e-15);

@@ -12,7 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
+#include <QSet>
 #include <QTextCursor>
 
 #include "gauss/report/plain_report_window.h"
@@ -219,12 +219,10 @@ void Form2::RegenerateStack() {
 
 void Form2::showStack() {
   // Rows carry their stack identity, so rows that stay keep their selection.
-  std::vector<int> ids;
-  for (const StackItem& item : stack.rows()) ids.push_back(item.id);
-  for (int i = ListView->topLevelItemCount() - 1; i >= 0; --i) {
-    const int id = ListView->topLevelItem(i)->data(0, kIdRole).toInt();
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) delete ListView->takeTopLevelItem(i);
-  }
+  QSet<int> ids;
+  for (const StackItem& item : stack.rows()) ids.insert(item.id);
+  for (int i = ListView->topLevelItemCount() - 1; i >= 0; --i)
+    if (!ids.contains(ListView->topLevelItem(i)->data(0, kIdRole).toInt())) delete ListView->takeTopLevelItem(i);
   const int rowHeight = ListView->property("rowHeight").toInt();
   for (int i = 0; i < stack.count(); ++i) {
     const StackItem& row = stack.rows()[static_cast<size_t>(i)];
