@@ -17,10 +17,6 @@ namespace zephran {
 namespace {
 constexpr double kClientWidth = 7635, kClientHeight = 3660;
 const char* const kOpCaptions[6] = {"z = x + y", "z = x - y", "z = x * y", "z = x / y", "z = 1 / x", "z = x ^ y"};
-const char* const kOpTips[6] = {"add", "subtract", "multiply", "divide", "reciprocal", "exponentiate"};
-// Op buttons by index: column and row of the two rows of three.
-const int kOpColumn[6] = {0, 0, 1, 1, 2, 2};
-const int kOpRow[6] = {0, 1, 0, 1, 0, 1};
 }  // namespace
 
 Form1::Form1(Calculator& calculator, QWidget* parent) : QMainWindow(parent), calculator_(calculator) {
@@ -44,8 +40,8 @@ Form1::Form1(Calculator& calculator, QWidget* parent) : QMainWindow(parent), cal
   }
 
   for (int i = 0; i < 6; ++i) {
-    Op[i] = commandButton(client, QString::fromLatin1(kOpCaptions[i]), 240 + 1500 * kOpColumn[i],
-                          1740 + 450 * kOpRow[i], 1380, 375, QString::fromLatin1(kOpTips[i]));
+    Op[i] = commandButton(client, QString::fromLatin1(kOpCaptions[i]), 240 + 1500 * (i / 2),
+                          1740 + 450 * (i % 2), 1380, 375, opToolTip(i));
     connect(Op[i], &QPushButton::clicked, this, [this, i] { Op_Click(i); });
   }
   optDegs = angleOption(client, QStringLiteral("degrees"), 4860, 1740, QStringLiteral("express all angles in degrees"));
@@ -93,10 +89,9 @@ void Form1::mnuSF_Click(int Index) {
   mnuSigFigs.check(Index);
   calculator_.SigFigs = Index;
   AutoConvert = false;
-  const std::pair<std::array<QLineEdit*, 5>*, ComplexNumber*> rows[] = {{&XT, &XNumber}, {&YT, &YNumber}, {&ZT, &ZNumber}};
-  for (const auto& [boxes, n] : rows)
-    for (int k = 1; k <= 4; ++k)
-      if (!(*boxes)[k]->text().isEmpty()) (*boxes)[k]->setText(FormatSF(n->at(k), Index));
+  reformatBoxes(XNumber, XT.data(), Index);
+  reformatBoxes(YNumber, YT.data(), Index);
+  reformatBoxes(ZNumber, ZT.data(), Index);
   AutoConvert = true;
 }
 
@@ -105,18 +100,7 @@ void Form1::operandChanged(ComplexNumber& n, std::array<QLineEdit*, 5>& boxes, i
   AutoConvert = false;
   for (int k = 1; k <= 4; ++k) ZT[k]->clear();
   ZNumber = {};
-  n.at(Index) = TextToDouble(boxes[Index]->text());
-  const AngleUnit unit = unitOf(optDegs);
-  const int sf = calculator_.SigFigs;
-  if (Index <= 2) {
-    RectToPolar(unit, n.re, n.im, n);
-    boxes[3]->setText(FormatSF(n.mag, sf));
-    boxes[4]->setText(FormatSF(n.ang, sf));
-  } else {
-    PolarToRect(unit, n.mag, n.ang, n);
-    boxes[1]->setText(FormatSF(n.re, sf));
-    boxes[2]->setText(FormatSF(n.im, sf));
-  }
+  convertTyped(n, boxes.data(), Index, unitOf(optDegs), calculator_.SigFigs);
   AutoConvert = true;
 }
 
@@ -164,12 +148,9 @@ void Form1::cmdClearAll_Click() {
 
 void Form1::convertAngles(bool toDegrees) {
   AutoConvert = false;
-  const std::pair<std::array<QLineEdit*, 5>*, ComplexNumber*> rows[] = {{&XT, &XNumber}, {&YT, &YNumber}, {&ZT, &ZNumber}};
-  for (const auto& [boxes, n] : rows) {
-    if ((*boxes)[4]->text().isEmpty()) continue;
-    n->ang = toDegrees ? n->ang * 180 / kPi : n->ang * kPi / 180;
-    (*boxes)[4]->setText(FormatSF(n->ang, calculator_.SigFigs));
-  }
+  convertAngleBox(XNumber, XT[4], toDegrees, calculator_.SigFigs);
+  convertAngleBox(YNumber, YT[4], toDegrees, calculator_.SigFigs);
+  convertAngleBox(ZNumber, ZT[4], toDegrees, calculator_.SigFigs);
   AutoConvert = true;
 }
 

@@ -28,9 +28,6 @@ namespace {
 constexpr double kClientWidth = 7635, kClientHeight = 4890;
 constexpr double kListLeft = 480, kListTop = 2880, kListWidth = 7035, kListHeight = 1950;
 const char* const kOpCaptions[6] = {"y + x", "y - x", "y * x", "y / x", "1 / x", "y ^ x"};
-const char* const kOpTips[6] = {"add", "subtract", "multiply", "divide", "reciprocal", "exponentiate"};
-const int kOpColumn[6] = {0, 0, 1, 1, 2, 2};
-const int kOpRow[6] = {0, 1, 0, 1, 0, 1};
 const QString kPushCaption = QStringLiteral("Enter x");
 const QString kPushTip = QStringLiteral("push number onto stack");
 const QString kUpdateCaption = QStringLiteral("Update stack");
@@ -142,8 +139,8 @@ Form2::Form2(Calculator& calculator, QWidget* parent) : QMainWindow(parent), cal
 
   // The operations.
   for (int i = 0; i < 6; ++i) {
-    Op[i] = commandButton(client, QString::fromLatin1(kOpCaptions[i]), 4860 + 900 * kOpColumn[i],
-                          180 + 450 * kOpRow[i], 855, 375, QString::fromLatin1(kOpTips[i]));
+    Op[i] = commandButton(client, QString::fromLatin1(kOpCaptions[i]), 4860 + 900 * (i / 2),
+                          180 + 450 * (i % 2), 855, 375, opToolTip(i));
     connect(Op[i], &QPushButton::clicked, this, [this, i] { Op_Click(i); });
   }
   cmdDeleteX = commandButton(client, QStringLiteral("   Delete      x"), 4860, 1200, 1275, 495,
@@ -248,36 +245,22 @@ void Form2::mnuSF_Click(int Index) {
   mnuSigFigs.check(Index);
   calculator_.SigFigs = Index;
   AutoConvert = false;
-  for (int k = 1; k <= 4; ++k)
-    if (!XT[k]->text().isEmpty()) XT[k]->setText(FormatSF(XNumber.at(k), Index));
+  reformatBoxes(XNumber, XT.data(), Index);
   AutoConvert = true;
   RegenerateStack();
 }
 
 void Form2::XT_Change(int Index) {
   if (!AutoConvert) return;
-  XNumber.at(Index) = TextToDouble(XT[Index]->text());
   AutoConvert = false;
-  const int sf = calculator_.SigFigs;
-  if (Index <= 2) {
-    RectToPolar(unit(), XNumber.re, XNumber.im, XNumber);
-    XT[3]->setText(FormatSF(XNumber.mag, sf));
-    XT[4]->setText(FormatSF(XNumber.ang, sf));
-  } else {
-    PolarToRect(unit(), XNumber.mag, XNumber.ang, XNumber);
-    XT[1]->setText(FormatSF(XNumber.re, sf));
-    XT[2]->setText(FormatSF(XNumber.im, sf));
-  }
+  convertTyped(XNumber, XT.data(), Index, unit(), calculator_.SigFigs);
   AutoConvert = true;
 }
 
 void Form2::convertAngle(bool toDegrees) {
-  if (!XT[4]->text().isEmpty()) {
-    XNumber.ang = toDegrees ? XNumber.ang * 180 / kPi : XNumber.ang * kPi / 180;
-    AutoConvert = false;
-    XT[4]->setText(FormatSF(XNumber.ang, calculator_.SigFigs));
-    AutoConvert = true;
-  }
+  AutoConvert = false;
+  convertAngleBox(XNumber, XT[4], toDegrees, calculator_.SigFigs);
+  AutoConvert = true;
   RegenerateStack();
 }
 

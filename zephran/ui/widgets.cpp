@@ -70,6 +70,11 @@ QRadioButton* angleOption(QWidget* parent, const QString& text, double left, dou
   return o;
 }
 
+QString opToolTip(int i) {
+  static const char* const tips[6] = {"add", "subtract", "multiply", "divide", "reciprocal", "exponentiate"};
+  return QString::fromLatin1(tips[i]);
+}
+
 void SigFigsMenu::check(int figures) const {
   for (int k = 3; k <= 8; ++k) item(k)->setChecked(k == figures);
 }
@@ -105,6 +110,30 @@ void fixWindowSize(QMainWindow* window, double clientWidth, double clientHeight)
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   const int menu = window->menuBar()->sizeHint().height();
   window->setFixedSize(shared::twipsToPx(clientWidth), shared::twipsToPx(clientHeight) + menu);
+}
+
+void convertTyped(ComplexNumber& n, QLineEdit* const* boxes, int Index, AngleUnit unit, int sigFigs) {
+  n.at(Index) = TextToDouble(boxes[Index]->text());
+  if (Index <= 2) {
+    RectToPolar(unit, n.re, n.im, n);
+    boxes[3]->setText(FormatSF(n.mag, sigFigs));
+    boxes[4]->setText(FormatSF(n.ang, sigFigs));
+  } else {
+    PolarToRect(unit, n.mag, n.ang, n);
+    boxes[1]->setText(FormatSF(n.re, sigFigs));
+    boxes[2]->setText(FormatSF(n.im, sigFigs));
+  }
+}
+
+void reformatBoxes(const ComplexNumber& n, QLineEdit* const* boxes, int sigFigs) {
+  for (int k = 1; k <= 4; ++k)
+    if (!boxes[k]->text().isEmpty()) boxes[k]->setText(FormatSF(n.at(k), sigFigs));
+}
+
+void convertAngleBox(ComplexNumber& n, QLineEdit* angleBox, bool toDegrees, int sigFigs) {
+  if (angleBox->text().isEmpty()) return;
+  n.ang = toDegrees ? n.ang * 180 / kPi : n.ang * kPi / 180;
+  angleBox->setText(FormatSF(n.ang, sigFigs));
 }
 
 AngleUnit unitOf(const QRadioButton* optDegs) { return optDegs->isChecked() ? Degrees : Radians; }

@@ -30,6 +30,10 @@ QPushButton* commandButton(QWidget* parent, const QString& text, double left, do
                            double height, const QString& toolTip);
 QRadioButton* angleOption(QWidget* parent, const QString& text, double left, double top, const QString& toolTip);
 
+// The tool tip of operation button i. The buttons stand in two rows of
+// three, button i in column i / 2 and row i % 2.
+QString opToolTip(int i);
+
 // "Sig &Figs" with "&3" to "&8"; items[k] is the item for k + 3 figures.
 struct SigFigsMenu {
   QMenu* menu = nullptr;
@@ -49,6 +53,15 @@ HelpMenu addHelpMenu(QMenuBar* bar, QWidget* owner);
 
 // No resizing and no maximising; the client area below the menu bar has the size given in twips.
 void fixWindowSize(QMainWindow* window, double clientWidth, double clientHeight);
+
+// The number boxes of one number, boxes[1] real part to boxes[4] angle. A
+// caller writing them holds its automatic conversion off meanwhile.
+// A typed part: its value taken into n and the other form rewritten.
+void convertTyped(ComplexNumber& n, QLineEdit* const* boxes, int Index, AngleUnit unit, int sigFigs);
+// Every box that is not empty rewritten from n.
+void reformatBoxes(const ComplexNumber& n, QLineEdit* const* boxes, int sigFigs);
+// The angle converted to the other unit and rewritten, when its box is not empty.
+void convertAngleBox(ComplexNumber& n, QLineEdit* angleBox, bool toDegrees, int sigFigs);
 
 // Degrees when the option is selected, else radians.
 AngleUnit unitOf(const QRadioButton* optDegs);
