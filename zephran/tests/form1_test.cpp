@@ -215,6 +215,10 @@ TEST_F(CalculatorTest, LooksOfTheBasicWindow) {
   EXPECT_LT(basic->optDegs->geometry().bottom(), basic->cmdZtoX->y());
   EXPECT_TRUE(basic->centralWidget()->rect().contains(basic->frZ->geometry()));
   EXPECT_EQ(basic->XT[1]->font().family(), platform::mapFontFamily("Arial"));
+  // The Tab key runs through x and y, then the operation buttons.
+  QWidget* next = basic->YT[4]->nextInFocusChain();
+  while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  EXPECT_EQ(next, basic->Op[0]);
   shoot(basic, "basic");
 }
 

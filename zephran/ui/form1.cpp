@@ -32,12 +32,6 @@ Form1::Form1(Calculator& calculator, QWidget* parent) : QMainWindow(parent), cal
 
   frX = numberRow(QStringLiteral("x ="), 120, XT, QStringLiteral("first number"));
   frY = numberRow(QStringLiteral("y ="), 900, YT, QStringLiteral("second number"));
-  frZ = numberRow(QStringLiteral("z ="), 2760, ZT, QStringLiteral("resulting number"));
-  for (int k = 1; k <= 4; ++k) {
-    ZT[k]->setReadOnly(true);
-    connect(XT[k], &QLineEdit::textChanged, this, [this, k] { XT_Change(k); });
-    connect(YT[k], &QLineEdit::textChanged, this, [this, k] { YT_Change(k); });
-  }
 
   for (int i = 0; i < 6; ++i) {
     Op[i] = commandButton(client, QString::fromLatin1(kOpCaptions[i]), 240 + 1500 * (i / 2),
@@ -53,6 +47,13 @@ Form1::Form1(Calculator& calculator, QWidget* parent) : QMainWindow(parent), cal
   cmdClearAll = commandButton(client, QStringLiteral("clear x, y, z"), 6180, 2190, 1335, 375, QString());
   connect(cmdZtoX, &QPushButton::clicked, this, &Form1::cmdZtoX_Click);
   connect(cmdClearAll, &QPushButton::clicked, this, &Form1::cmdClearAll_Click);
+  // Made after the buttons, so the Tab key goes from y to the buttons and then to z.
+  frZ = numberRow(QStringLiteral("z ="), 2760, ZT, QStringLiteral("resulting number"));
+  for (int k = 1; k <= 4; ++k) {
+    ZT[k]->setReadOnly(true);
+    connect(XT[k], &QLineEdit::textChanged, this, [this, k] { XT_Change(k); });
+    connect(YT[k], &QLineEdit::textChanged, this, [this, k] { YT_Change(k); });
+  }
 
   fixWindowSize(this, kClientWidth, kClientHeight);
   Form_Load();
