@@ -130,6 +130,7 @@ TEST_F(StackTest, ReportCopiesTheWholeTextOrTheSelectionOnce) {
     auto& r = static_cast<gauss::frmReport&>(d);
     r.show();
     EXPECT_TRUE(r.txtReport->textCursor().atEnd());
+    shoot(&r, "report");
     click(r.cmdCopy);
     copied.push_back(fakes.clipboard.content.plainText.toStdString());
     QTextCursor c = r.txtReport->textCursor();
