@@ -704,80 +704,128 @@ void Grid::setRedraw(bool on) {
   }
 }
 
-void Grid::paintEvent(QPaintEvent*) {
+void Grid::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());
   const int w = viewWidth(), h = viewHeight();
-  p.fillRect(0, 0, w, h, backBkg_);
+  const QRect dirty = event->rect();
   const QFont base = font();
   QFont bold = base, italic = base, boldItalic = base;
   bold.setBold(true);
   italic.setItalic(true);
   boldItalic.setBold(true);
   boldItalic.setItalic(true);
+  const QFontMetrics metrics[4] = {QFontMetrics(base), QFontMetrics(bold), QFontMetrics(italic),
+                                   QFontMetrics(boldItalic)};
+  const QFont* fonts[4] = {&base, &bold, &italic, &boldItalic};
   const bool showSel = highLight_ == HighLightAlways || (highLight_ == HighLightWithFocus && hasFocus());
   const int line = gridLines_ ? 1 : 0;
   const int sTop = selTop(), sBottom = selBottom(), sLeft = selLeft(), sRight = selRight();
 
   // Visible rows and columns with their pixel origins.
   std::vector<std::pair<int, int>> rowsShown, colsShown;
-  for (int r = fixedRows_ > 0 ? 0 : topRow_, y = 0; r < rows_ && y < h;) {
-    rowsShown.emplace_back(r, y);
-    y += rowPixels(r);
+  int bottom = 0, right = 0, fixedBottom = 0, fixedRight = 0;
+  for (int r = fixedRows_ > 0 ? 0 : topRow_; r < rows_ && bottom < h;) {
+    rowsShown.emplace_back(r, bottom);
+    bottom += rowPixels(r);
+    if (r < fixedRows_) fixedBottom = bottom;
     if (++r == fixedRows_) r = topRow_;
   }
-  for (int c = fixedCols_ > 0 ? 0 : leftCol_, x = 0; c < cols_ && x < w;) {
-    colsShown.emplace_back(c, x);
-    x += colPixels(c);
+  for (int c = fixedCols_ > 0 ? 0 : leftCol_; c < cols_ && right < w;) {
+    colsShown.emplace_back(c, right);
+    right += colPixels(c);
+    if (c < fixedCols_) fixedRight = right;
     if (++c == fixedCols_) c = leftCol_;
   }
+  bottom = std::min(bottom, h);
+  right = std::min(right, w);
 
+  // Backgrounds in a few large fills; cells of their own colour on top.
+  p.fillRect(QRect(0, 0, w, h), backBkg_);
+  p.fillRect(QRect(0, 0, right, bottom), backFixed_);
+  p.fillRect(QRect(fixedRight, fixedBottom, right - fixedRight, bottom - fixedBottom), back_);
+
+  QColor pen;
+  auto setPen = [&](const QColor& c) {
+    if (c != pen) {
+      pen = c;
+      p.setPen(c);
+    }
+  };
   for (const auto& [r, y] : rowsShown) {
     const int rh = rowPixels(r);
-    if (rh <= 0) continue;
+    if (rh <= 0 || y >= dirty.bottom() + 1 || y + rh <= dirty.top()) continue;
     for (const auto& [c, x] : colsShown) {
       const int cw = colPixels(c);
-      if (cw <= 0) continue;
+      if (cw <= 0 || x >= dirty.right() + 1 || x + cw <= dirty.left()) continue;
       const Cell& cell = cells_[static_cast<size_t>(r) * cols_ + c];
       const bool fixed = r < fixedRows_ || c < fixedCols_;
       const QRect box(x, y, cw - line, rh - line);
-      const bool selected = !fixed && showSel && r >= sTop && r <= sBottom && c >= sLeft && c <= sRight &&
-                            !(r == row_ && c == col_);
-      QColor bg = fixed ? backFixed_ : back_;
+      const bool current = r == row_ && c == col_;
+      const bool selected = !fixed && showSel && r >= sTop && r <= sBottom && c >= sLeft && c <= sRight && !current;
       QColor fg = fixed ? foreFixed_ : fore_;
-      if (cell.hasBack) bg = QColor(cell.back);
+      QColor bg = fixed ? backFixed_ : back_;
       if (cell.hasFore) fg = QColor(cell.fore);
       if (selected) {
         bg = backSel_;
         fg = foreSel_;
+        p.fillRect(box, bg);
+      } else if (cell.hasBack) {
+        bg = QColor(cell.back);
+        p.fillRect(box, bg);
       }
-      p.fillRect(box, bg);
-      if (fixed) {
+      if (fixed && line) {
         // A raised edge, as fixed cells have.
-        p.setPen(QColor(255, 255, 255));
-        p.drawLine(box.left(), box.top(), box.right(), box.top());
-        p.drawLine(box.left(), box.top(), box.left(), box.bottom());
-      }
-      if (line) {
-        p.setPen(fixed ? gridColorFixed_ : gridColor_);
-        p.drawLine(x + cw - 1, y, x + cw - 1, y + rh - 1);
-        p.drawLine(x, y + rh - 1, x + cw - 1, y + rh - 1);
+        p.fillRect(box.left(), box.top(), box.width(), 1, Qt::white);
+        p.fillRect(box.left(), box.top(), 1, box.height(), Qt::white);
       }
       if (!cell.text.isEmpty()) {
-        const bool b = cell.bold || fontBold_;
-        p.setFont(b && cell.italic ? boldItalic : b ? bold : cell.italic ? italic : base);
-        p.setPen(fg);
+        const int f = ((cell.bold || fontBold_) ? 1 : 0) + (cell.italic ? 2 : 0);
+        const QFontMetrics& fm = metrics[f];
+        if (p.font() != *fonts[f]) p.setFont(*fonts[f]);
+        const QRect inner = box.adjusted(2, 0, -2, 0);
         const int a = cell.align >= 0 ? cell.align : fixed ? FixedAlignment(c) : colAlign_[c];
-        p.drawText(box.adjusted(2, 0, -2, 0), qtAlignment(a, cell.text) | Qt::TextSingleLine, cell.text);
+        const Qt::Alignment al = qtAlignment(a, cell.text);
+        const int tw = fm.horizontalAdvance(cell.text);
+        int tx = inner.left();
+        if (al & Qt::AlignHCenter) tx = inner.left() + (inner.width() - tw) / 2;
+        if (al & Qt::AlignRight) tx = inner.right() + 1 - tw;
+        int ty = inner.top() + (inner.height() - fm.height()) / 2;
+        if (al & Qt::AlignTop) ty = inner.top();
+        if (al & Qt::AlignBottom) ty = inner.bottom() + 1 - fm.height();
+        const bool clip = tw > inner.width() || fm.height() > inner.height();
+        if (clip) {
+          // Too wide: it starts at the left edge as the classic grid shows it, and is cut.
+          if (tx < inner.left()) tx = inner.left();
+          p.setClipRect(box);
+        }
+        setPen(fg);
+        p.drawText(QPoint(tx, ty + fm.ascent()), cell.text);
+        if (clip) p.setClipping(false);
       }
-      if (r == row_ && c == col_ && focusRect_ && hasFocus() && !fixed) {
-        QStyleOptionFocusRect opt;
-        opt.initFrom(this);
-        opt.rect = box.adjusted(1, 1, -1, -1);
-        opt.backgroundColor = bg;
+      if (current && focusRect_ && hasFocus() && !fixed) {
         p.setPen(QPen(fg, 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(opt.rect.adjusted(0, 0, -1, -1));
+        pen = QColor();
+        p.drawRect(box.adjusted(1, 1, -2, -2));
       }
+    }
+  }
+
+  // Grid lines at the right and bottom edge of every cell, darker by the
+  // fixed cells; one-pixel fills, much faster than lines.
+  if (line) {
+    for (const auto& [c, x] : colsShown) {
+      if (colPixels(c) <= 0) continue;
+      const int edge = x + colPixels(c) - 1;
+      if (fixedBottom > 0) p.fillRect(edge, 0, 1, fixedBottom, gridColorFixed_);
+      if (bottom > fixedBottom)
+        p.fillRect(edge, fixedBottom, 1, bottom - fixedBottom, c < fixedCols_ ? gridColorFixed_ : gridColor_);
+    }
+    for (const auto& [r, y] : rowsShown) {
+      if (rowPixels(r) <= 0) continue;
+      const int edge = y + rowPixels(r) - 1;
+      if (fixedRight > 0) p.fillRect(0, edge, fixedRight, 1, gridColorFixed_);
+      if (right > fixedRight)
+        p.fillRect(fixedRight, edge, right - fixedRight, 1, r < fixedRows_ ? gridColorFixed_ : gridColor_);
     }
   }
 }
