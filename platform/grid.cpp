@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QWheelEvent>
+#include <cstdlib>
 
 #include "platform/classic_input.h"
 #include "platform/fonts.h"
@@ -525,6 +527,8 @@ QSize Grid::contentsSizePixels() const {
   return QSize(w + f, h + f);
 }
 
+int Grid::scrollBarThickness() const { return verticalScrollBar()->sizeHint().width(); }
+
 QSize Grid::sizeHint() const { return contentsSizePixels().boundedTo(QSize(640, 480)); }
 QSize Grid::minimumSizeHint() const { return QSize(16, 16); }
 
@@ -594,6 +598,17 @@ void Grid::setLeftCol(int col) { setScroll(topRow_, col); }
 void Grid::setScrollBars(GridScrollBars bars) {
   scrollBars_ = bars;
   relayout();
+}
+
+void Grid::wheelEvent(QWheelEvent* event) {
+  // Only a bar that shows scrolls; a grid kept in step from outside stays put.
+  const QPoint d = event->angleDelta();
+  const bool across = std::abs(d.x()) > std::abs(d.y());
+  const Qt::ScrollBarPolicy policy = across ? horizontalScrollBarPolicy() : verticalScrollBarPolicy();
+  if (policy == Qt::ScrollBarAlwaysOn)
+    QAbstractScrollArea::wheelEvent(event);
+  else
+    event->ignore();
 }
 
 void Grid::scrollContentsBy(int, int) {

@@ -209,6 +209,8 @@ class Grid : public QAbstractScrollArea {
   double ColPos(int col) const;
   // Natural size in pixels: every row and column, the frame included.
   QSize contentsSizePixels() const;
+  // The room a scroll bar of the grid takes, in pixels.
+  int scrollBarThickness() const;
 
   // ---- Redraw. While false, nothing repaints and scroll bars wait; setting
   // it true repaints once.
@@ -256,6 +258,7 @@ class Grid : public QAbstractScrollArea {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   struct Cell;

@@ -3,7 +3,9 @@
 // floating editor is placed by.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -298,6 +300,11 @@ TEST(Grid, TopRowAndLeftColFollowTheScrollBarsAndCode) {
   log.take();
   w.grid.setTopRow(3);
   EXPECT_EQ(log.take(), "");  // no change, no event
+  QWheelEvent wheel(QPointF(30, 30), w.grid.viewport()->mapToGlobal(QPointF(30, 30)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w.grid.viewport(), &wheel);
+  EXPECT_GT(w.grid.TopRow(), 3);  // the wheel turns the bar that shows
+  EXPECT_EQ(log.take(), "Scroll");
 
   // When all fits the bars go and the view returns to the start.
   w.grid.setRows(4);
@@ -330,6 +337,12 @@ TEST(Grid, WithoutScrollBarsTheViewStillScrollsToExactlyTheRowsThatFit) {
   EXPECT_EQ(g.LeftCol(), 15);
   EXPECT_TRUE(g.RowIsVisible(11));
   EXPECT_FALSE(g.RowIsVisible(7));
+  // The wheel leaves it where its keeper put it.
+  g.show();
+  QWheelEvent wheel(QPointF(10, 10), g.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(g.viewport(), &wheel);
+  EXPECT_EQ(g.TopRow(), 8);
 }
 
 TEST(Grid, FloatingEditorOverTheCellCoversExactlyThePaintedCell) {
