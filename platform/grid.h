@@ -262,6 +262,9 @@ class Grid : public QAbstractScrollArea {
 
  private:
   struct Cell;
+  struct Axis;
+  Axis rowAxis() const;
+  Axis colAxis() const;
   Cell* cellAt(int row, int col);
   const Cell* cellAt(int row, int col) const;
   void reshape(int rows, int cols);
@@ -278,11 +281,11 @@ class Grid : public QAbstractScrollArea {
   int fixedWidthPx() const;
   int fixedHeightPx() const;
   bool moveTo(int row, int col, bool keepSelection);
+  void extendSelection(int row, int col);
   void setScroll(int top, int left);
   void formatSelection(const std::function<void(int, int)>& apply);
   void applyFont();
   void navigate(int key, int shift);
-  int rowsPerPage(int fromRow, bool down) const;
   void emitMouse(QMouseEvent* event, int kind);
 
   int rows_ = 2;

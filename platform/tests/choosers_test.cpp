@@ -84,6 +84,15 @@ TEST(TabStrip, SelectingATabRaisesBeforeClickThenClick) {
 }
 
 namespace {
+
+// One step of a table: what is done, the events it raises, the value after.
+struct ValueCase {
+  const char* what;
+  std::function<void()> act;
+  const char* events;
+  int value;
+};
+
 QRect thumbRect(QSlider& s) {
   QStyleOptionSlider opt;
   opt.initFrom(&s);
@@ -113,13 +122,7 @@ TEST(Slider, ValueFromCodeRaisesChangeAndDraggingScrollsThenChanges) {
   QObject::connect(&slider, &Slider::Change, [&] { log += "Change" + std::to_string(slider.Value()) + " "; });
   QObject::connect(&slider, &Slider::Scroll, [&] { log += "Scroll "; });
 
-  struct Case {
-    const char* what;
-    std::function<void()> act;
-    const char* events;
-    int value;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ValueCase> cases = {
       {"from code", [&] { slider.setValue(90); }, "Change90 ", 90},
       {"same value", [&] { slider.setValue(90); }, "", 90},
       {"clamped to Max", [&] { slider.setValue(1000); }, "Change240 ", 240},
@@ -128,7 +131,7 @@ TEST(Slider, ValueFromCodeRaisesChangeAndDraggingScrollsThenChanges) {
       {"key towards Min (up)", [&] { slider.setFocus(); QTest::keyClick(&slider, Qt::Key_Up); }, "Change199 ", 199},
       {"page key", [&] { QTest::keyClick(&slider, Qt::Key_PageDown); }, "Change200 ", 200},
   };
-  for (const Case& c : cases) {
+  for (const ValueCase& c : cases) {
     SCOPED_TRACE(c.what);
     log.clear();
     c.act();
@@ -175,13 +178,7 @@ TEST(UpDown, StepsTheBuddyBoxWithinTheRangeOrRound) {
   QObject::connect(&spin, &UpDown::Change, [&] { log += "Change(" + box.text().toStdString() + ") "; });
   QObject::connect(&spin, &UpDown::UpClick, [&] { log += "UpClick "; });
   QObject::connect(&spin, &UpDown::DownClick, [&] { log += "DownClick "; });
-  struct Case {
-    const char* what;
-    std::function<void()> act;
-    const char* events;
-    int value;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ValueCase> cases = {
       {"up", [&] { QTest::mouseClick(spin.upButton(), Qt::LeftButton); }, "Change(3) UpClick ", 3},
       {"down", [&] { QTest::mouseClick(spin.downButton(), Qt::LeftButton); }, "Change(2) DownClick ", 2},
       {"down at Min stops", [&] { spin.down(); }, "DownClick ", 2},
@@ -194,7 +191,7 @@ TEST(UpDown, StepsTheBuddyBoxWithinTheRangeOrRound) {
       {"typed text is ignored", [&] { box.setText("abc"); spin.up(); }, "Change(30) UpClick ", 30},
       {"arrow key in the box", [&] { QTest::keyClick(&box, Qt::Key_Down); }, "Change(25) DownClick ", 25},
   };
-  for (const Case& c : cases) {
+  for (const ValueCase& c : cases) {
     SCOPED_TRACE(c.what);
     log.clear();
     c.act();
