@@ -20,14 +20,17 @@ using namespace platform;
 TEST(TabStrip, SelectingATabRaisesBeforeClickThenClick) {
   QWidget window;
   TabStrip tabs(&window);
+  QLineEdit other(&window);
+  other.setGeometry(0, 210, 100, 20);
   EXPECT_EQ(tabs.SelectedItem(), 0);
   EXPECT_EQ(tabs.addTab("Counting the unknowns and the equations", "count"), 1);
   EXPECT_EQ(tabs.addTab("The equations and their solutions"), 2);
   EXPECT_EQ(tabs.SelectedItem(), 1);  // the first tab, without events
   tabs.setGeometry(0, 0, 600, 200);
-  window.resize(600, 200);
+  window.resize(600, 240);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  other.setFocus();
 
   std::string log;
   bool cancel = false;
@@ -60,6 +63,9 @@ TEST(TabStrip, SelectingATabRaisesBeforeClickThenClick) {
       {"from code", [&] { tabs.setSelectedItem(1); }, false, "BeforeClick Click ", 1},
       {"from code, same tab", [&] { tabs.setSelectedItem(1); }, false, "", 1},
       {"from code, no such tab", [&] { tabs.setSelectedItem(3); }, false, "", 1},
+      {"Ctrl+Tab in the window", [&] { QTest::keyClick(&other, Qt::Key_Tab, Qt::ControlModifier); }, false, "BeforeClick Click ", 2},
+      {"and round", [&] { QTest::keyClick(&other, Qt::Key_PageDown, Qt::ControlModifier); }, false, "BeforeClick Click ", 1},
+      {"back", [&] { QTest::keyClick(&other, Qt::Key_PageUp, Qt::ControlModifier); }, false, "BeforeClick Click ", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

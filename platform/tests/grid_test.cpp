@@ -425,3 +425,30 @@ TEST(Grid, FillRepeatFormatsTheWholeSelection) {
   EXPECT_FALSE(g.CellFontBold(1, 1));
   EXPECT_EQ(g.ColAlignment(1), platform::AlignCenterCenter);  // column formats stay
 }
+
+TEST(Grid, AnEmptyGridPaintsAndTakesClicksAndKeys) {
+  struct Shape {
+    int rows, cols, fixedRows, fixedCols;
+  };
+  for (const Shape& s : std::vector<Shape>{{0, 0, 0, 0}, {1, 1, 1, 1}, {3, 0, 1, 0}, {0, 4, 0, 2}, {2, 2, 2, 0}}) {
+    SCOPED_TRACE(testing::Message() << s.rows << "x" << s.cols);
+    QWidget window;
+    Grid g(&window);
+    g.setRows(s.rows);
+    g.setCols(s.cols);
+    g.setFixedRows(s.fixedRows);
+    g.setFixedCols(s.fixedCols);
+    g.setGeometry(0, 0, 200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    g.grab();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(g.viewport(), QPoint(150, 80));
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_A}) QTest::keyClick(&g, k);
+    g.setTopRow(5);
+    g.setLeftCol(5);
+    g.ensureVisible(3, 3);
+    EXPECT_EQ(g.Text(), "");
+    EXPECT_FALSE(g.verticalScrollBar()->isVisible());
+  }
+}
