@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "truss/core/truss_file.h"
+#include "truss/core/truss_session.h"
 #include "truss_fixtures.h"
 
 namespace truss {
@@ -179,6 +180,31 @@ TEST(TrussFile, BadFilesAreRefused) {
       {"another program's file", "2\r\n40,40,200,200,1,7,1\r\n200,40,360,200,1,8,2\r\n0\r\n"},
   };
   for (const Case& c : cases) EXPECT_FALSE(ParseTrussFile(c.data, TrussSettings(), DrawingRect()).ok) << c.name;
+}
+
+TEST(TrussFile, EveryFileThatOpensGoesThroughTheStepsAndSavesAndOpensAgain) {
+  const QByteArray files[] = {
+      kTriangleFile,
+      replaced(kTriangleFile, "\r\n", "\n"),
+      replaced(kTriangleFile, "\"C\"", "\"\x96\xe9\x80\""),
+      "anything\r\n0\r\n20\r\n10\r\n0.5\r\n0\r\n99\r\n99\r\n0.25\r\n500\r\n5\r\n"
+      "0\r\n1\r\n0,0,3,4,\"AB\",\"AB\"\r\n0\r\n0\r\n",
+      replaced(kTriangleFile, "3\r\n2,2,\"1\"\r\n10,2,\"2\"\r\n6,5,\"3\"\r\n", "3\r\n2,2,\"1\"\r\n10,2.5,\"2\"\r\n6,5,\"3\"\r\n"),
+  };
+  for (const QByteArray& file : files) {
+    SCOPED_TRACE(file.left(40).toStdString());
+    TrussSession s;
+    TrussReadResult r = ParseTrussFile(file, s.model.Settings, s.Pix);
+    ASSERT_TRUE(r.ok);
+    s.model = std::move(r.model);
+    s.EnterStep2();
+    s.EnterStep3();
+    const QByteArray saved = TrussFileText(s.model);
+    TrussReadResult again = ParseTrussFile(saved, TrussSettings(), DrawingRect());
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(TrussFileText(again.model), saved);
+    EXPECT_FALSE(TrussDiffersFromText(again.model, saved));
+  }
 }
 
 class TrussFileOnDisk : public ::testing::Test {
