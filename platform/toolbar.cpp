@@ -296,9 +296,6 @@ void Toolbar::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(QPalette::Light));
     p.drawLine(x + 1, b.rect.top() + 2, x + 1, b.rect.bottom() - 2);
   }
-  // The line under the bar that parts it from the window below.
-  p.setPen(palette().color(QPalette::Mid));
-  p.drawLine(0, height() - 1, width(), height() - 1);
 }
 
 void Toolbar::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }

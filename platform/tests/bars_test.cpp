@@ -2,7 +2,9 @@
 // states, the pointer reported over the buttons, and panel widths.
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
 #include <QPainter>
+#include <QSizeGrip>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -30,7 +32,7 @@ struct ToolWindow {
   Toolbar bar{&window};
   std::vector<int> clicks;
   ToolWindow() {
-    for (int i = 1; i <= 9; ++i) images.add(square(images.imageSize(), QColor::fromHsv(i * 40, 200, 200)));
+    for (int i = 1; i <= 9; ++i) images.add(square(images.imageSize(), QColor::fromHsv(i * 36, 200, 200)));
     bar.setImageList(&images);
     for (int i = 1; i <= 8; ++i) bar.addButton(QString("tool%1").arg(i), i, ButtonGroup, QString("Tool %1").arg(i));
     bar.addSeparator();
@@ -196,4 +198,20 @@ TEST(StatusBar, PanelsKeepTheirWidthsAndSpringsShareTheRest) {
   EXPECT_EQ(clicks.at(0).at(0).toInt(), 3);
   bar.setHeightTwips(375);
   EXPECT_EQ(bar.height(), 25);
+}
+
+TEST(StatusBar, InAMainWindowTheSpringEndsBeforeTheSizeGrip) {
+  QMainWindow window;
+  auto* bar = new StatusBar;
+  bar->addPanel(" Viewing: circuit element values ", 3000);
+  bar->addPanel(" To begin, select the first tool ", 0, PanelSpring);
+  window.setStatusBar(bar);
+  window.resize(640, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(bar->geometry().bottom(), window.height() - 1);  // along the bottom edge
+  const QSizeGrip* grip = bar->findChild<QSizeGrip*>();
+  ASSERT_TRUE(grip && grip->isVisible());
+  EXPECT_LT(bar->panelRect(2).right(), grip->geometry().left());
+  EXPECT_GT(bar->panelRect(2).width(), 300);
 }
