@@ -655,18 +655,13 @@ void Grid::setColSel(int col) {
 // ---- Redraw and painting ---------------------------------------------------------
 
 void Grid::repaintCells() {
-  if (!redraw_) {
-    pendingRepaint_ = true;
-    return;
-  }
-  viewport()->update();
+  if (redraw_) viewport()->update();
 }
 
 void Grid::setRedraw(bool on) {
   if (on == redraw_) return;
   redraw_ = on;
   if (on) {
-    pendingRepaint_ = false;
     updateScrollBars();
     viewport()->update();
   }

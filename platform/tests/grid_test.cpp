@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -305,6 +307,21 @@ TEST(Grid, TopRowAndLeftColFollowTheScrollBarsAndCode) {
   QApplication::sendEvent(w.grid.viewport(), &wheel);
   EXPECT_GT(w.grid.TopRow(), 3);  // the wheel turns the bar that shows
   EXPECT_EQ(log.take(), "Scroll");
+
+  // Dragging the thumb scrolls while the button is still down.
+  w.grid.setTopRow(1);
+  QStyleOptionSlider opt;
+  opt.initFrom(v);
+  opt.orientation = Qt::Vertical;
+  opt.minimum = v->minimum();
+  opt.maximum = v->maximum();
+  opt.sliderPosition = opt.sliderValue = v->value();
+  opt.pageStep = v->pageStep();
+  const QRect thumb = v->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, v);
+  QTest::mousePress(v, Qt::LeftButton, {}, thumb.center());
+  QTest::mouseMove(v, thumb.center() + QPoint(0, 40));
+  EXPECT_GT(w.grid.TopRow(), 1);
+  QTest::mouseRelease(v, Qt::LeftButton, {}, thumb.center() + QPoint(0, 40));
 
   // When all fits the bars go and the view returns to the start.
   w.grid.setRows(4);
