@@ -523,6 +523,9 @@ QSize Grid::minimumSizeHint() const { return QSize(16, 16); }
 // ---- Scrolling ---------------------------------------------------------------
 
 void Grid::relayout() {
+  // While redraw is held the bars wait too, so a bulk change shows nothing
+  // half done; setting redraw back lays them out once.
+  if (!redraw_) return;
   updateScrollBars();
   repaintCells();
 }

@@ -407,11 +407,15 @@ TEST(Grid, RedrawOffHoldsEveryRepaintUntilItIsOnAgain) {
   for (int r = 0; r < 10; ++r)
     for (int c = 0; c < 8; ++c) w.grid.setTextMatrix(r, c, "new");
   w.grid.setCellFontBold(true);
+  w.grid.setRows(40);  // the scroll bar's range waits too
+  w.grid.setColWidth(-1, 600);
   QTest::qWait(20);
   EXPECT_EQ(paints, 0);
+  EXPECT_EQ(w.grid.verticalScrollBar()->maximum(), 4);
   w.grid.setRedraw(true);
   QTest::qWait(20);
   EXPECT_EQ(paints, 1);
+  EXPECT_EQ(w.grid.verticalScrollBar()->maximum(), 39 - 5);
 }
 
 TEST(Grid, FillRepeatFormatsTheWholeSelection) {
