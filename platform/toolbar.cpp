@@ -80,6 +80,8 @@ int Toolbar::addButton(const QString& key, int image, ToolbarButtonStyle style, 
     w->setCheckable(style == ButtonCheck || style == ButtonGroup);
     w->setToolTip(toolTip);
     w->setMouseTracking(true);
+    // The filter reports the pointer over a button; the bar must not again.
+    w->setAttribute(Qt::WA_NoMousePropagation);
     w->installEventFilter(this);
     connect(w, &QToolButton::clicked, this, [this, index] { click(index); });
     w->show();

@@ -155,11 +155,18 @@ TEST(Toolbar, ButtonsFollowThePictureSizeAndThePointerIsReportedOverThem) {
   QObject::connect(&w.bar, &Toolbar::MouseMove, [&](int, int, double x, double y) { seen.emplace_back(x, y); });
   QToolButton* b3 = w.bar.button(3);
   QTest::mouseMove(b3, QPoint(5, 6));
-  ASSERT_FALSE(seen.empty());
+  ASSERT_EQ(seen.size(), 1u);  // once, though the move goes on from the button to the bar
   EXPECT_DOUBLE_EQ(seen.back().first, (b3->x() + 5) * 15.0);  // twips of the toolbar, not of the button
   EXPECT_DOUBLE_EQ(seen.back().second, (b3->y() + 6) * 15.0);
   QTest::mouseMove(&w.bar, QPoint(480, 10));
   EXPECT_DOUBLE_EQ(seen.back().first, 480 * 15.0);
+  // Over the disabled button too, once per move.
+  QToolButton* undo = w.bar.button(10);
+  ASSERT_FALSE(undo->isEnabled());
+  seen.clear();
+  QTest::mouseMove(undo, QPoint(7, 8));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_DOUBLE_EQ(seen.back().first, (undo->x() + 7) * 15.0);
 }
 
 TEST(StatusBar, PanelsKeepTheirWidthsAndSpringsShareTheRest) {
