@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -472,4 +473,28 @@ TEST(Grid, AnEmptyGridPaintsAndTakesClicksAndKeys) {
     EXPECT_EQ(g.Text(), "");
     EXPECT_FALSE(g.verticalScrollBar()->isVisible());
   }
+}
+
+TEST(Grid, DraggingWidensTheSelectionAndScrollsPastTheEdge) {
+  GridWindow w;
+  QWidget* view = w.grid.viewport();
+  EventLog log(w.grid);
+  QTest::mousePress(view, Qt::LeftButton, {}, w.viewPoint(2, 2));
+  log.take();
+  QTest::mouseMove(view, w.viewPoint(4, 3));
+  // Synthesised moves carry no button; send the held button as the system does.
+  QMouseEvent drag(QEvent::MouseMove, QPointF(w.viewPoint(4, 3)), view->mapToGlobal(QPointF(w.viewPoint(4, 3))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &drag);
+  EXPECT_EQ(w.grid.Row(), 2);
+  EXPECT_EQ(w.grid.Col(), 2);
+  EXPECT_EQ(w.grid.RowSel(), 4);
+  EXPECT_EQ(w.grid.ColSel(), 3);
+  EXPECT_EQ(log.names.front(), "SelChange");
+  const QPointF below(w.viewPoint(4, 3).x(), view->height() + 5);
+  QMouseEvent past(QEvent::MouseMove, below, view->mapToGlobal(below), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &past);
+  EXPECT_EQ(w.grid.TopRow(), 2);
+  EXPECT_EQ(w.grid.RowSel(), 6);  // the last row in view
+  QTest::mouseRelease(view, Qt::LeftButton, {}, w.viewPoint(4, 3));
 }
