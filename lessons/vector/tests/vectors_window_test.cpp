@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 
 #include "lessons/engine/instructions_window.h"
 #include "lessons/vector/ui/vectors_window.h"
@@ -44,8 +45,19 @@ const ChainPage kChain[] = {
     {100, 1, 0, 101},    {101, 1, 0, 102},     {102, 1, 0, 103},    {103, 1, 0, 104},    {104, 1, 1, 107},
     {107, 2, 0, 108},    {108, 3, 0, 109},     {109, 3, 0, 110},    {110, 3, 0, 111},    {111, 3, 0, 112},
     {112, 4, 3, 113},    {113, 5, 0, 114},     {114, 6, 7, 1141},   {1141, 7, 0, 115},   {115, 8, 0, 116},
-    {116, 9, 11, 200},
+    {116, 9, 11, 200},   {200, 10, 0, 2001},   {2001, 11, 2, 201},  {201, 12, 0, 202},   {202, 12, 0, 203},
+    {203, 12, 0, 204},   {204, 12, 0, 205},    {205, 12, 0, 206},   {206, 12, 0, 2061},  {2061, 12, 0, 207},
+    {207, 13, 12, 208},  {208, 14, 0, 209},    {209, 14, 0, 210},   {210, 14, 0, 211},   {211, 14, 0, 212},
+    {212, 15, 13, 300},  {300, 16, 0, 301},    {301, 17, 0, 3011},  {3011, 17, 0, 302},  {302, 18, 0, 303},
+    {303, 19, 0, 3031},  {3031, 19, 0, 3032},  {3032, 19, 0, 304},  {304, 19, 0, 3041},  {3041, 19, 0, 3042},
+    {3042, 19, 0, 3043}, {3043, 19, 0, 305},   {305, 19, 0, 3051},  {3051, 19, 0, 306},  {306, 19, 0, 306},
 };
+
+const ChainPage* chainPage(int16_t page) {
+  for (const ChainPage& p : kChain)
+    if (p.page == page) return &p;
+  return nullptr;
+}
 
 class VectorsWindowTest : public ::testing::Test {
  protected:
@@ -136,24 +148,43 @@ TEST_F(VectorsWindowTest, OkWalksThePageChainWithItsLessonsAndModes) {
     EXPECT_EQ(window.state().StepNumber, p.next) << p.page;
     EXPECT_TRUE(window.optLesson(p.lesson)->isChecked()) << p.page;
     EXPECT_EQ(window.cmdPrev()->isEnabled(), p.lesson > 1) << p.page;
-    EXPECT_TRUE(window.cmdOKLesson()->isEnabled()) << p.page;
+    EXPECT_EQ(window.cmdNext()->isEnabled(), p.lesson < 19) << p.page;
+    EXPECT_EQ(window.cmdOKLesson()->isEnabled(), p.page != 306) << p.page;
   }
+  EXPECT_EQ(std::size(kChain), 45u);
+  // The end: OK does nothing more, Previous starts lesson 18 again.
+  QTest::keyClick(window.cmdNext(), Qt::Key_Return);
+  EXPECT_EQ(window.state().StepNumber, 306);
+  click(window.cmdPrev());
+  EXPECT_EQ(window.state().LessonNumber, 18);
+  EXPECT_EQ(window.state().StepNumber, 303);
+  EXPECT_TRUE(window.cmdOKLesson()->isEnabled());
+  EXPECT_TRUE(window.cmdNext()->isEnabled());
 }
 
 TEST_F(VectorsWindowTest, EveryContentsEntryOpensItsFirstPage) {
-  const int16_t firsts[] = {100, 107, 108, 112, 113, 114, 1141, 115, 116};
-  for (int entry = 1; entry <= 9; ++entry) {
+  const int16_t firsts[] = {100, 107, 108, 112, 113, 114, 1141, 115, 116, 200,
+                            2001, 201, 207, 208, 212, 300, 301, 302, 303};
+  for (int entry = 1; entry <= 19; ++entry) {
     startLesson(entry);
-    const int16_t first = firsts[entry - 1];
-    const auto p = std::find_if(std::begin(kChain), std::end(kChain), [&](const ChainPage& c) { return c.page == first; });
-    ASSERT_NE(p, std::end(kChain));
+    const ChainPage* p = chainPage(firsts[entry - 1]);
+    ASSERT_NE(p, nullptr);
     EXPECT_EQ(window.state().StepNumber, p->next) << entry;
     EXPECT_EQ(window.state().LessonNumber, entry);
     EXPECT_EQ(window.state().PageMode, p->pageMode) << entry;
     EXPECT_EQ(window.cmdPrev()->isEnabled(), entry != 1) << entry;
-    EXPECT_TRUE(window.cmdNext()->isEnabled()) << entry;
+    EXPECT_EQ(window.cmdNext()->isEnabled(), entry != 19) << entry;
     EXPECT_EQ(window.focusWidget(), window.cmdOKLesson());
   }
+  // Option pairs and the formula picture are shown only by their pages.
+  startLesson(13);
+  EXPECT_TRUE(window.picOption(0)->isVisible());
+  click(window.cmdOKLesson());
+  EXPECT_FALSE(window.picOption(0)->isVisible());
+  startLesson(15);
+  EXPECT_TRUE(window.picOption(2)->isVisible());
+  EXPECT_TRUE(window.picOption(3)->isVisible());
+  EXPECT_FALSE(window.picOption(1)->isVisible());
 }
 
 TEST_F(VectorsWindowTest, PreviousAndNextStartTheNeighbouringEntries) {
@@ -211,8 +242,8 @@ TEST_F(VectorsWindowTest, ExercisePageAnswersClicksOnTheFigurePageOnly) {
 
 TEST_F(VectorsWindowTest, ResizeRestartsTheLessonAndATinyWindowDrawsNothing) {
   startLesson(9);
-  click(window.cmdOKLesson());
-  EXPECT_EQ(window.state().StepNumber, 2001 - 1801);  // 200, past lesson 9
+  EXPECT_EQ(window.state().PageMode, 11);
+  clickFigure(2, 2);
   window.resize(window.width() + 90, window.height() + 30);
   EXPECT_EQ(window.state().StepNumber, 200);
   EXPECT_EQ(window.state().PageMode, 11);
@@ -263,6 +294,144 @@ TEST_F(VectorsWindowTest, PagesAreWhiteWithBlackTextUnderADarkTheme) {
   dim.close();
 }
 
+TEST_F(VectorsWindowTest, SkipAheadRunsPage212InTheSameClickAndTheChoiceStays) {
+  startLesson(14);
+  click(window.cmdOKLesson());  // 209
+  EXPECT_TRUE(window.picOption(1)->isVisible());
+  QTest::mouseClick(window.Degrees(2), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+  ASSERT_TRUE(window.Degrees(2)->isChecked());
+  EXPECT_FALSE(window.Degrees(3)->isChecked());
+  click(window.cmdOKLesson());
+  EXPECT_EQ(window.state().LessonNumber, 15);
+  EXPECT_EQ(window.state().PageMode, 13);
+  EXPECT_EQ(window.state().StepNumber, 300);
+  EXPECT_TRUE(window.optLesson(15)->isChecked());
+  EXPECT_FALSE(window.picOption(1)->isVisible());
+  EXPECT_TRUE(window.picOption(2)->isVisible());
+  EXPECT_TRUE(window.picOption(3)->isVisible());
+
+  // A later visit keeps the choice without touching the pair.
+  startLesson(14);
+  click(window.cmdOKLesson());
+  EXPECT_TRUE(window.Degrees(2)->isChecked());
+  click(window.cmdOKLesson());
+  EXPECT_EQ(window.state().StepNumber, 300);
+
+  startLesson(14);
+  click(window.cmdOKLesson());
+  window.Degrees(3)->setChecked(true);
+  recordPages();
+  click(window.cmdOKLesson());  // 210
+  EXPECT_EQ(window.state().StepNumber, 211);
+  EXPECT_TRUE(joined(text).contains("from Polar to Rectangular"));
+  text.clearLog();
+  click(window.cmdOKLesson());  // 211
+  EXPECT_TRUE(window.Pict5()->isVisible());
+  // The second text starts at the left margin one picture height below the picture's top.
+  const DrawnItem* second = nullptr;
+  for (const DrawnItem& i : text.log)
+    if (i.kind == DrawnItem::Text && i.text == "The") second = &i;
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->x1, 0);
+  EXPECT_NEAR(second->y1, platform::pixelsToTwips(window.Pict5()->y()) + 1200, 15);
+  EXPECT_GT(window.Pict5()->x(), 0);
+  EXPECT_EQ(window.Pict5()->height(), lessons::twipsToPx(1200));
+  click(window.cmdOKLesson());  // 212
+  EXPECT_FALSE(window.Pict5()->isVisible());
+  EXPECT_EQ(window.state().StepNumber, 300);
+}
+
+// The whole tutorial with OK from page 100 to the end, in a decimal-point and
+// a decimal-comma locale, on the trigonometry path and the skip-ahead path.
+TEST_F(VectorsWindowTest, WholeTutorialInBothLocalesOnBothPaths) {
+  for (const bool comma : {false, true}) {
+    LocaleGuard locale(comma ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+    for (const bool skip : {false, true}) {
+      window.Degrees(skip ? 2 : 3)->setChecked(true);
+      startLesson(1);
+      recordPages();
+      QString all;
+      int pages = 1;
+      while (window.cmdOKLesson()->isEnabled()) {
+        all += joined(text);
+        text.Cls();
+        click(window.cmdOKLesson());
+        ++pages;
+        ASSERT_LT(pages, 60);
+      }
+      all += joined(text);
+      QString ring;  // everything the figure page printed, cleared or not
+      for (const DrawnItem& i : figure.log)
+        if (i.kind == DrawnItem::Text) ring += i.text + QLatin1Char(' ');
+      EXPECT_EQ(pages, skip ? 43 : 45);
+      EXPECT_EQ(window.state().StepNumber, 306);
+      EXPECT_EQ(all.contains("trigonometric method"), !skip);
+      const auto expectText = [&](const char* point, const char* commaForm) {
+        EXPECT_TRUE(all.contains(QString::fromUtf8(comma ? commaForm : point))) << (comma ? commaForm : point);
+        EXPECT_FALSE(all.contains(QString::fromUtf8(comma ? point : commaForm))) << (comma ? point : commaForm);
+      };
+      expectText("3.14.", "3,14.");
+      expectText("(2.63, 1.44)", "(2,63, 1,44)");
+      expectText("(-1.22, 3.76)", "(-1,22, 3,76)");
+      expectText("3.95", "3,95");
+      expectText("(1.93, -2.30) - (-3.63, -1.69)", "(1,93, -2,30) - (-3,63, -1,69)");
+      expectText("(1.70, 3.99)", "(1,70, 3,99)");
+      expectText("4.33", "4,33");
+      expectText("2.5", "2,5");
+      expectText("4.0", "4,0");
+      expectText("1.0 ∠", "1,0 ∠");
+      EXPECT_TRUE(all.contains("This is the end of the tutorial."));
+      EXPECT_TRUE(ring.contains(comma ? " 5,2 5,8 " : " 5.2 5.8 ")) << ring.toStdString();  // page 303's ring
+      window.renderer().setPage(1, window.textPage(), window.renderer().style(1));
+      window.renderer().setPage(2, window.figurePage(), window.renderer().style(2));
+    }
+  }
+}
+
+TEST_F(VectorsWindowTest, LessonNineteenClosesItsParallelogramsAtTheTips) {
+  startLesson(19);
+  recordPages();
+  const lessons::WorldWindow& w = window.worldWindow();
+  auto arrowIn = [&](float x1, float y1, float x2, float y2, int colour) {
+    for (const DrawnItem& i : figure.log)
+      if (i.kind == DrawnItem::Line && i.pen.color == colour && std::fabs(i.x1 - w.WorldToScreenX(x1)) < 0.5 &&
+          std::fabs(i.y1 - w.WorldToScreenY(y1)) < 0.5 && std::fabs(i.x2 - w.WorldToScreenX(x2)) < 0.5 &&
+          std::fabs(i.y2 - w.WorldToScreenY(y2)) < 0.5)
+        return true;
+    return false;
+  };
+  click(window.cmdOKLesson());  // 3031
+  EXPECT_TRUE(arrowIn(0, 0, -1.22f, 3.76f, 12));
+  EXPECT_TRUE(arrowIn(2.63f, 1.44f, -1.22f, 3.76f, 2));
+  EXPECT_TRUE(arrowIn(-3.86f, 2.32f, -1.22f, 3.76f, 9));
+  for (const DrawnItem& i : figure.log) EXPECT_NE(i.kind, DrawnItem::Clear);
+  click(window.cmdOKLesson());  // 3032
+  click(window.cmdOKLesson());  // 304
+  figure.clearLog();
+  click(window.cmdOKLesson());  // 3041: the figure stays
+  EXPECT_TRUE(figure.log.empty());
+  click(window.cmdOKLesson());  // 3042
+  EXPECT_TRUE(arrowIn(0, 0, 1.7f, 3.99f, 2));
+  EXPECT_TRUE(arrowIn(0, 0, -1.93f, 2.3f, 9));
+  EXPECT_TRUE(arrowIn(-1.93f, 2.3f, 1.7f, 3.99f, 12));
+  // A resize in the middle of the example starts lesson 19 again.
+  window.resize(window.width() + 30, window.height());
+  EXPECT_EQ(window.state().StepNumber, 3031);
+  EXPECT_EQ(window.state().LessonNumber, 19);
+}
+
+TEST_F(VectorsWindowTest, PolarExerciseFollowsTheUnitPairAtEachClick) {
+  startLesson(13);
+  recordPages();
+  clickFigure(3, 4);
+  EXPECT_TRUE(joined(figure).contains(QStringLiteral("  5.0∠0.9")));
+  figure.clearLog();
+  window.Degrees(1)->setChecked(true);
+  clickFigure(-3, 4);
+  EXPECT_TRUE(joined(figure).contains(QStringLiteral("∠127o"))) << joined(figure).toStdString();
+  window.Degrees(0)->setChecked(true);
+}
+
 // Screenshots for a look by eye; written only when asked for.
 TEST_F(VectorsWindowTest, Screenshots) {
   const QByteArray dirText = qgetenv("TM_SCREENSHOT_DIR");
@@ -271,7 +440,8 @@ TEST_F(VectorsWindowTest, Screenshots) {
   window.grab().save(dir + "/vector-cover.png");
   toContents();
   window.grab().save(dir + "/vector-contents.png");
-  const int16_t shots[] = {101, 104, 107, 109, 111, 113, 1141, 115, 116};
+  const int16_t shots[] = {101, 104, 107, 109, 111, 113, 1141, 115, 116, 200, 2001, 202, 204, 205, 2061,
+                           207, 209, 211, 212, 300, 3011, 302, 303, 3031, 3032, 304, 3042, 3043, 305, 306};
   startLesson(1);
   for (int16_t page : shots) {
     while (window.state().StepNumber != page && window.cmdOKLesson()->isEnabled()) click(window.cmdOKLesson());
