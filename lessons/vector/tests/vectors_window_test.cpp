@@ -441,7 +441,7 @@ TEST_F(VectorsWindowTest, Screenshots) {
   toContents();
   window.grab().save(dir + "/vector-contents.png");
   const int16_t shots[] = {101, 104, 107, 109, 111, 113, 1141, 115, 116, 200, 2001, 202, 204, 205, 2061,
-                           207, 209, 211, 212, 300, 3011, 302, 303, 3031, 3032, 304, 3042, 3043, 305, 306};
+                           207, 209, 211, 212, 300, 3011, 302, 303, 3031, 3032, 304, 3042, 3043, 305, 3051, 306};
   startLesson(1);
   for (int16_t page : shots) {
     while (window.state().StepNumber != page && window.cmdOKLesson()->isEnabled()) click(window.cmdOKLesson());

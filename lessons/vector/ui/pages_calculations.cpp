@@ -124,12 +124,11 @@ void page303(Vectors& v) {
   v.selectLesson(19);
   v.cmdNext()->setEnabled(false);
   v.PageText = LocaleVariant(S(
-      "@x@bExample:@b@p@pTwo vectors @iA@i and @iB@i add to produce the vector @iC@i. If@p@t@iA@i = 3.00 @gÐ@g "
-      "0.50@p@t@iB@i = 4.50 @gÐ@g 2.60@p@pfind @iC@i. (All angles are expressed in radians.)@e@p@p@bSolution:@b@p"
-      "@g·@g Convert both vectors to rectangular:@p@t@iA@i = 3.00 @gÐ@g 0.50   @g®@g   (2.63, 1.44)@t@iB@i = 4.50 "
-      "@gÐ@g 2.60   @g®@g   (-3.86, 2.32)@p@p@g·@g sum them up:@p               @iC@i = @iA@i + @iB@i = (-1.22, "
-      "3.76)@e@p@p@g·@g Convert back to polar:@p               @iC@i = 3.95 @gÐ@g 1.89@p@pThus the sum of the "
-      "vectors is @iC@i = 3.95 @gÐ@g 1.89."));
+      "@x@bExample:@b  Two vectors @iA@i and @iB@i add to give @iC@i. If @iA@i = 3.00 @gÐ@g 0.50 and@p@iB@i = 4.50 "
+      "@gÐ@g 2.60, find @iC@i. (All angles are in radians.)@e@p@p@bSolution:@b@p@g·@g Convert both vectors to "
+      "rectangular:@p@t@iA@i = 3.00 @gÐ@g 0.50   @g®@g   (2.63, 1.44)@t@iB@i = 4.50 @gÐ@g 2.60   @g®@g   (-3.86, "
+      "2.32)@p@p@g·@g sum them up:@p               @iC@i = @iA@i + @iB@i = (-1.22, 3.76)@e@p@p@g·@g Convert back to "
+      "polar:@p               @iC@i = 3.95 @gÐ@g 1.89@p@pSo the sum is @iC@i = 3.95 @gÐ@g 1.89."));
   v.fig().Cls();
   v.polarGrid(kGrey);
   radianRing(v, kGrey);
@@ -178,12 +177,11 @@ void degreeRing(Vectors& v, int16_t colour) {
 void page304(Vectors& v) {
   v.PageText = LocaleVariant(S(
       "@x@bExample:@b@p@pThree forces @iA@i, @iB@i and @iC@i are in balance, that is, they cancel or add up to "
-      "zero. If@p@t@iA@i = 3 @gÐ@g -50@ho@h  and  @iC@i = 4 @gÐ@g -155@ho@h,@p@pfind @iB@i.@e@x@bSolution:@b@p@pThe "
-      "equation @iA@i + @iB@i + @iC@i = 0 can be solved for @iB@i to give@p@t@iB@i = 0 - @iA@i - @iC@i  "
-      "@por:@t@iB@i = 0 - (3 @gÐ@g -50@ho@h) - (4 @gÐ@g -155@ho@h)  @e@p@pSubtraction of vectors, like addition, "
-      "must be done by converting to rectangular form:@p@t@iB@i = (0, 0) - (1.93, -2.30) - (-3.63, -1.69)  @por:  "
-      "@t@iB@i = (1.70, 3.99)  @e@p@pConverting back to polar form gives@p@t@iB@i = 4.33 @gÐ@g 67@ho@h  @p@pSo the "
-      "force we are looking for is @iB@i = 4.33 @gÐ@g 67@ho@h."));
+      "zero. If@p@t@iA@i = 3 @gÐ@g -50@ho@h  and  @iC@i = 4 @gÐ@g -155@ho@h,@p@pfind @iB@i.@e@x@bSolution:@b@pSolving "
+      "@iA@i + @iB@i + @iC@i = 0 for @iB@i gives@p@t@iB@i = 0 - @iA@i - @iC@i  @por:@t@iB@i = 0 - (3 @gÐ@g "
+      "-50@ho@h) - (4 @gÐ@g -155@ho@h)  @e@p@pSubtraction of vectors, like addition, is done in rectangular "
+      "form:@p@t@iB@i = (0, 0) - (1.93, -2.30) - (-3.63, -1.69)  @por:  @t@iB@i = (1.70, 3.99)  @e@p@pConverting back "
+      "to polar form gives@p@t@iB@i = 4.33 @gÐ@g 67@ho@h  @p@pThe force sought is @iB@i = 4.33 @gÐ@g 67@ho@h."));
   v.fig().Cls();
   v.polarGrid(kGrey);
   degreeRing(v, kGrey);
@@ -225,10 +223,10 @@ void page305(Vectors& v) {
   v.PageText = LocaleVariant(S(
       "@x@bExample:@b@p@pAdd the three vectors @iA@i, @iB@i and @iC@i where@t          @iA@i = 2.5 @gÐ@g "
       "60@ho@h,@t          @iB@i = 1.5 @gÐ@g 60@ho@h, and@t          @iC@i = 5.0 @gÐ@g -120@ho@h.@e@p@p"
-      "@bSolution:@b@pThis problem is very simple and needs no converting to rectangular form, because the vectors "
-      "all lie along one line.@p@p@iA@i and @iB@i add to give 4.0 @gÐ@g 60@ho@h. Since @iC@i points in the opposite "
-      "direction and is longer than @iA@i + @iB@i by 1.0, the resultant points in the direction of @iC@i and has "
-      "length 1.0. Thus we get:@p               @iA@i + @iB@i + @iC@i = 1.0 @gÐ@g -120@ho@h."));
+      "@bSolution:@b@pThis is very simple: no converting to rectangular form is needed, because the vectors all lie "
+      "along one line.@p@p@iA@i and @iB@i add to give 4.0 @gÐ@g 60@ho@h. @iC@i points the opposite way and is longer "
+      "than @iA@i + @iB@i by 1.0, so the resultant points in the direction of @iC@i and has length 1.0. Thus we "
+      "get:@p               @iA@i + @iB@i + @iC@i = 1.0 @gÐ@g -120@ho@h."));
   v.fig().Cls();
   v.polarGrid(kGrey);
   polarArrow(v, 2.5, kPi / 3, kBlue);
