@@ -1,5 +1,6 @@
 #include "lessons/vector/core/vector_numbers.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "platform/numbers.h"
@@ -12,7 +13,7 @@ QString DecimalSeparatorNameOf(const QString& formatted) {
   return QStringLiteral("unknown");
 }
 
-QString DecimalSeparatorName() { return DecimalSeparatorNameOf(platform::generalDouble(1.2)); }
+QString DecimalSeparatorName() { return DecimalSeparatorNameOf(QLocale().toString(1.2)); }
 
 QString OneDecimal(double value) { return platform::formatPattern(value, QStringLiteral("0.0")); }
 

@@ -30,6 +30,12 @@ TEST(DecimalSeparatorName, SecondCharacterDecides) {
     LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(vector::DecimalSeparatorName(), "comma");
   }
+  {
+    // Digits of its own: neither separator is the second character.
+    LocaleGuard arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+    EXPECT_EQ(vector::DecimalSeparatorName(), "unknown");
+    EXPECT_EQ(vector::LocaleVariant("3.14"), "3.14");
+  }
   LocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));
   EXPECT_EQ(vector::DecimalSeparatorName(), "period");
 }

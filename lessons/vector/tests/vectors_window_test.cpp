@@ -201,6 +201,31 @@ TEST_F(VectorsWindowTest, PreviousAndNextStartTheNeighbouringEntries) {
   EXPECT_TRUE(window.cmdPrev()->isEnabled());
 }
 
+TEST_F(VectorsWindowTest, AStepWithNoPageOnlyResetsTheHead) {
+  startLesson(13);  // the polar-form exercise with its option pair
+  recordPages();
+  window.state().StepNumber = 105;
+  click(window.cmdOKLesson());
+  EXPECT_EQ(window.state().StepNumber, 105);
+  EXPECT_EQ(window.state().PageMode, 0);
+  EXPECT_FALSE(window.picOption(0)->isVisible());
+  EXPECT_TRUE(window.cmdOKLesson()->isEnabled());
+  EXPECT_TRUE(text.log.empty());
+  EXPECT_TRUE(figure.log.empty());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  // A page runs under the busy pointer, which is gone again afterwards.
+  bool busy = false;
+  window.setPage(999, [&](Vectors&) {
+    busy = QGuiApplication::overrideCursor() != nullptr &&
+           QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+  });
+  window.state().StepNumber = 999;
+  click(window.cmdOKLesson());
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(VectorsWindowTest, TextCarriesOverFromPage110ToPage111) {
   startLesson(3);
   recordPages();
