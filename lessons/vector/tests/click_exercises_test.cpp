@@ -1,26 +1,16 @@
 // The click exercises on a recording surface: arrows, labels and texts of
 // each mode, and how the multi-click modes move on.
 #include <gtest/gtest.h>
-
-#include <QLocale>
 #include <cmath>
 
 #include "lessons/vector/core/drawing_square.h"
+#include "lessons/vector/tests/locale_guard.h"
 #include "lessons/vector/ui/click_exercises.h"
 #include "platform/testing/recording_surface.h"
 
 namespace {
 
 using platform::testing::DrawnItem;
-
-class LocaleGuard {
- public:
-  explicit LocaleGuard(const QLocale& l) : saved_(QLocale()) { QLocale::setDefault(l); }
-  ~LocaleGuard() { QLocale::setDefault(saved_); }
-
- private:
-  QLocale saved_;
-};
 
 const QString kAngle = QString(QChar(0x2220));
 

@@ -2,10 +2,9 @@
 // them again in white on a real picture box.
 #include <gtest/gtest.h>
 
-#include <QLocale>
-
 #include "lessons/engine/figures.h"
 #include "lessons/vector/core/drawing_square.h"
+#include "lessons/vector/tests/locale_guard.h"
 #include "lessons/vector/ui/vector_figures.h"
 #include "platform/palette.h"
 #include "platform/picture_box.h"
@@ -14,15 +13,6 @@
 namespace {
 
 using platform::testing::DrawnItem;
-
-class LocaleGuard {
- public:
-  explicit LocaleGuard(const QLocale& l) : saved_(QLocale()) { QLocale::setDefault(l); }
-  ~LocaleGuard() { QLocale::setDefault(saved_); }
-
- private:
-  QLocale saved_;
-};
 
 lessons::WorldWindow designWindow() {
   lessons::WorldWindow w;

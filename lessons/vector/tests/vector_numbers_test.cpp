@@ -1,22 +1,12 @@
 // Number texts, the locale query and the drawing square.
 #include <gtest/gtest.h>
 
-#include <QLocale>
-
 #include "lessons/vector/core/drawing_square.h"
 #include "lessons/vector/core/page_chain.h"
 #include "lessons/vector/core/vector_numbers.h"
+#include "lessons/vector/tests/locale_guard.h"
 
 namespace {
-
-class LocaleGuard {
- public:
-  explicit LocaleGuard(const QLocale& l) : saved_(QLocale()) { QLocale::setDefault(l); }
-  ~LocaleGuard() { QLocale::setDefault(saved_); }
-
- private:
-  QLocale saved_;
-};
 
 TEST(DecimalSeparatorName, SecondCharacterDecides) {
   const struct {

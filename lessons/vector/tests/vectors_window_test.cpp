@@ -2,16 +2,15 @@
 // the page chain with OK, Previous and Next, clicks on the figure page, the
 // locale's texts, resizing.
 #include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
 
 #include "lessons/engine/instructions_window.h"
+#include "lessons/vector/tests/locale_guard.h"
 #include "lessons/vector/ui/vectors_window.h"
 #include "platform/palette.h"
 #include "platform/picture_box.h"
@@ -23,15 +22,6 @@ namespace {
 using platform::testing::DrawnItem;
 using platform::testing::RecordingSurface;
 using vector::Vectors;
-
-class LocaleGuard {
- public:
-  explicit LocaleGuard(const QLocale& l) : saved_(QLocale()) { QLocale::setDefault(l); }
-  ~LocaleGuard() { QLocale::setDefault(saved_); }
-
- private:
-  QLocale saved_;
-};
 
 // One page of the chain: what it leaves in the lesson state.
 struct ChainPage {

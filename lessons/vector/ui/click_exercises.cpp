@@ -9,9 +9,6 @@ namespace vector {
 namespace {
 
 constexpr float kHead = 150;
-constexpr int16_t kBlue = 9;
-constexpr int16_t kGreen = 2;
-constexpr int16_t kRed = 12;
 
 }  // namespace
 
@@ -45,6 +42,14 @@ void ClickExercises::polarForm(const QString& magnitudePrefix, bool radians) {
   const QString magnitude = magnitudePrefix + OneDecimal(vectorB_.x);
   if (radians) renderer_.PrintPolarForm(2, magnitude, OneDecimal(vectorB_.y), 0);
   else renderer_.PrintPolarForm(2, magnitude, Whole(vectorB_.y), 1);
+}
+
+// The first or second vector of an addition or subtraction.
+void ClickExercises::placeVector(float x, float y, int16_t colour, Point& into, const QString& name, int16_t next) {
+  arrowTo(x, y, 2, colour);
+  into = {world_.ScreenToWorldX(x), world_.ScreenToWorldY(y)};
+  label(name, 150);
+  state_.PageMode = next;
 }
 
 void ClickExercises::resolve(Point a) {
@@ -99,16 +104,10 @@ void ClickExercises::Pict_MouseDown(float x, float y, const ExerciseOptions& opt
       pict().Print(PointText(QStringLiteral("  ("), vectorA_.x, vectorA_.y), true);
       break;
     case 3:
-      arrowTo(x, y, 2, kBlue);
-      vectorA_ = w;
-      label(QStringLiteral("  A"), 150);
-      state_.PageMode = 4;
+      placeVector(x, y, kBlue, vectorA_, QStringLiteral("  A"), 4);
       break;
     case 4:
-      arrowTo(x, y, 2, kGreen);
-      vectorB_ = w;
-      label(QStringLiteral("  B"), 150);
-      state_.PageMode = 5;
+      placeVector(x, y, kGreen, vectorB_, QStringLiteral("  B"), 5);
       break;
     case 5:
       worldArrow(vectorA_, sum, 1, kGreen);
@@ -122,16 +121,10 @@ void ClickExercises::Pict_MouseDown(float x, float y, const ExerciseOptions& opt
       state_.PageMode = 3;
       break;
     case 7:
-      arrowTo(x, y, 2, kRed);
-      vectorA_ = w;
-      label(QStringLiteral("  A"), 150);
-      state_.PageMode = 8;
+      placeVector(x, y, kRed, vectorA_, QStringLiteral("  A"), 8);
       break;
     case 8:
-      arrowTo(x, y, 2, kBlue);
-      vectorB_ = w;
-      label(QStringLiteral("  B"), 150);
-      state_.PageMode = 9;
+      placeVector(x, y, kBlue, vectorB_, QStringLiteral("  B"), 9);
       break;
     case 9:
       worldArrow(vectorB_, vectorA_, 1, kGreen);

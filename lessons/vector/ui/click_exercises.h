@@ -40,6 +40,7 @@ class ClickExercises {
   void componentLabel(const QString& letter);
   void axes();
   void polarForm(const QString& magnitudePrefix, bool radians);
+  void placeVector(float x, float y, int16_t colour, Point& into, const QString& name, int16_t next);
   void resolve(Point a);
   void conversionTask(float x, float y, const ExerciseOptions& options);
   void conversionAnswer();

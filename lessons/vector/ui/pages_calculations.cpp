@@ -11,11 +11,6 @@
 namespace vector {
 namespace {
 
-constexpr int16_t kBlue = 9;
-constexpr int16_t kGreen = 2;
-constexpr int16_t kRed = 12;
-constexpr int16_t kGrey = 7;
-constexpr int16_t kWhite = 15;
 constexpr double kPi = 3.14159265;
 
 QString S(const char* text) { return QString::fromUtf8(text); }

@@ -14,8 +14,6 @@
 namespace vector {
 namespace {
 
-constexpr int16_t kBlue = 9;
-constexpr int16_t kMagenta = 5;
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 

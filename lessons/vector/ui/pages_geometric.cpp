@@ -4,16 +4,13 @@
 
 #include "lessons/engine/figures.h"
 #include "lessons/vector/core/drawing_square.h"
+#include "lessons/vector/ui/vector_figures.h"
 #include "lessons/vector/ui/vectors_window.h"
 #include "platform/picture_box.h"
 
 namespace vector {
 namespace {
 
-constexpr int16_t kBlue = 9;
-constexpr int16_t kGreen = 2;
-constexpr int16_t kRed = 12;
-constexpr int16_t kMagenta = 13;
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 
@@ -61,7 +58,7 @@ void page101(Vectors& v) {
       "direction, and @iC@i represents a force of the same magnitude as @iA@i in the opposite direction.");
   const float cx = middleX(v), cy = middleY(v);
   v.arrowTwips(cx - 1000, cy - 500, cx + 1000, cy - 2100, 2, kRed);
-  v.arrowTwips(cx, cy - 1800, cx - 1000, cy - 1000, 2, kMagenta);
+  v.arrowTwips(cx, cy - 1800, cx - 1000, cy - 1000, 2, kPink);
   platform::Surface& f = v.fig();
   f.Font.size = 12;
   f.Font.italic = true;
@@ -191,27 +188,45 @@ void openLesson(Vectors& v, int16_t lesson) {
   clearToAxes(v);
 }
 
-void page112(Vectors& v) {
-  openLesson(v, 4);
-  v.PageText = S(
-      "@x@b@uTry your own examples of vector addition@u@b@p@pClick the mouse near the axes four times. The first two "
-      "clicks draw two vectors. The third click adds them. The fourth click clears the picture so that you can try "
-      "another example.");
+// The figure cleared to the axes, the instructions, and the exercise switched on.
+void exercisePage(Vectors& v, int16_t lesson, const char* text, int16_t mode, int16_t next) {
+  openLesson(v, lesson);
+  v.PageText = S(text);
   v.render();
-  v.state().PageMode = 3;
-  v.state().StepNumber = 113;
+  v.state().PageMode = mode;
+  v.state().StepNumber = next;
 }
 
-void page113(Vectors& v) {
-  openLesson(v, 5);
+// A and B, and A-B from the origin; the arrow between shows how A-B is found.
+struct MiddleArrow {
+  float fromX, fromY, toX, toY;
+  int16_t colour;
+  const char* label;
+  float labelX, labelY;
+};
+
+void subtractionFigure(Vectors& v, const MiddleArrow& m) {
   v.arrow(0, 0, 2, 2, 2, kRed);
   v.tipLabel(QStringLiteral("  A"), 200);
   v.arrow(0, 0, 4, -2, 2, kBlue);
   v.tipLabel(QStringLiteral("  B"), 150);
-  v.arrow(4, -2, 2, 2, 1, kGreen);
-  v.labelAt(QStringLiteral("A-B"), 2.9f, 0.8f);
+  v.arrow(m.fromX, m.fromY, m.toX, m.toY, 1, m.colour);
+  v.labelAt(QString::fromLatin1(m.label), m.labelX, m.labelY);
   v.arrow(0, 0, -2, 4, 2, kGreen);
   v.tipLabel(QStringLiteral("  A-B"), 200);
+}
+
+void page112(Vectors& v) {
+  exercisePage(v, 4,
+               "@x@b@uTry your own examples of vector addition@u@b@p@pClick the mouse near the axes four times. The "
+               "first two clicks draw two vectors. The third click adds them. The fourth click clears the picture so "
+               "that you can try another example.",
+               3, 113);
+}
+
+void page113(Vectors& v) {
+  openLesson(v, 5);
+  subtractionFigure(v, {4, -2, 2, 2, kGreen, "A-B", 2.9f, 0.8f});  // from the tip of B to the tip of A
   v.PageText = S(
       "@x@u@bVector subtraction@b@u@p@pTo draw the vector @iA@i-@iB@i, draw a vector with its tip at the tip of "
       "@iA@i and its tail at the tip of @iB@i. Then copy it so that its tail is at the origin. This copy is "
@@ -225,26 +240,16 @@ void page113(Vectors& v) {
 }
 
 void page114(Vectors& v) {
-  openLesson(v, 6);
-  v.PageText = S(
-      "@x@b@uTry your own examples of vector subtraction@u@b@p@pClick the mouse near the axes four times. The first "
-      "two clicks draw two vectors. The third click subtracts the second vector from the first. The fourth click "
-      "clears the picture for another example.");
-  v.render();
-  v.state().PageMode = 7;
-  v.state().StepNumber = 1141;
+  exercisePage(v, 6,
+               "@x@b@uTry your own examples of vector subtraction@u@b@p@pClick the mouse near the axes four times. The "
+               "first two clicks draw two vectors. The third click subtracts the second vector from the first. The "
+               "fourth click clears the picture for another example.",
+               7, 1141);
 }
 
 void page1141(Vectors& v) {
   openLesson(v, 7);
-  v.arrow(0, 0, 2, 2, 2, kRed);
-  v.tipLabel(QStringLiteral("  A"), 200);
-  v.arrow(0, 0, 4, -2, 2, kBlue);
-  v.tipLabel(QStringLiteral("  B"), 150);
-  v.arrow(2, 2, -2, 4, 1, kBlue);
-  v.labelAt(QStringLiteral("-B"), 0.7f, 3.1f);
-  v.arrow(0, 0, -2, 4, 2, kGreen);
-  v.tipLabel(QStringLiteral("  A-B"), 200);
+  subtractionFigure(v, {2, 2, -2, 4, kBlue, "-B", 0.7f, 3.1f});  // -B from the tip of A
   v.PageText = S(
       "@x@b@uAnother point of view of vector subtraction@u@b@p@pThe subtraction @iA@i - @iB@i can be looked at "
       "through the identity@p@t          @iA@i - @iB@i = @iA@i + (-@iB@i)@p@pInstead of subtracting the vector @iB@i "
@@ -273,13 +278,10 @@ void page115(Vectors& v) {
 }
 
 void page116(Vectors& v) {
-  openLesson(v, 9);
-  v.PageText = S(
-      "@x@b@uTry your own examples of vector resolution@u@b@p@pEach click of the mouse near the axes draws a new "
-      "vector and resolves it into its components.");
-  v.render();
-  v.state().PageMode = 11;
-  v.state().StepNumber = 200;
+  exercisePage(v, 9,
+               "@x@b@uTry your own examples of vector resolution@u@b@p@pEach click of the mouse near the axes draws a "
+               "new vector and resolves it into its components.",
+               11, 200);
 }
 
 }  // namespace

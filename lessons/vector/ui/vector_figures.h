@@ -10,6 +10,15 @@
 
 namespace vector {
 
+// Colour numbers of the figures.
+constexpr int16_t kGreen = 2;
+constexpr int16_t kMagenta = 5;
+constexpr int16_t kGrey = 7;
+constexpr int16_t kBlue = 9;
+constexpr int16_t kRed = 12;
+constexpr int16_t kPink = 13;
+constexpr int16_t kWhite = 15;
+
 // The vertical axis "y" through world x 0 and the horizontal axis "x"
 // through world y 0 across the square; decimals -1 leaves out the numbers.
 void DrawStandardAxes(platform::Surface& pict, const lessons::WorldWindow& world, int16_t decimals = 0);
