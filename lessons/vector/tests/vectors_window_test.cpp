@@ -367,14 +367,18 @@ TEST_F(VectorsWindowTest, WholeTutorialInBothLocalesOnBothPaths) {
       recordPages();
       QString all;
       int pages = 1;
+      const auto takeText = [&] {
+        for (const DrawnItem& i : text.log)
+          if (i.kind == DrawnItem::Text) all += i.text;
+        text.clearLog();
+      };
       while (window.cmdOKLesson()->isEnabled()) {
-        all += joined(text);
-        text.Cls();
+        takeText();
         click(window.cmdOKLesson());
         ++pages;
         ASSERT_LT(pages, 60);
       }
-      all += joined(text);
+      takeText();
       QString ring;  // everything the figure page printed, cleared or not
       for (const DrawnItem& i : figure.log)
         if (i.kind == DrawnItem::Text) ring += i.text + QLatin1Char(' ');
@@ -433,6 +437,34 @@ TEST_F(VectorsWindowTest, LessonNineteenClosesItsParallelogramsAtTheTips) {
   window.resize(window.width() + 30, window.height());
   EXPECT_EQ(window.state().StepNumber, 3031);
   EXPECT_EQ(window.state().LessonNumber, 19);
+}
+
+// The rings stand partly outside the drawing square, where no grid line is:
+// there the pages that wipe them must leave nothing but white and black.
+TEST_F(VectorsWindowTest, WipedRingsLeaveNoGreyOutsideTheSquare) {
+  const lessons::WorldWindow& w = window.worldWindow();
+  auto tracesOutside = [&] {
+    const QImage img = window.figurePage()->shownImage();
+    const QRgb white = platform::paletteColor(15).rgb();
+    const QRgb black = platform::paletteColor(0).rgb();
+    const QRect square(QPoint(static_cast<int>(w.ScreenLeft / 15) - 1, static_cast<int>(w.ScreenTop / 15) - 1),
+                       QPoint(static_cast<int>(w.ScreenRight / 15) + 1, static_cast<int>(w.ScreenBottom / 15) + 1));
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (!square.contains(x, y) && img.pixel(x, y) != white && img.pixel(x, y) != black) ++n;
+    return n;
+  };
+  startLesson(19);  // 303: polar grid and radian ring in grey
+  EXPECT_GT(tracesOutside(), 20);
+  click(window.cmdOKLesson());  // 3031 wipes them
+  EXPECT_EQ(tracesOutside(), 0);
+  click(window.cmdOKLesson());  // 3032: the ring again
+  click(window.cmdOKLesson());  // 304: the degree ring
+  EXPECT_GT(tracesOutside(), 20);
+  click(window.cmdOKLesson());  // 3041
+  click(window.cmdOKLesson());  // 3042 wipes it
+  EXPECT_EQ(tracesOutside(), 0);
 }
 
 TEST_F(VectorsWindowTest, PolarExerciseFollowsTheUnitPairAtEachClick) {
