@@ -116,6 +116,18 @@ TEST_F(VectorsWindowTest, StartsOnTheCoverAndRunsNoPage) {
   EXPECT_TRUE(window.optLesson(1)->isChecked());
   EXPECT_EQ(window.width(), lessons::twipsToPx(12000));
   EXPECT_EQ(window.height(), lessons::twipsToPx(8865));
+  // The layout at the design size: the figure page taller than wide.
+  const lessons::LessonLayout& l = window.layout();
+  EXPECT_FLOAT_EQ(l.lessonPage.width, 11760);
+  EXPECT_FLOAT_EQ(l.frame.left, 7125);
+  EXPECT_FLOAT_EQ(l.frame.top, 1185);
+  EXPECT_FLOAT_EQ(l.figurePage.width, 7110);
+  EXPECT_FLOAT_EQ(l.figurePage.height, 7755);
+  EXPECT_FLOAT_EQ(l.buttonsTop, 7770);
+  EXPECT_FLOAT_EQ(l.buttonLefts[0], 1447.5f);
+  EXPECT_FLOAT_EQ(l.cover.left, 1312.5f);
+  EXPECT_FLOAT_EQ(l.cover.top, 945);
+  EXPECT_FLOAT_EQ(window.worldWindow().ScreenLeft, 1066.5f);
   EXPECT_EQ(window.optLesson(4)->text(), "     try it yourself");
   EXPECT_EQ(window.optLesson(10)->x(), lessons::twipsToPx(6000));
   // Start-up selections of the option pairs.

@@ -89,7 +89,7 @@ QImage CoverPicture() {
   p.setFont(platform::makeFont(QStringLiteral("Times New Roman"), 10, false, true));
   p.drawText(down + QPointF(6, 4), QStringLiteral("mg"));
   const QString t = platform::symbolToUnicode(QStringLiteral("q"));
-  p.drawText(perpendicular + QPointF(14, 2), QStringLiteral("mg cos ") + t);
+  p.drawText(perpendicular + QPointF(22, 14), QStringLiteral("mg cos ") + t);
   p.drawText(parallel + QPointF(-70, 16), QStringLiteral("mg sin ") + t);
   return image;
 }
