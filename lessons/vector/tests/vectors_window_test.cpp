@@ -140,9 +140,11 @@ TEST_F(VectorsWindowTest, OkWalksThePageChainWithItsLessonsAndModes) {
   click(window.cmdContentsOK());  // entry 1 untouched
   EXPECT_FALSE(window.cmdPrev()->isEnabled());
   EXPECT_TRUE(window.cmdNext()->isEnabled());
+  QImage figureOf305;
   for (const ChainPage& p : kChain) {
     if (p.page != 100) {
       ASSERT_EQ(window.state().StepNumber, p.page);
+      if (p.page == 3051) figureOf305 = window.figurePage()->shownImage();
       click(window.cmdOKLesson());
     }
     EXPECT_EQ(window.state().LessonNumber, p.lesson) << p.page;
@@ -154,6 +156,7 @@ TEST_F(VectorsWindowTest, OkWalksThePageChainWithItsLessonsAndModes) {
     EXPECT_EQ(window.cmdOKLesson()->isEnabled(), p.page != 306) << p.page;
   }
   EXPECT_EQ(std::size(kChain), 45u);
+  EXPECT_EQ(window.figurePage()->shownImage(), figureOf305);  // the last figure stays
   // The end: OK does nothing more, Previous starts lesson 18 again.
   QTest::keyClick(window.cmdNext(), Qt::Key_Return);
   EXPECT_EQ(window.state().StepNumber, 306);
