@@ -120,7 +120,7 @@ void page303(Vectors& v) {
   v.cmdNext()->setEnabled(false);
   v.PageText = LocaleVariant(S(
       "@x@bExample:@b  Two vectors @iA@i and @iB@i add to give @iC@i. If @iA@i = 3.00 @gÐ@g 0.50 and@p@iB@i = 4.50 "
-      "@gÐ@g 2.60, find @iC@i. (All angles are in radians.)@e@p@p@bSolution:@b@p@g·@g Convert both vectors to "
+      "@gÐ@g 2.60, find @iC@i. (All angles are expressed in radians.)@e@p@p@bSolution:@b@p@g·@g Convert both vectors to "
       "rectangular:@p@t@iA@i = 3.00 @gÐ@g 0.50   @g®@g   (2.63, 1.44)@t@iB@i = 4.50 @gÐ@g 2.60   @g®@g   (-3.86, "
       "2.32)@p@p@g·@g sum them up:@p               @iC@i = @iA@i + @iB@i = (-1.22, 3.76)@e@p@p@g·@g Convert back to "
       "polar:@p               @iC@i = 3.95 @gÐ@g 1.89@p@pSo the sum is @iC@i = 3.95 @gÐ@g 1.89."));
