@@ -285,6 +285,11 @@ TEST_F(VectorsWindowTest, ResizeRestartsTheLessonAndATinyWindowDrawsNothing) {
   EXPECT_FLOAT_EQ(w.ScreenTop, 0.15f * h);
   EXPECT_NEAR(w.ScreenLeft + w.ScreenRight, window.layout().figurePage.width, 0.01);
 
+  // The window keeps a minimum size with room to draw; a window manager may
+  // still make it smaller, and then nothing is drawn or taken.
+  window.resize(1, 1);
+  EXPECT_TRUE(window.hasDrawingRoom());
+  window.setMinimumSize(0, 0);
   for (QSize tiny : {QSize(300, 200), QSize(1, 1)}) {
     window.resize(tiny);
     EXPECT_FALSE(window.hasDrawingRoom()) << tiny.width();
