@@ -655,3 +655,37 @@ TEST_F(Window, Screenshots) {
   o.show();
   save(&o, "settings");
 }
+
+TEST_F(Window, PivotsFromTheKeyboard) {
+  enterLpA(1);
+  // The advised column is current: Enter chooses it, Enter on OK confirms.
+  QTest::keyClick(w->Grid[3], Qt::Key_Return);
+  EXPECT_EQ(column(5), L({"4", "6"}));
+  EXPECT_EQ(w->focusWidget(), w->cmdColumnDone);
+  QTest::keyClick(w->cmdColumnDone, Qt::Key_Return);
+  EXPECT_EQ(w->Stage(), 30);
+  EXPECT_EQ(w->focusWidget(), w->Grid[5]);
+  QTest::keyClick(w->Grid[5], Qt::Key_Down);
+  QTest::keyClick(w->Grid[5], Qt::Key_Up);
+  QTest::keyClick(w->Grid[5], Qt::Key_Space);
+  EXPECT_EQ(w->Stage(), 40);
+  EXPECT_EQ(w->focusWidget(), w->cmdRowDone);
+  QTest::keyClick(w->cmdRowDone, Qt::Key_Return);
+  EXPECT_EQ(w->Stage(), 20);
+  EXPECT_EQ(row(3, 0), L({"0", "-1", "-3", "0", "-12"}));
+  // Other keys on the grids do nothing outside entry.
+  QTest::keyClicks(w->Grid[3], "7");
+  EXPECT_EQ(cell(3, 0, 0), "0");
+  EXPECT_FALSE(w->txtInput->isVisible());
+}
+
+TEST_F(Window, F1OpensTheInstructionsAndSmallWindowsKeepTheirLayout) {
+  QTest::keyClick(w.get(), Qt::Key_F1);
+  EXPECT_EQ(instructionsShown, 1);
+  const QPoint at = w->picHelp->pos();
+  // 399 pixels is 5985 twips: too narrow to lay out again.
+  w->resize(399, w->height() + 200);
+  EXPECT_EQ(w->picHelp->pos(), at);
+  w->resize(420, w->height());
+  EXPECT_NE(w->picHelp->pos(), at);
+}

@@ -248,6 +248,10 @@ frmInstructions::frmInstructions(const QLabel* source, QWidget* parent) : QDialo
                          "variables in the left grid.              Leave the right grid blank."));
   wrapped(QStringLiteral("For example for this problem:"));
   Picture2 = new QLabel(this);
+  if (source_) {
+    Picture2->setPixmap(source_->pixmap());
+    Picture2->setFixedSize(source_->pixmap().size());
+  }
   v->addWidget(Picture2, 0, Qt::AlignHCenter);
   wrapped(QStringLiteral("you would make the entries shown below in blue:"));
   Picture3 = new QLabel(this);
@@ -263,7 +267,7 @@ frmInstructions::frmInstructions(const QLabel* source, QWidget* parent) : QDialo
   cmdOK->setDefault(true);
   v->addWidget(cmdOK, 0, Qt::AlignHCenter);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-  setFixedWidth(620);
+  setFixedWidth(std::max(620, Picture3->pixmap().width() + 24));
   setFixedHeight(sizeHint().height());
 }
 

@@ -282,6 +282,8 @@ void Form1::buildPanels() {
     h->addStretch();
     v->addLayout(h);
   }
+  for (QPushButton* b : {cmdEqsOK, cmdVarsOK, cmdInputDone, cmdColumnDone, cmdRowDone, cmdRowUndo})
+    b->installEventFilter(this);
   connect(cmdInputDone, &QPushButton::clicked, this, &Form1::cmdInputDone_Click);
   connect(cmdColumnDone, &QPushButton::clicked, this, &Form1::cmdColumnDone_Click);
   connect(cmdRowDone, &QPushButton::clicked, this, &Form1::cmdRowDone_Click);
@@ -678,7 +680,17 @@ void Form1::Grid_DblClick(int Index) {
 }
 
 void Form1::Grid_KeyPress(int Index, const QString& text) {
-  if (Stage() != 10 || Index == 5 || text.isEmpty()) return;
+  if (text.isEmpty()) return;
+  const int stage = Stage();
+  if (stage != 10) {
+    // From the keyboard, Enter or the space bar chooses the current cell as a
+    // press does; every other key is swallowed.
+    if (text != QLatin1String("\r") && text != QLatin1String(" ")) return;
+    if (Index == 3 && (stage == 20 || stage == 21)) apply(tutor_->DoEnteringVariable());
+    else if (Index == 5 && stage == 30) apply(tutor_->DoLeavingVariable());
+    return;
+  }
+  if (Index == 5) return;
   const TableauGrids& g = tutor_->grids();
   if (!Grid[Index]->RowIsVisible(g.CurrentRow(Index)) || !Grid[Index]->ColIsVisible(g.CurrentCol(Index))) return;
   ActiveGrid = Index;
@@ -709,6 +721,15 @@ void Form1::endEditByEnter() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    // Enter presses the panel button that has the focus.
+    auto* k = static_cast<QKeyEvent*>(event);
+    auto* b = qobject_cast<QPushButton*>(watched);
+    if (b && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+      if (b->isEnabled()) b->click();
+      return true;
+    }
+  }
   if (watched == txtInput) {
     if (event->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(event);

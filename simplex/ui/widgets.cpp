@@ -83,7 +83,7 @@ QImage ExampleProblemPicture() {
 QImage ExampleTableauPicture() {
   const int cw = 44, rh = 20, nameH = 24;
   const int left = 150, top = 20;
-  QImage img(left + 7 * cw + 170, 190, QImage::Format_RGB32);
+  QImage img(left + 7 * cw + 200, 215, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -120,12 +120,12 @@ QImage ExampleTableauPicture() {
 
   p.setPen(Qt::black);
   p.setFont(small);
-  const QRect basicLabel(4, top + 30, left - 12, 40);
+  const QRect basicLabel(40, top + 30, left - 48, 40);
   p.drawText(basicLabel, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
              QStringLiteral("basic (non-zero) variables"));
   p.drawLine(left - 6, top + 50, left + 8, top + 50);
   const int rx = left + 7 * cw + 56;
-  p.drawText(QRect(rx + 6, top + 30, 110, 40), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+  p.drawText(QRect(rx + 6, top + 30, 130, 40), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
              QStringLiteral("constant or coefficient"));
   p.drawLine(rx - 8, top + 50, rx + 4, top + 50);
   const int objY = top + 4 * rh + 58;
