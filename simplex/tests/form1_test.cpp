@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,12 +22,14 @@
 #include <memory>
 
 #include "fixture.h"
+#include "platform/help.h"
 #include "platform/palette.h"
 #include "platform/testing/fake_services.h"
 #include "shared/forms/recent_file_menu.h"
 #include "shared/forms/modal_runner.h"
 #include "simplex/ui/dialogs.h"
 #include "simplex/ui/form1.h"
+#include "simplex/ui/help_topics.h"
 #include "simplex/ui/report_window.h"
 #include "simplex/ui/tableau_grid.h"
 #include "simplex/ui/widgets.h"
@@ -143,6 +146,12 @@ class Window : public simplex_test::PointLocale {
     const QPoint p = grid->cellRect(r, c).center();
     w->MouseOverWhichCell(g, platform::pixelsToTwips(p.x()), platform::pixelsToTwips(p.y()));
     return w->StatusPanel[2]->text();
+  }
+  // The pointer moving over a widget with no button held.
+  static void hover(QWidget* widget, const QPoint& at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
   }
   QString reportText() const { return w->report()->PlainText(); }
   std::vector<QString> shownTexts() const {
@@ -688,4 +697,29 @@ TEST_F(Window, F1OpensTheInstructionsAndSmallWindowsKeepTheirLayout) {
   EXPECT_EQ(w->picHelp->pos(), at);
   w->resize(420, w->height());
   EXPECT_NE(w->picHelp->pos(), at);
+}
+
+TEST_F(Window, HelpTopicsHavePagesOfTheirOwn) {
+  registerHelpPages();
+  for (const QString& topic : {HelpIndexTopic(), HelpQuickStartTopic()}) {
+    const QString page = platform::helpPagePath(topic);
+    ASSERT_FALSE(page.isEmpty()) << topic.toStdString();
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("<h1>"));
+  }
+  w->mnuHelpQuickStart->trigger();
+}
+
+TEST_F(Window, PointerOverTheWindowShowsTheCellsHelpOnce) {
+  enterLpA(1);
+  const QPoint inCell = w->Grid[2]->mapTo(w->client, w->Grid[2]->cellRect(1, 0).center());
+  hover(w->client, inCell);
+  EXPECT_EQ(w->StatusPanel[2]->text().left(12), " x + 3y < 6 ");
+  EXPECT_EQ(w->LastHelpCell, (std::array<int, 4>{2, 1, 0, 21}));
+  // Off the grids: both panels emptied.
+  hover(w->client, QPoint(5, 40));
+  EXPECT_EQ(w->StatusPanel[1]->text(), "");
+  EXPECT_EQ(w->StatusPanel[2]->text(), "");
+  EXPECT_EQ(w->LastHelpCell[0], 6);
 }

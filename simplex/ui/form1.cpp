@@ -737,7 +737,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         endEditByEnter();
         return true;
       }
-    } else if (event->type() == QEvent::FocusOut && !endingEdit_) {
+    } else if (event->type() == QEvent::FocusOut && !endingEdit_ &&
+               static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+               static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+      // Leaving the window for another program or a menu is no end of the edit.
       txtInput->hide();
       showMessages(tutor_->display.AnalyseVariableNames());
     }
