@@ -24,7 +24,9 @@
 #include "fixture.h"
 #include "platform/help.h"
 #include "platform/palette.h"
+#include "platform/status_bar.h"
 #include "platform/testing/fake_services.h"
+#include "platform/up_down.h"
 #include "shared/forms/recent_file_menu.h"
 #include "shared/forms/modal_runner.h"
 #include "simplex/ui/dialogs.h"
@@ -87,9 +89,13 @@ class Window : public simplex_test::PointLocale {
     for (int r = 0; r < w->tutor().grids().Rows(g); ++r) out << cell(g, r, 0);
     return out;
   }
-  void press(int g, int r, int c) {
+  // A point of a cell in the grid's viewport, which takes the mouse.
+  QPoint inCell(int g, int r, int c) const {
     TableauGrid* grid = w->Grid[g];
-    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->cellRect(r, c).center());
+    return grid->cellRect(r, c).center() - grid->viewport()->pos();
+  }
+  void press(int g, int r, int c) {
+    QTest::mouseClick(w->Grid[g]->viewport(), Qt::LeftButton, Qt::NoModifier, inCell(g, r, c));
   }
   // Types a text into the cell that has the focus and ends it with Enter; an
   // empty text only moves on.
@@ -145,7 +151,7 @@ class Window : public simplex_test::PointLocale {
     TableauGrid* grid = w->Grid[g];
     const QPoint p = grid->cellRect(r, c).center();
     w->MouseOverWhichCell(g, platform::pixelsToTwips(p.x()), platform::pixelsToTwips(p.y()));
-    return w->StatusPanel[2]->text();
+    return w->StatusBar1->PanelText(2);
   }
   // The pointer moving over a widget with no button held.
   static void hover(QWidget* widget, const QPoint& at) {
@@ -196,8 +202,10 @@ TEST_F(Window, CountPanelsRefuseTooFewAndStartEntry) {
   EXPECT_EQ(fakes.messageBox.shown[0].text, "Error: There must be at least 1 constraint.");
   EXPECT_EQ(fakes.messageBox.shown[0].icon, MessageIcon::Exclamation);
   EXPECT_TRUE(w->picEqs->isVisible());
-  // The up-down button raises the count.
-  click(w->UpDown2->up());
+  // The up-down buttons step the count.
+  w->txtEqs->setText("3");
+  click(w->UpDown2->downButton());
+  click(w->UpDown2->downButton());
   EXPECT_EQ(w->txtEqs->text(), "1");
   click(w->cmdEqsOK);
   EXPECT_TRUE(w->picVars->isVisible());
@@ -211,7 +219,7 @@ TEST_F(Window, CountPanelsRefuseTooFewAndStartEntry) {
   EXPECT_TRUE(w->picInputTableau->isVisible());
   EXPECT_TRUE(w->Grid[2]->isVisible());
   EXPECT_EQ(instructionsShown, 1);
-  EXPECT_EQ(w->StatusPanel[2]->text(), " Status panel help can be turned on from the Settings menu ");
+  EXPECT_EQ(w->StatusBar1->PanelText(2), " Status panel help can be turned on from the Settings menu ");
   EXPECT_EQ(w->tutor().grids().Cols(2), 3);
   EXPECT_EQ(w->tutor().grids().Rows(2), 1);
 }
@@ -227,7 +235,7 @@ TEST_F(Window, EditorTypingDoubleClickAndEntryOrder) {
   typeHere("5");
   EXPECT_EQ(cell(2, 0, 0), "5");
   press(2, 0, 0);
-  QTest::mouseDClick(w->Grid[2], Qt::LeftButton, Qt::NoModifier, w->Grid[2]->cellRect(0, 0).center());
+  QTest::mouseDClick(w->Grid[2]->viewport(), Qt::LeftButton, Qt::NoModifier, inCell(2, 0, 0));
   ASSERT_TRUE(w->txtInput->isVisible());
   QTest::keyClicks(w->txtInput, "5");
   EXPECT_EQ(cell(2, 0, 0), "55");
@@ -265,7 +273,7 @@ TEST_F(Window, LpAWithHelpOnByKeyboardAndMouse) {
 
   const QString sep = "     ==>     ";
   EXPECT_EQ(statusOver(2, 0, 2), " x + y < 4" + sep + "x + y + s1 = 4" + sep + "s1 = 4 ");
-  EXPECT_EQ(w->StatusPanel[1]->text(), " constraints grid           ");
+  EXPECT_EQ(w->StatusBar1->PanelText(1), " constraints grid           ");
   EXPECT_EQ(statusOver(3, 0, 1), " maximize: 3x + 2y = P" + sep + "3x + 2y = 0 + P" + sep + "0 = 0 + P" + sep + "P = 0 ");
   EXPECT_EQ(statusOver(1, 0, 0), " To increase the objective function most rapidly choose x as the Entering Variable. ");
 
@@ -532,7 +540,7 @@ TEST_F(Window, EntryErrorsWithHelpOnKeepTheTableauInEntry) {
   EXPECT_EQ(shownTexts().back(), "There are errors in the constraints.");
   EXPECT_EQ(w->focusWidget(), w->Grid[2]);
   EXPECT_EQ(statusOver(2, 0, 2), " Error: This should be 1. ");
-  EXPECT_TRUE(w->StatusPanel[2]->font().bold());
+  EXPECT_TRUE(w->StatusBar1->font().bold());
   // A cell that is not a number is refused in every help mode.
   press(3, 0, 1);
   typeHere("abc");
@@ -628,7 +636,7 @@ TEST_F(Window, SettingsDialogShowsAndAppliesTheSettings) {
   EXPECT_EQ(w->state().FontSize, 18);
   EXPECT_EQ(w->state().HelpMode, 2);
   EXPECT_EQ(w->layout().colW, 1830);
-  EXPECT_EQ(w->Grid[2]->colWidth(), 122);
+  EXPECT_EQ(w->Grid[2]->colWidth(), 1830);
 }
 
 // Pictures of the windows for a look, when SIMPLEX_SHOTS names a folder.
@@ -715,11 +723,11 @@ TEST_F(Window, PointerOverTheWindowShowsTheCellsHelpOnce) {
   enterLpA(1);
   const QPoint inCell = w->Grid[2]->mapTo(w->client, w->Grid[2]->cellRect(1, 0).center());
   hover(w->client, inCell);
-  EXPECT_EQ(w->StatusPanel[2]->text().left(12), " x + 3y < 6 ");
+  EXPECT_EQ(w->StatusBar1->PanelText(2).left(12), " x + 3y < 6 ");
   EXPECT_EQ(w->LastHelpCell, (std::array<int, 4>{2, 1, 0, 21}));
   // Off the grids: both panels emptied.
   hover(w->client, QPoint(5, 40));
-  EXPECT_EQ(w->StatusPanel[1]->text(), "");
-  EXPECT_EQ(w->StatusPanel[2]->text(), "");
+  EXPECT_EQ(w->StatusBar1->PanelText(1), "");
+  EXPECT_EQ(w->StatusBar1->PanelText(2), "");
   EXPECT_EQ(w->LastHelpCell[0], 6);
 }

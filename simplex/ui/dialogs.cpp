@@ -15,6 +15,7 @@
 #include "platform/fonts.h"
 #include "platform/services.h"
 #include "simplex/core/number_text.h"
+#include "platform/up_down.h"
 #include "simplex/ui/widgets.h"
 
 namespace simplex {
@@ -53,18 +54,18 @@ TableauSetup::TableauSetup(QWidget* parent) : QDialog(parent) {
   objective->addStretch();
   v->addLayout(objective);
 
-  auto countRow = [this, v](const QString& heading, QLineEdit*& box, UpDown*& upDown) {
+  auto countRow = [this, v](const QString& heading, QLineEdit*& box, platform::UpDown*& upDown) {
     v->addWidget(label(heading, this, true));
     auto* h = new QHBoxLayout;
     box = new QLineEdit(QStringLiteral("2"), this);
-    box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(48);
-    upDown = new UpDown(box, 1, kMaxConstraints, this);
-    upDown->setFixedSize(18, box->sizeHint().height());
+    upDown = new platform::UpDown(this);
+    upDown->setRange(1, kMaxConstraints);
+    upDown->setValue(2);
+    upDown->setBuddyControl(box, true);
     h->addSpacing(24);
     h->addWidget(box);
-    h->addWidget(upDown);
     h->addStretch();
     v->addLayout(h);
   };

@@ -15,9 +15,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace simplex {
-
+namespace platform {
 class UpDown;
+}
+
+namespace simplex {
 
 class TableauSetup : public QDialog {
   Q_OBJECT
@@ -33,8 +35,8 @@ class TableauSetup : public QDialog {
   QRadioButton* optMin;
   QLineEdit* txtVars;
   QLineEdit* txtEqs;
-  UpDown* UpDown1;
-  UpDown* UpDown2;
+  platform::UpDown* UpDown1;
+  platform::UpDown* UpDown2;
   std::array<QGroupBox*, 6> frConstraint{};  // 1..5
   std::array<QLabel*, 6> lblEqn{};
   std::array<QRadioButton*, 6> optLE{}, optEQ{}, optGE{};

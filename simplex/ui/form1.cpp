@@ -14,13 +14,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
 #include "platform/services.h"
+#include "platform/status_bar.h"
+#include "platform/up_down.h"
 #include "shared/forms/about_form.h"
 #include "shared/forms/modal_runner.h"
 #include "shared/forms/recent_file_menu.h"
@@ -183,7 +184,7 @@ void Form1::buildPanels() {
   // Count panels.
   Picture1 = new QLabel;
   Picture1->setPixmap(QPixmap::fromImage(ExampleProblemPicture()));
-  auto countPanel = [this](QFrame*& frame, const QString& heading, QLineEdit*& box, UpDown*& upDown, int max,
+  auto countPanel = [this](QFrame*& frame, const QString& heading, QLineEdit*& box, platform::UpDown*& upDown, int max,
                            QPushButton*& ok, const QStringList& notes, QLabel* picture, double height) {
     frame = panel(client, 8400, height);
     auto* v = new QVBoxLayout(frame);
@@ -194,12 +195,13 @@ void Form1::buildPanels() {
     box->setFont(arial(10));
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(px(720));
-    upDown = new UpDown(box, 1, max, frame);
-    upDown->setFixedSize(px(255), box->sizeHint().height());
+    upDown = new platform::UpDown(frame);
+    upDown->setRange(1, max);
+    upDown->setValue(2);
+    upDown->setBuddyControl(box);
     ok = button(QStringLiteral("OK"), frame);
     h->addWidget(box);
-    h->addWidget(upDown);
-    h->addSpacing(px(240));
+    h->addSpacing(upDown->sizeHint().width() + px(240));
     h->addWidget(text(QStringLiteral("Then press OK."), frame, 10));
     h->addWidget(ok);
     h->addStretch();
@@ -289,16 +291,9 @@ void Form1::buildPanels() {
   connect(cmdRowDone, &QPushButton::clicked, this, &Form1::cmdRowDone_Click);
   connect(cmdRowUndo, &QPushButton::clicked, this, &Form1::cmdRowUndo_Click);
 
-  StatusBar1 = new QStatusBar(client);
-  StatusBar1->setSizeGripEnabled(false);
-  StatusPanel[1] = new QLabel(StatusBar1);
-  StatusPanel[2] = new QLabel(StatusBar1);
-  StatusPanel[1]->setFrameShape(QFrame::Panel);
-  StatusPanel[1]->setFrameShadow(QFrame::Sunken);
-  StatusPanel[2]->setFrameShape(QFrame::Panel);
-  StatusPanel[2]->setFrameShadow(QFrame::Sunken);
-  StatusBar1->addWidget(StatusPanel[1]);
-  StatusBar1->addWidget(StatusPanel[2], 1);
+  StatusBar1 = new platform::StatusBar(client);
+  StatusBar1->addPanel(QString(), 1440, platform::PanelContents);
+  StatusBar1->addPanel(QString(), 1440, platform::PanelSpring);
 }
 
 void Form1::buildTableau() {
@@ -349,7 +344,7 @@ void Form1::buildTableau() {
   connect(txtInput, &QLineEdit::textEdited, this, [this](const QString& t) {
     tutor_->display.SetGridText(t, ActiveGrid, tutor_->grids().CurrentRow(ActiveGrid),
                                 tutor_->grids().CurrentCol(ActiveGrid));
-    Grid[ActiveGrid]->update();
+    Grid[ActiveGrid]->sync();
   });
   HScroll1 = new QScrollBar(Qt::Horizontal, client);
   VScroll1 = new QScrollBar(Qt::Vertical, client);
@@ -408,7 +403,7 @@ void Form1::refresh(unsigned changes) {
   }
   for (int g = 1; g <= 5; ++g) {
     Grid[g]->setFocusPolicy(ui.tabStop[g] ? Qt::StrongFocus : Qt::ClickFocus);
-    Grid[g]->update();
+    Grid[g]->sync();
   }
   refreshPanels();
   mnuRestart->setEnabled(ui.restartEnabled);
@@ -416,12 +411,11 @@ void Form1::refresh(unsigned changes) {
   mnuFileSaveAs->setEnabled(ui.saveAsEnabled);
   mnuFileSaveAs->setText(ui.saveAsCaption);
   mnuSettings->setEnabled(ui.settingsEnabled);
-  StatusPanel[1]->setText(ui.statusLabel);
-  StatusPanel[2]->setText(ui.statusText);
+  StatusBar1->setPanelText(1, ui.statusLabel);
+  StatusBar1->setPanelText(2, ui.statusText);
   QFont f = StatusBar1->font();
   f.setBold(ui.statusBold);
-  StatusPanel[1]->setFont(f);
-  StatusPanel[2]->setFont(f);
+  StatusBar1->setFont(f);
   setWindowTitle(ui.caption);
 }
 
@@ -504,10 +498,8 @@ void Form1::SetSize() {
   const TableauLayout& l = layout_;
 
   StatusBar1->setGeometry(0, client->height() - px(l.statusBarHeight), client->width(), px(l.statusBarHeight));
-  QFont sf = arial(fontSize - 2, tutor_->Ui().statusBold);
-  StatusBar1->setFont(sf);
-  StatusPanel[1]->setFont(sf);
-  StatusPanel[2]->setFont(sf);
+  StatusBar1->setHeightTwips(static_cast<int>(l.statusBarHeight));
+  StatusBar1->setFont(arial(fontSize - 2, tutor_->Ui().statusBold));
   txtInput->setFont(gridFont);
 
   VScroll1->blockSignals(true);
@@ -525,9 +517,11 @@ void Form1::SetSize() {
   for (int i = 0; i < 5; ++i) Rect[i]->setGeometry(pxRect(l.rect[i]));
   tutor_->display.SetTableauSize();
   for (int g = 1; g <= 5; ++g) {
-    Grid[g]->setFont(gridFont);
-    Grid[g]->setGeometry(pxRect(l.grid[g]));
-    Grid[g]->setCellSize(px(l.colW), g == 1 ? px(l.headRowH - 15) : px(l.rowH));
+    Grid[g]->setFontSize(fontSize);
+    // The grid's frame takes a pixel more on each side than the classic one.
+    Grid[g]->setGeometry(pxRect(l.grid[g]).adjusted(0, 0, 1, 1));
+    Grid[g]->setCellSize(static_cast<int>(l.colW), static_cast<int>(g == 1 ? l.headRowH - 15 : l.rowH));
+    Grid[g]->sync();
   }
   for (int i = 0; i < 4; ++i) {
     lblHead[i]->setGeometry(pxRect(l.head[i]));
@@ -601,7 +595,7 @@ void Form1::PickCell(int InputGrid, int R1, int C1) {
   g.SetCurrentRow(InputGrid, R1);
   if (C1 < 0 || C1 >= g.Cols(InputGrid)) return;
   g.SetCurrentCol(InputGrid, C1);
-  Grid[InputGrid]->update();
+  Grid[InputGrid]->sync();
 }
 
 void Form1::loadEditorText() {
@@ -652,6 +646,8 @@ void Form1::Grid_EnterCell(int Index) {
 }
 
 void Form1::Grid_MouseDown(int Index) {
+  // The grids scroll together, never one on its own.
+  SynchronizeGrids(LeftColShown, TopRowShown);
   const int stage = Stage();
   if (Index >= 1 && Index <= 4 && stage == 10) {
     ActiveGrid = Index;
@@ -702,7 +698,7 @@ void Form1::Grid_KeyPress(int Index, const QString& text) {
     ShowTextBoxOverCell();
     txtInput->setText(text.left(1));
     tutor_->display.SetGridText(text.left(1), ActiveGrid, g.CurrentRow(ActiveGrid), g.CurrentCol(ActiveGrid));
-    Grid[ActiveGrid]->update();
+    Grid[ActiveGrid]->sync();
     txtInput->setCursorPosition(1);
     txtInput->setFocus(Qt::OtherFocusReason);
   }

@@ -18,7 +18,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
-class QStatusBar;
+namespace platform {
+class StatusBar;
+class UpDown;
+}  // namespace platform
 
 namespace shared {
 class RecentFileMenu;
@@ -28,7 +31,6 @@ namespace simplex {
 
 class ReportWindow;
 class TableauGrid;
-class UpDown;
 class frmInstructions;
 
 class Form1 : public QMainWindow {
@@ -67,12 +69,12 @@ class Form1 : public QMainWindow {
   QFrame* picHelp;
   QFrame* picEqs;
   QLineEdit* txtEqs;
-  UpDown* UpDown2;
+  platform::UpDown* UpDown2;
   QPushButton* cmdEqsOK;
   QLabel* Picture1;
   QFrame* picVars;
   QLineEdit* txtVars;
-  UpDown* UpDown1;
+  platform::UpDown* UpDown1;
   QPushButton* cmdVarsOK;
   QLabel* Picture2;
   QFrame* picInputTableau;
@@ -87,8 +89,7 @@ class Form1 : public QMainWindow {
   std::array<QFrame*, 5> Rect{};
   QScrollBar* HScroll1;
   QScrollBar* VScroll1;
-  QStatusBar* StatusBar1;
-  std::array<QLabel*, 3> StatusPanel{};  // 1..2
+  platform::StatusBar* StatusBar1;  // panel 1 the grid's name, panel 2 the help
 
   // Layout and scrolling.
   const TableauLayout& layout() const { return layout_; }

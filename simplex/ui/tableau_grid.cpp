@@ -1,150 +1,92 @@
 #include "simplex/ui/tableau_grid.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <algorithm>
-
-#include "platform/palette.h"
 
 namespace simplex {
 
 namespace {
 const QColor kHighlight(0, 127, 255);
-const QColor kLines(192, 192, 192);
+
+Qt::MouseButtons buttonsOf(int code) {
+  Qt::MouseButtons b;
+  if (code & 1) b |= Qt::LeftButton;
+  if (code & 2) b |= Qt::RightButton;
+  if (code & 4) b |= Qt::MiddleButton;
+  return b;
+}
+Qt::MouseButton buttonOf(int code) {
+  return code & 1 ? Qt::LeftButton : code & 2 ? Qt::RightButton : code & 4 ? Qt::MiddleButton : Qt::NoButton;
+}
 }  // namespace
 
 TableauGrid::TableauGrid(TableauGrids& model, int index, QWidget* parent)
-    : QWidget(parent), model_(model), index_(index) {
-  setFocusPolicy(Qt::StrongFocus);
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
+    : platform::Grid(parent), model_(model), index_(index) {
+  setFixedRows(0);
+  setFixedCols(0);
+  setScrollBars(platform::ScrollNone);
+  setHighLight(platform::HighLightNever);
+  setAllowBigSelection(false);
+  setBackColorBkg(Qt::white);
+  setFontName(QStringLiteral("Arial"));
+  connect(this, &platform::Grid::EnterCell, this, [this] {
+    if (syncing_) return;
+    model_.SetCurrentCell(index_, Row(), Col());
+    shown_ = model_.Revision();
+    emit EnterCell(index_);
+  });
+  connect(this, &platform::Grid::GotFocus, this, [this] { emit GotFocus(index_); });
+  connect(this, &platform::Grid::MouseDown, this,
+          [this](int button, int, double, double) { emit MouseDown(index_, buttonOf(button)); });
+  connect(this, &platform::Grid::MouseMove, this,
+          [this](int button, int, double x, double y) { emit MouseMove(index_, buttonsOf(button), x, y); });
+  connect(this, &platform::Grid::MouseUp, this,
+          [this](int button, int, double, double) { emit MouseUp(index_, buttonOf(button)); });
+  connect(this, &platform::Grid::DblClick, this, [this] { emit DblClick(index_); });
+  connect(this, &platform::Grid::KeyPress, this, [this](int& ascii) {
+    if (ascii > 0) emit KeyPress(index_, QString(QChar(ascii)));
+  });
 }
 
-void TableauGrid::setTopRow(int row) {
-  row = std::clamp(row, 0, std::max(0, model_.Rows(index_) - 1));
-  if (row == topRow_) return;
-  topRow_ = row;
-  update();
-}
-
-void TableauGrid::setLeftCol(int col) {
-  col = std::clamp(col, 0, std::max(0, model_.Cols(index_) - 1));
-  if (col == leftCol_) return;
-  leftCol_ = col;
-  update();
-}
-
-void TableauGrid::setCellSize(int colWidth, int rowHeight) {
-  colW_ = std::max(colWidth, 1);
-  rowH_ = std::max(rowHeight, 1);
-  update();
-}
-
-int TableauGrid::visibleRows() const { return std::max(1, (height() - 1) / rowH_); }
-int TableauGrid::visibleCols() const { return std::max(1, (width() - 1) / colW_); }
-
-bool TableauGrid::RowIsVisible(int row) const { return row >= topRow_ && row < topRow_ + visibleRows(); }
-bool TableauGrid::ColIsVisible(int col) const { return col >= leftCol_ && col < leftCol_ + visibleCols(); }
-
-QRect TableauGrid::cellRect(int row, int col) const {
-  return QRect((col - leftCol_) * colW_, (row - topRow_) * rowH_, colW_, rowH_);
-}
-
-void TableauGrid::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), Qt::white);
-  p.setFont(font());
-  const int rows = model_.Rows(index_);
-  const int cols = model_.Cols(index_);
-  const int lastRow = std::min(rows, topRow_ + height() / rowH_ + 1);
-  const int lastCol = std::min(cols, leftCol_ + width() / colW_ + 1);
-  for (int r = topRow_; r < lastRow; ++r)
-    for (int c = leftCol_; c < lastCol; ++c) {
-      const QRect cell = cellRect(r, c);
-      const bool lit = model_.IsHighlighted(index_, r, c);
-      if (lit) p.fillRect(cell, kHighlight);
-      p.setPen(lit ? Qt::white : Qt::black);
-      p.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignCenter, model_.GridText(index_, r, c));
-      p.setPen(kLines);
-      p.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
-      p.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
-    }
-  if (hasFocus()) {
-    const QRect cur = cellRect(model_.CurrentRow(index_), model_.CurrentCol(index_)).adjusted(1, 1, -2, -2);
-    QPen pen(Qt::black);
-    pen.setStyle(Qt::DotLine);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(cur);
-  }
-  p.setPen(Qt::darkGray);
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-bool TableauGrid::cellAt(const QPoint& pos, int& row, int& col) const {
-  row = topRow_ + pos.y() / rowH_;
-  col = leftCol_ + pos.x() / colW_;
-  return row >= 0 && col >= 0 && row < model_.Rows(index_) && col < model_.Cols(index_);
-}
-
-void TableauGrid::moveCurrent(int row, int col) {
-  row = std::clamp(row, 0, model_.Rows(index_) - 1);
-  col = std::clamp(col, 0, model_.Cols(index_) - 1);
-  if (row == model_.CurrentRow(index_) && col == model_.CurrentCol(index_)) return;
-  model_.SetCurrentCell(index_, row, col);
-  update();
-  emit EnterCell(index_);
-}
-
-void TableauGrid::mousePressEvent(QMouseEvent* event) {
-  setFocus(Qt::MouseFocusReason);
-  int row = 0, col = 0;
-  if (cellAt(event->position().toPoint(), row, col)) moveCurrent(row, col);
-  emit MouseDown(index_, event->button());
-}
-
-void TableauGrid::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF p = event->position();
-  emit MouseMove(index_, event->buttons(), platform::pixelsToTwips(p.x()), platform::pixelsToTwips(p.y()));
-}
-
-void TableauGrid::mouseReleaseEvent(QMouseEvent* event) { emit MouseUp(index_, event->button()); }
-
-void TableauGrid::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(index_); }
-
-void TableauGrid::keyPressEvent(QKeyEvent* event) {
-  const int r = model_.CurrentRow(index_);
-  const int c = model_.CurrentCol(index_);
-  switch (event->key()) {
-    case Qt::Key_Left: moveCurrent(r, c - 1); return;
-    case Qt::Key_Right: moveCurrent(r, c + 1); return;
-    case Qt::Key_Up: moveCurrent(r - 1, c); return;
-    case Qt::Key_Down: moveCurrent(r + 1, c); return;
-    case Qt::Key_Home: moveCurrent(r, 0); return;
-    case Qt::Key_End: moveCurrent(r, model_.Cols(index_) - 1); return;
-    case Qt::Key_PageUp: moveCurrent(r - visibleRows(), c); return;
-    case Qt::Key_PageDown: moveCurrent(r + visibleRows(), c); return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: emit KeyPress(index_, QStringLiteral("\r")); return;
-    default: break;
-  }
-  if (!event->text().isEmpty()) {
-    emit KeyPress(index_, event->text());
+void TableauGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A second click on another cell is a press of that cell, as on the
+  // desktop a double click needs both clicks in one place.
+  const QPoint pos = event->position().toPoint() + viewport()->pos();
+  if (rowAt(pos.y()) != Row() || colAt(pos.x()) != Col()) {
+    mousePressEvent(event);
     return;
   }
-  QWidget::keyPressEvent(event);
+  platform::Grid::mouseDoubleClickEvent(event);
 }
 
-void TableauGrid::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  update();
-  emit GotFocus(index_);
+void TableauGrid::setCellSize(int colWidthTwips, int rowHeightTwips) {
+  setColWidth(-1, colWidthTwips);
+  setRowHeight(-1, rowHeightTwips);
 }
 
-void TableauGrid::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  update();
+void TableauGrid::sync() {
+  if (shown_ == model_.Revision()) return;
+  syncing_ = true;
+  setRedraw(false);
+  const int rows = model_.Rows(index_);
+  const int cols = model_.Cols(index_);
+  if (Rows() != rows) setRows(rows);
+  if (Cols() != cols) setCols(cols);
+  setColAlignment(-1, platform::AlignCenterCenter);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const QString text = model_.GridText(index_, r, c);
+      if (TextMatrix(r, c) != text) setTextMatrix(r, c, text);
+      const bool lit = model_.IsHighlighted(index_, r, c);
+      const QColor back = lit ? kHighlight : QColor();
+      if (CellBackColor(r, c) != back) {
+        setCellBackColor(r, c, back);
+        setCellForeColor(r, c, lit ? QColor(Qt::white) : QColor());
+      }
+    }
+  setCurrentCell(model_.CurrentRow(index_), model_.CurrentCol(index_));
+  setRedraw(true);
+  syncing_ = false;
+  shown_ = model_.Revision();
 }
 
 }  // namespace simplex

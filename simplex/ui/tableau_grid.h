@@ -1,34 +1,26 @@
 #pragma once
-// One of the five tableau grids: a view of the tutor's grid texts with no
-// editing and no scroll bars of its own. The first visible row and column are
-// set from outside; a press makes the pressed cell current before it is
-// reported; the navigation keys move the current cell.
-#include <QWidget>
-#include <vector>
-
+// One of the five tableau grids: the platform's grid showing the tutor's grid
+// texts, current cell and highlight, with no fixed rows or columns and no
+// scroll bars of its own. The texts stay the tutor's; sync() brings the view
+// up to date, and a cell the student moves to becomes the model's current cell
+// before the grid's mouse-down is passed on.
+#include "platform/grid.h"
 #include "simplex/core/grid_text.h"
 
 namespace simplex {
 
-class TableauGrid : public QWidget {
+class TableauGrid : public platform::Grid {
   Q_OBJECT
 
  public:
   TableauGrid(TableauGrids& model, int index, QWidget* parent = nullptr);
 
   int index() const { return index_; }
-  int TopRow() const { return topRow_; }
-  int LeftCol() const { return leftCol_; }
-  void setTopRow(int row);
-  void setLeftCol(int col);
-  // Cell sizes in pixels.
-  void setCellSize(int colWidth, int rowHeight);
-  int colWidth() const { return colW_; }
-  int rowHeight() const { return rowH_; }
-  bool RowIsVisible(int row) const;
-  bool ColIsVisible(int col) const;
-  // The cell's rectangle in the widget, in pixels.
-  QRect cellRect(int row, int col) const;
+  // Column width and row height in twips.
+  void setCellSize(int colWidthTwips, int rowHeightTwips);
+  int colWidth() const { return ColWidth(0); }
+  // Shows the model's texts, colours and current cell when they changed.
+  void sync();
 
  signals:
   void GotFocus(int index);
@@ -36,32 +28,18 @@ class TableauGrid : public QWidget {
   void MouseMove(int index, Qt::MouseButtons buttons, double xTwips, double yTwips);
   void MouseUp(int index, Qt::MouseButton button);
   void DblClick(int index);
-  // A character typed (Enter as "\r"), or Tab.
+  // A character typed, Enter as "\r".
   void KeyPress(int index, QString text);
   void EnterCell(int index);
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  bool cellAt(const QPoint& p, int& row, int& col) const;
-  void moveCurrent(int row, int col);
-  int visibleRows() const;
-  int visibleCols() const;
-
   TableauGrids& model_;
   int index_;
-  int topRow_ = 0;
-  int leftCol_ = 0;
-  int colW_ = 68;
-  int rowH_ = 24;
+  unsigned long shown_ = ~0ul;
+  bool syncing_ = false;
 };
 
 }  // namespace simplex

@@ -1,41 +1,12 @@
 #include "simplex/ui/widgets.h"
 
-#include <QLineEdit>
 #include <QPainter>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/fonts.h"
 
 namespace simplex {
-
-UpDown::UpDown(QLineEdit* buddy, int min, int max, QWidget* parent)
-    : QWidget(parent), buddy_(buddy), min_(min), max_(max) {
-  auto* box = new QVBoxLayout(this);
-  box->setContentsMargins(0, 0, 0, 0);
-  box->setSpacing(0);
-  up_ = new QToolButton(this);
-  down_ = new QToolButton(this);
-  up_->setArrowType(Qt::UpArrow);
-  down_->setArrowType(Qt::DownArrow);
-  for (QToolButton* b : {up_, down_}) {
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoRepeat(true);
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    box->addWidget(b);
-  }
-  connect(up_, &QToolButton::clicked, this, [this] { step(1); });
-  connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
-}
-
-void UpDown::step(int delta) {
-  bool ok = false;
-  const double v = buddy_->text().trimmed().toDouble(&ok);
-  const int now = ok && std::isfinite(v) ? static_cast<int>(std::clamp(std::nearbyint(v), -1e6, 1e6)) : min_;
-  buddy_->setText(QString::number(std::clamp(now + delta, min_, max_)));
-}
 
 namespace {
 
