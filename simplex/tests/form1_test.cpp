@@ -415,6 +415,28 @@ TEST_F(Window, BigMMinimisationFromTheWizard) {
   EXPECT_TRUE(reportText().contains("     Make the objective to maximize: -2x - 3y = -C\n"));
   EXPECT_TRUE(reportText().contains("Aim: To eliminate artifical var a1 from the objective function."));
   EXPECT_EQ(reportText().count("Finished!"), 1);
+  const QString expected = coreReport([](simplex_test::Session& s) {
+    SimplexTutor& t = s.tutor;
+    t.NewWithWizard();
+    WizardAnswers a;
+    a.objective = 2;
+    a.constraintKinds = {3, 3};
+    t.WizardAccepted(a);
+    const char* cells[][3] = {{"1", "1", "4"}, {"1", "3", "6"}};
+    t.display.SetGridText("x", NamesGrid, 0, 4);
+    t.display.SetGridText("y", NamesGrid, 0, 5);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 3; ++j) t.display.SetGridText(cells[i][j], ConstraintsGrid, i, 4 + j);
+    for (int j = 0; j < 3; ++j) t.display.SetGridText(QStringList{"-2", "-3", "0"}[j], ObjectiveGrid, 0, 4 + j);
+    t.display.AnalyseVariableNames();
+    t.InputDone();
+    for (auto [col, row] : {std::pair{0, 0}, {1, 1}, {5, 1}, {4, 0}}) {
+      s.Enter(col);
+      s.Leave(row);
+      t.RowDone();
+    }
+  });
+  EXPECT_EQ(reportText(), expected);
 }
 
 TEST_F(Window, SavedProblemReopensUnchangedWithoutQuestion) {
@@ -559,6 +581,17 @@ TEST_F(Window, CancelledWizardLeavesAnEmptyWindow) {
     EXPECT_TRUE(wz.frConstraint[1]->isVisibleTo(&wz));
     EXPECT_FALSE(wz.frConstraint[2]->isVisibleTo(&wz));
     EXPECT_EQ(wz.lblEqn[1]->text(), "Constraint # 6");
+    // Twelve constraints on set 3, then seven: set 2 with its first two lines.
+    wz.optEQ[1]->click();
+    wz.txtEqs->setText("12");
+    QTest::mouseClick(wz.cmdNext, Qt::LeftButton);
+    EXPECT_EQ(wz.CurrentSet, 3);
+    wz.txtEqs->setText("7");
+    EXPECT_EQ(wz.CurrentSet, 2);
+    EXPECT_TRUE(wz.frConstraint[2]->isVisibleTo(&wz));
+    EXPECT_FALSE(wz.frConstraint[3]->isVisibleTo(&wz));
+    EXPECT_TRUE(wz.optEQ[1]->isChecked());
+    EXPECT_EQ(wz.lblExplanation[1]->text(), "add artificial variable a6");
     QTest::mouseClick(wz.cmdCancel, Qt::LeftButton);
   };
   w->mnuFileNewPrefilled->trigger();
@@ -671,6 +704,16 @@ TEST_F(Window, Screenshots) {
   OptionsDialog o(w->tutor());
   o.show();
   save(&o, "settings");
+  // A tableau larger than the window, at a larger font.
+  w->resize(w->width() / 2, w->height() / 2);
+  fakes.messageBox.answers.push_back(MessageAnswer::No);
+  newByHand(14, 16);
+  settingsScript = [](OptionsDialog& d) {
+    d.cmbFontSize->setCurrentIndex(2);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+  };
+  w->mnuSettings->trigger();
+  save(w.get(), "scrolled");
 }
 
 TEST_F(Window, PivotsFromTheKeyboard) {
@@ -730,4 +773,17 @@ TEST_F(Window, PointerOverTheWindowShowsTheCellsHelpOnce) {
   EXPECT_EQ(w->StatusBar1->PanelText(1), "");
   EXPECT_EQ(w->StatusBar1->PanelText(2), "");
   EXPECT_EQ(w->LastHelpCell[0], 6);
+}
+
+TEST_F(Window, ARecentFileThatIsGoneChangesNothing) {
+  fakes.settings.values["Tabrin/Recent Files/RecentFile2"] = path("gone.spx");
+  reopen();
+  EXPECT_FALSE(w->recentFiles->item(0)->isVisible());  // only item 1 shows the separator
+  EXPECT_TRUE(w->recentFiles->item(2)->isVisible());
+  enterLpA(0);
+  fakes.messageBox.answers.push_back(MessageAnswer::No);
+  emit w->recentFiles->item(2)->triggered();
+  EXPECT_EQ(shownTexts(), (std::vector<QString>{kQuestion, "File no longer exists."}));
+  EXPECT_EQ(fakes.messageBox.shown[1].title, "Tabrin");
+  EXPECT_EQ(w->Stage(), 21);
 }

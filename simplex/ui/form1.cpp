@@ -825,6 +825,19 @@ void Form1::mnuRestart_Click() { apply(tutor_->Restart()); }
 // ---------------------------------------------------------------------------
 // Files.
 
+QString Form1::askFileName(bool save) {
+  platform::FileDialogService* d = platform::services().fileDialog;
+  if (!d) return QString();
+  platform::FileDialogRequest req;
+  req.filter = kFileFilter;
+  req.filterIndex = 2;  // the problem files
+  req.initialFolder = dialogFolder_;
+  req.fileName = dialogFileName_;
+  if (!save) return d->getOpenFileName(req);
+  req.defaultSuffix = QStringLiteral("spx");
+  return d->getSaveFileName(req);
+}
+
 bool Form1::AskSaveChanges() {
   platform::MessageBoxService* box = platform::services().messageBox;
   if (!box) return true;
@@ -840,14 +853,7 @@ bool Form1::AskSaveChanges() {
 
 void Form1::mnuFileOpen_Click() {
   if (tutor_->NeedFileSave() && !AskSaveChanges()) return;
-  platform::FileDialogService* d = platform::services().fileDialog;
-  if (!d) return;
-  platform::FileDialogRequest req;
-  req.filter = kFileFilter;
-  req.filterIndex = 2;
-  req.initialFolder = dialogFolder_;
-  req.fileName = dialogFileName_;
-  const QString path = d->getOpenFileName(req);
+  const QString path = askFileName(false);
   if (path.isEmpty()) return;
   dialogFileName_ = path;
   apply(tutor_->OpenFile(path));
@@ -864,15 +870,7 @@ void Form1::mnuRecentFile_Click(int Index) {
 void Form1::mnuFileSave_Click() { apply(tutor_->Save()); }
 
 bool Form1::mnuFileSaveAs_Click() {
-  platform::FileDialogService* d = platform::services().fileDialog;
-  if (!d) return false;
-  platform::FileDialogRequest req;
-  req.filter = kFileFilter;
-  req.filterIndex = 2;
-  req.initialFolder = dialogFolder_;
-  req.fileName = dialogFileName_;
-  req.defaultSuffix = QStringLiteral("spx");
-  const QString path = d->getSaveFileName(req);
+  const QString path = askFileName(true);
   if (path.isEmpty()) return false;
   dialogFileName_ = path;
   const StepResult r = tutor_->SaveAs(path);

@@ -159,6 +159,8 @@ class Form1 : public QMainWindow {
   void endEditByEnter();
   void loadEditorText();
   void showMessages(const Messages& messages);
+  // The file dialog for Open or Save As; empty when cancelled.
+  QString askFileName(bool save);
 
   std::unique_ptr<SimplexTutor> tutor_;
   ReportWindow* report_;
