@@ -787,3 +787,38 @@ TEST_F(Window, ARecentFileThatIsGoneChangesNothing) {
   EXPECT_EQ(fakes.messageBox.shown[1].title, "Tabrin");
   EXPECT_EQ(w->Stage(), 21);
 }
+
+TEST_F(Window, SaveWritesTheConfirmedTableauAndAFailedSaveStopsNew) {
+  enterLpA(0);
+  const QString file = path("lp.spx");
+  fakes.fileDialog.answers.push_back(file);
+  w->mnuFileSaveAs->trigger();
+  // Restart, change a coefficient and confirm: the problem differs from its file.
+  w->mnuRestart->trigger();
+  press(2, 1, 4);
+  typeHere("9");
+  click(w->cmdInputDone);
+  EXPECT_TRUE(w->tutor().NeedFileSave());
+  w->mnuFileSave->trigger();
+  EXPECT_FALSE(w->tutor().NeedFileSave());
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("\r\n1,3,0,1,9\r\n"));
+
+  // A save that cannot be written: the message, and the New that asked waits.
+  w->mnuRestart->trigger();
+  press(2, 1, 4);
+  typeHere("8");
+  click(w->cmdInputDone);
+  fakes.messageBox.shown.clear();
+  fakes.messageBox.answers.push_back(MessageAnswer::Yes);
+  fakes.fileDialog.answers.push_back(path("no such folder/lp.spx"));
+  w->mnuFileSaveAs->trigger();
+  EXPECT_EQ(shownTexts(), std::vector<QString>{"Unable to save this file"});
+  fakes.messageBox.shown.clear();
+  fakes.messageBox.answers.push_back(MessageAnswer::Yes);
+  w->mnuFileNewEmpty->trigger();
+  EXPECT_EQ(shownTexts(), (std::vector<QString>{kQuestion, "Unable to save this file"}));
+  EXPECT_EQ(w->Stage(), 21);
+  EXPECT_EQ(cell(2, 1, 4), "8");
+}

@@ -162,7 +162,7 @@ void Form1::buildMenus() {
 
 void Form1::buildPanels() {
   // Start panel.
-  picHelp = panel(client, 7200, 4320);
+  picHelp = panel(client, 7800, 4320);
   {
     auto* v = new QVBoxLayout(picHelp);
     v->setContentsMargins(px(360), px(240), px(360), px(240));
@@ -813,7 +813,7 @@ void Form1::cmdRowDone_Click() {
   apply(tutor_->BeginAccept());
   if (Stage() != 40) return;
   // The pivot cell alone stays lit for 600 ms before the highlight goes.
-  for (int g = 1; g <= 5; ++g) Grid[g]->repaint();
+  for (int g = 1; g <= 5; ++g) Grid[g]->viewport()->repaint();
   if (platform::Sleeper* s = platform::services().sleeper) s->sleepMs(600);
   apply(tutor_->FinishAccept());
 }
