@@ -31,7 +31,6 @@ TableauGrid::TableauGrid(TableauGrids& model, int index, QWidget* parent)
   connect(this, &platform::Grid::EnterCell, this, [this] {
     if (syncing_) return;
     model_.SetCurrentCell(index_, Row(), Col());
-    shown_ = model_.Revision();
     emit EnterCell(index_);
   });
   connect(this, &platform::Grid::GotFocus, this, [this] { emit GotFocus(index_); });
