@@ -773,6 +773,14 @@ TEST_F(Window, PointerOverTheWindowShowsTheCellsHelpOnce) {
   EXPECT_EQ(w->StatusBar1->PanelText(1), "");
   EXPECT_EQ(w->StatusBar1->PanelText(2), "");
   EXPECT_EQ(w->LastHelpCell[0], 6);
+  // On the grid's left edge: over no grid; a pixel inside: over it.
+  const QRectF g = w->layout().grid[2];
+  w->MouseOverWhichCell(0, g.left(), g.top() + 100);
+  EXPECT_EQ(w->LastHelpCell[0], 6);
+  w->MouseOverWhichCell(0, g.left() + 15, g.top() + 100);
+  EXPECT_EQ(w->LastHelpCell[0], 2);
+  w->MouseOverWhichCell(0, g.right(), g.top() + 100);
+  EXPECT_EQ(w->LastHelpCell[0], 6);
 }
 
 TEST_F(Window, ARecentFileThatIsGoneChangesNothing) {

@@ -751,8 +751,8 @@ void Form1::MouseOverWhichCell(int Index, double X, double Y) {
   if (Index == 0) {
     g = 6;
     for (int k = 1; k <= 5; ++k) {
-      const QRect r = Grid[k]->geometry();
-      const double l = twips(r.left()), t = twips(r.top()), w = twips(r.width()), h = twips(r.height());
+      const QRectF& r = layout_.grid[k];
+      const double l = r.left(), t = r.top(), w = r.width(), h = r.height();
       if (Grid[k]->isVisible() && l < X && X < l + w && t < Y && Y < t + h) {
         g = k;
         X -= l;
