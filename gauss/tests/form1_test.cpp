@@ -17,6 +17,7 @@
 #include <QTest>
 #include <memory>
 
+#include "gauss/core/assistant.h"
 #include "gauss/report/plain_report_window.h"
 #include "gauss/ui/assist_window.h"
 #include "gauss/ui/form1.h"
@@ -336,6 +337,32 @@ TEST_F(Window, OnlyKeysThatTypeMakeTheNumberBoxCount) {
   EXPECT_EQ(w->RowMess[0]->text(), "R1  /  2");
   EXPECT_EQ(w->Temp[0]->text(), "1.5");
   click(w->cmdUndo);
+}
+
+TEST_F(Window, OverflowingStepsSayWhyAndChangeNothing) {
+  // Solvable, but dividing by the first pivot goes past the largest double.
+  enter(2, {"1E-300", "10000000000", "1", "1", "1", "1"});
+  ASSERT_TRUE(w->picManAuto->isVisible());
+  const QStringList before = shown();
+  click(w->cmdAutomatic);
+  EXPECT_EQ(shown(), before);
+  EXPECT_TRUE(w->picManAuto->isVisible());
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], kReductionOverflow);
+  EXPECT_EQ(fakes.messageBox.shown[0].icon, MessageIcon::Exclamation);
+
+  click(w->cmdManual);
+  click(w->cmdAssist);
+  EXPECT_EQ(shown(), before);
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages()[1], kAssistOverflow);
+
+  click(w->imgERO1);
+  w->ERO1Num->setText("1E-308");
+  click(w->cmdGo);
+  ASSERT_EQ(messages().size(), 3u);
+  EXPECT_EQ(messages()[2], kRowOverflow);
+  EXPECT_EQ(shown(), before);
 }
 
 TEST_F(Window, AssistantSequenceWithItsTexts) {

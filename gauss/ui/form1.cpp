@@ -555,7 +555,10 @@ void Form1::showBoxesFromMatrix() {
 }
 
 void Form1::cmdAutomatic_Click() {
-  ReduceRowEchelon(Augmented, NumEquations);
+  if (!ReduceRowEchelon(Augmented, NumEquations)) {
+    showMessage(QString::fromLatin1(kReductionOverflow), platform::MessageIcon::Exclamation);
+    return;
+  }
   picManAuto->hide();
   showBoxesFromMatrix();
   TextBoxWidthCheck();
@@ -710,7 +713,10 @@ void Form1::cmdUndo_Click() {
 void Form1::cmdAssist_Click() {
   const int n = NumEquations;
   const AssistStep step = AssistNextStep(Augmented, n);
-  if (step.kind == AssistKind::Refused) return;
+  if (step.kind == AssistKind::Refused) {
+    showMessage(QString::fromLatin1(kAssistOverflow), platform::MessageIcon::Exclamation);
+    return;
+  }
   if (!assistWindow) assistWindow = new Assist(this);
   // Screen position from the window's outer corner and the area's place in the client.
   const QPoint area = picManual->mapTo(this, QPoint(0, 0));
