@@ -38,13 +38,13 @@ class Halvick : public MeshWindowTest {
 TEST_F(Halvick, StartsUntitledWithNoToolAndTheGridsHidden) {
   EXPECT_EQ(w->windowTitle(), "Halvick - [untitled]");
   EXPECT_EQ(w->CurrentTool, 0);
-  EXPECT_EQ(w->StatusBar1->text(1), " Viewing: circuit element values ");
+  EXPECT_EQ(w->StatusBar1->PanelText(1), " Viewing: circuit element values ");
   EXPECT_EQ(hint(), " To begin, select the first tool (the Loop Tool), then click and drag to create a loop ");
   for (QWidget* c : {static_cast<QWidget*>(w->EqnGrid), static_cast<QWidget*>(w->AnswerGrid),
                      static_cast<QWidget*>(w->StatusBar2), static_cast<QWidget*>(w->MeshData)})
     EXPECT_FALSE(c->isVisible());
-  EXPECT_FALSE(w->buttons[9]->isEnabled());
-  EXPECT_EQ(w->buttons.size() - 1, 9);
+  EXPECT_FALSE(undoEnabled());
+  EXPECT_EQ(w->Toolbar->ButtonCount(), 9);
 }
 
 TEST_F(Halvick, ALoopFromADragIsSnappedAndOrdered) {
@@ -56,7 +56,7 @@ TEST_F(Halvick, ALoopFromADragIsSnappedAndOrdered) {
   EXPECT_TRUE(w->MeshData->isVisible());
   EXPECT_EQ(w->MeshData->height(), 21);
   EXPECT_EQ(w->MeshData->y() + w->MeshData->height(), w->client->height() - 28);
-  EXPECT_EQ(w->EqnGrid->columnCount(), 5);
+  EXPECT_EQ(w->EqnGrid->Cols(), 5);
   // A drag along a line, or a click, makes none.
   drag({300, 100}, {300, 200});
   press({320, 100});
@@ -67,8 +67,8 @@ TEST_F(Halvick, TheEighthLoopIsRefusedWithoutAMessage) {
   for (int k = 0; k < 8; ++k) loop({16 + 80 * k, 60}, {80 + 80 * k, 140});
   EXPECT_EQ(w->c.LoopCount, 7);
   EXPECT_TRUE(fakes.messageBox.shown.empty());
-  EXPECT_EQ(w->EqnGrid->rowCount(), 7);
-  EXPECT_EQ(w->EqnGrid->columnCount(), 23);
+  EXPECT_EQ(w->EqnGrid->Rows(), 7);
+  EXPECT_EQ(w->EqnGrid->Cols(), 23);
   EXPECT_EQ(w->MeshData->height(), 141);
 }
 
@@ -98,7 +98,7 @@ TEST_F(Halvick, OneLoopShowsItsEquationCurrentAndLabelsInEveryView) {
   };
   for (const Case& k : cases) {
     w->mnuViewItem[k.view]->trigger();
-    EXPECT_EQ(w->StatusBar1->text(1), k.status);
+    EXPECT_EQ(w->StatusBar1->PanelText(1), k.status);
     EXPECT_EQ(label(battery), k.battery) << k.view;
     EXPECT_EQ(label(resistor), k.resistor) << k.view;
     EXPECT_TRUE(w->mnuViewItem[k.view]->isChecked());
@@ -169,21 +169,21 @@ TEST_F(Halvick, EraseRenumbersAndTheUndoBringsTheLoopBackLast) {
   EXPECT_EQ(w->c.Elements[shared].kind, kResistorV);  // loop 1 still passes it
   EXPECT_EQ(w->c.Elements[own].kind, kFree);
   EXPECT_FALSE(w->lblBatRes[own]->isVisible());
-  EXPECT_TRUE(w->buttons[9]->isEnabled());
-  EXPECT_EQ(w->EqnGrid->rowCount(), 2);
+  EXPECT_TRUE(undoEnabled());
+  EXPECT_EQ(w->EqnGrid->Rows(), 2);
   undo();
   EXPECT_EQ(w->c.LoopCount, 3);
   EXPECT_EQ(w->c.Loops[2].number, 3);
   EXPECT_EQ(w->c.Elements[own].kind, kResistorH);
   EXPECT_TRUE(w->lblBatRes[own]->isVisible());
-  EXPECT_FALSE(w->buttons[9]->isEnabled());
+  EXPECT_FALSE(undoEnabled());
 
   // Any tool button after an erase takes the undo away.
   tool(ToolRole::Erase);
   clickElement(own);
-  EXPECT_TRUE(w->buttons[9]->isEnabled());
+  EXPECT_TRUE(undoEnabled());
   tool(ToolRole::Erase);
-  EXPECT_FALSE(w->buttons[9]->isEnabled());
+  EXPECT_FALSE(undoEnabled());
   undo();
   EXPECT_EQ(w->c.Elements[own].kind, kFree);
 }
@@ -228,7 +228,7 @@ TEST_F(Halvick, UndoAfterNewBringsTheWholeCircuitBack) {
   EXPECT_EQ(w->c.LoopCount, 0);
   EXPECT_FALSE(w->EqnGrid->isVisible());
   EXPECT_FALSE(w->CctElement[battery]->isVisible());
-  EXPECT_TRUE(w->buttons[9]->isEnabled());
+  EXPECT_TRUE(undoEnabled());
   undo();
   EXPECT_EQ(w->c.LoopCount, 1);
   EXPECT_EQ(answer(0, 1), "2 ");
@@ -240,15 +240,15 @@ TEST_F(Halvick, UndoAfterNewBringsTheWholeCircuitBack) {
   w->mnuFileNew->trigger();
   w->CurrentTool = 1;  // the Loop tool stays chosen; no button click
   drag({240, 80}, {320, 160});
-  EXPECT_FALSE(w->buttons[9]->isEnabled());
+  EXPECT_FALSE(undoEnabled());
   undo();
   EXPECT_EQ(w->c.LoopCount, 1);
   EXPECT_EQ(w->c.elementsInUse(), 0);
 }
 
 TEST_F(Halvick, CenterMovesTheCircuitToTheMiddleOnTheLattice) {
-  w->resize(635, 374 + w->menuBar()->height());
-  ASSERT_EQ(w->client->size(), QSize(635, 374));
+  w->resize(635, 375 + w->menuBar()->height());
+  ASSERT_EQ(w->client->size(), QSize(635, 375));
   loop({40, 80}, {200, 160});
   const int r = place(ToolRole::Resistor, {120, 80}, "1");
   ASSERT_EQ(w->StatusBar2->y(), 300);
@@ -312,11 +312,8 @@ TEST_F(Halvick, CoefficientClicksExplainAndBlinkTheirLoops) {
   loop({16, 56}, {96, 136});
   loop({96, 56}, {176, 136});
   loop({176, 56}, {256, 136});
-  auto click = [&](int row, int col) {
-    const QRect cell = w->EqnGrid->visualRect(w->EqnGrid->model()->index(row, col));
-    QTest::mouseClick(w->EqnGrid->viewport(), Qt::LeftButton, {}, cell.center());
-  };
-  ASSERT_EQ(w->EqnGrid->columnCount(), 11);
+  auto click = [&](int row, int col) { clickCell(row, col); };
+  ASSERT_EQ(w->EqnGrid->Cols(), 11);
   for (int col : {0, 1, 2}) {
     click(1, col);
     EXPECT_EQ(hint(), " This coefficient = +/- the sum of the loads common to loops 2 and 1 ") << col;
@@ -362,7 +359,7 @@ TEST_F(Halvick, GridHintIsWrittenOnceUntilTheMouseCrossesTheDrawing) {
   loop({40, 80}, {200, 240});
   QTest::mouseMove(w->EqnGrid->viewport(), {5, 5});
   EXPECT_EQ(hint(), " Click on a coefficient to see how it is calculated ");
-  w->StatusBar1->setText(2, "other");
+  w->StatusBar1->setPanelText(2, "other");
   QTest::mouseMove(w->EqnGrid->viewport(), {8, 6});
   EXPECT_EQ(hint(), "other");
   QTest::mouseMove(w->client, {300, 300});
@@ -370,7 +367,7 @@ TEST_F(Halvick, GridHintIsWrittenOnceUntilTheMouseCrossesTheDrawing) {
   QTest::mouseMove(w->EqnGrid->viewport(), {5, 5});
   EXPECT_EQ(hint(), " Click on a coefficient to see how it is calculated ");
   // The toolbar hint of the button under the mouse.
-  QTest::mouseMove(w->buttons[9], {5, 5});
+  QTest::mouseMove(w->Toolbar->button(9), {5, 5});
   EXPECT_EQ(hint(), " Click the UndoErase Tool immediately after erasing an object to recover it ");
 }
 
@@ -390,7 +387,7 @@ TEST_F(Halvick, LegendRowsBlinkTheirLoopAndBelowTheLastRowNothing) {
   w->mnuFS[14]->trigger();
   EXPECT_EQ(w->MeshData->height(), 57);
   EXPECT_EQ(w->MeshData->y() + w->MeshData->height(), w->client->height() - 28);
-  EXPECT_EQ(w->EqnGrid->rowHeight(0), 28);
+  EXPECT_EQ(w->EqnGrid->RowHeight(0), 28 * 15);
 }
 
 TEST_F(Halvick, SigFigsRewriteTheGridsAndLabels) {
@@ -447,7 +444,7 @@ TEST_F(HalvickFiles, SaveCloseReopenGivesTheSameCircuitAndNoQuestion) {
   EXPECT_EQ(answer(0, 1), a0);
   EXPECT_EQ(answer(1, 1), a1);
   EXPECT_EQ(w->c.Loops[2].direction, -1);
-  EXPECT_FALSE(w->buttons[9]->isEnabled());
+  EXPECT_FALSE(undoEnabled());
   w->close();
   EXPECT_TRUE(fakes.messageBox.shown.empty());
 }
@@ -502,7 +499,7 @@ TEST_F(HalvickFiles, TheReportHoldsTheTitleFileTablesAndFourPictures) {
   const QString html = w->report->RichTextBox1->toHtml();
   EXPECT_EQ(html.count("<img"), 5);  // the legend and four circuits
   EXPECT_EQ(w->c.ViewMode, 2);
-  EXPECT_EQ(w->StatusBar1->text(1), " Viewing: voltages in volts ");
+  EXPECT_EQ(w->StatusBar1->PanelText(1), " Viewing: voltages in volts ");
   EXPECT_TRUE(w->mnuViewItem[2]->isChecked());
   w->mnuFilePrint_Click();
   EXPECT_EQ(w->report->RichTextBox1->toPlainText(), text);

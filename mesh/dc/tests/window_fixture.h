@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QLocale>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <deque>
@@ -17,6 +16,10 @@
 
 #include "mesh/dc/ui/mesh_window.h"
 #include "platform/controls.h"
+#include "platform/grid.h"
+#include "platform/status_bar.h"
+#include "platform/image_list.h"
+#include "platform/toolbar.h"
 #include "platform/testing/fake_services.h"
 #include "shared/forms/custom_input_box.h"
 #include "shared/forms/modal_runner.h"
@@ -64,8 +67,9 @@ class MeshWindowTest : public ::testing::Test {
   }};
   std::unique_ptr<Form1> w;
 
-  void tool(ToolRole r) { QTest::mouseClick(w->buttons[w->toolOf(r)], Qt::LeftButton); }
-  void undo() { QTest::mouseClick(w->buttons[w->undoButton()], Qt::LeftButton); }
+  void tool(ToolRole r) { QTest::mouseClick(w->Toolbar->button(w->toolOf(r)), Qt::LeftButton); }
+  void undo() { QTest::mouseClick(w->Toolbar->button(w->undoButton()), Qt::LeftButton); }
+  bool undoEnabled() const { return w->Toolbar->ButtonEnabled(w->undoButton()); }
   void drag(QPoint from, QPoint to) {
     QTest::mousePress(w->client, Qt::LeftButton, {}, from);
     QTest::mouseMove(w->client, (from + to) / 2);
@@ -102,21 +106,24 @@ class MeshWindowTest : public ::testing::Test {
     QTest::mouseMove(pic, p);
     QTest::mouseRelease(pic, Qt::LeftButton, {}, p);
   }
-  QString eqn(int r, int c) const {
-    auto* i = w->EqnGrid->item(r, c);
-    return i ? i->text() : QString();
-  }
-  QString answer(int r, int c) const {
-    auto* i = w->AnswerGrid->item(r, c);
-    return i ? i->text() : QString();
-  }
+  QString eqn(int r, int c) const { return w->EqnGrid->TextMatrix(r, c); }
+  QString answer(int r, int c) const { return w->AnswerGrid->TextMatrix(r, c); }
   QStringList eqnRow(int r) const {
     QStringList out;
-    for (int c = 0; c < w->EqnGrid->columnCount(); ++c) out << eqn(r, c);
+    for (int c = 0; c < w->EqnGrid->Cols(); ++c) out << eqn(r, c);
     return out;
   }
+  QStringList answerRow(int r) const {
+    QStringList out;
+    for (int c = 0; c < w->AnswerGrid->Cols(); ++c) out << answer(r, c);
+    return out;
+  }
+  void clickCell(int row, int col) {
+    const QPoint at = w->EqnGrid->viewport()->mapFrom(w->EqnGrid, w->EqnGrid->cellRect(row, col).center());
+    QTest::mouseClick(w->EqnGrid->viewport(), Qt::LeftButton, {}, at);
+  }
   QString label(int slot) const { return w->lblBatRes[slot]->text(); }
-  QString hint() const { return w->StatusBar1->text(2); }
+  QString hint() const { return w->StatusBar1->PanelText(2); }
   std::vector<QString> messages() const {
     std::vector<QString> out;
     for (const auto& m : fakes.messageBox.shown) out.push_back(m.text);

@@ -1,13 +1,13 @@
 #include "mesh/dc/ui/mesh_report.h"
 
 #include <QPainter>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <algorithm>
 
 #include "mesh/dc/ui/loop_drawing.h"
 #include "mesh/dc/ui/mesh_window.h"
 #include "platform/fonts.h"
+#include "platform/grid.h"
 #include "shared/forms/report_form.h"
 #include "shared/report_document.h"
 
@@ -73,14 +73,13 @@ QImage CircuitPaint(const Form1& w) {
   return img;
 }
 
-QString TableText(const QTableWidget& grid, bool compact) {
-  const int rows = grid.rowCount(), columns = grid.columnCount();
+QString TableText(const platform::Grid& grid, bool compact) {
+  const int rows = grid.Rows(), columns = grid.Cols();
   QVector<QStringList> cells(rows);
   QVector<int> width(columns, 0);
   for (int r = 0; r < rows; ++r) {
     for (int j = 0; j < columns; ++j) {
-      const QTableWidgetItem* item = grid.item(r, j);
-      QString text = item ? item->text() : QString();
+      QString text = grid.TextMatrix(r, j);
       if (compact) text.remove(QLatin1Char(' '));
       cells[r].push_back(text);
       width[j] = std::max<int>(width[j], text.size());
@@ -121,7 +120,7 @@ void CircuitText(Form1& w, shared::frmReport& r, int code) {
       case ReportStep::Legend: r.RTBPicture(LegendPicture(w), rtb, step.before, step.after); break;
       case ReportStep::EquationTable:
       case ReportStep::AnswerTable: {
-        const QTableWidget& grid = step.kind == ReportStep::EquationTable ? *w.EqnGrid : *w.AnswerGrid;
+        const platform::Grid& grid = step.kind == ReportStep::EquationTable ? *w.EqnGrid : *w.AnswerGrid;
         QTextDocument& doc = *rtb->document();
         shared::SetInsertionFont(doc, QStringLiteral("Courier New"), 9.75);
         shared::AppendText(doc, TableText(grid, v.compactTables));

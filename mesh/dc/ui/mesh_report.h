@@ -4,8 +4,11 @@
 #include <QImage>
 #include <QString>
 
-class QTableWidget;
 class QTextEdit;
+
+namespace platform {
+class Grid;
+}
 
 namespace shared {
 class frmReport;
@@ -27,6 +30,6 @@ QImage LegendPicture(const Form1& w);
 // The grid's cells right-justified in their columns, one blank apart, each
 // row starting with a tab; compact: blanks taken out of the cells and the
 // angle sign written "<".
-QString TableText(const QTableWidget& grid, bool compact);
+QString TableText(const platform::Grid& grid, bool compact);
 
 }  // namespace mesh

@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTableWidget>
 #include <QToolButton>
 #include <cmath>
 
@@ -22,6 +21,10 @@
 #include "mesh/dc/ui/mesh_report.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/grid.h"
+#include "platform/image_list.h"
+#include "platform/status_bar.h"
+#include "platform/toolbar.h"
 #include "platform/help.h"
 #include "platform/manual_drag.h"
 #include "platform/palette.h"
@@ -55,95 +58,24 @@ int mouseButton(Qt::MouseButton b) {
   }
 }
 
-QTableWidget* makeGrid(QWidget* parent) {
-  auto* g = new QTableWidget(parent);
-  g->horizontalHeader()->hide();
-  g->verticalHeader()->hide();
-  g->horizontalHeader()->setMinimumSectionSize(1);
-  g->verticalHeader()->setMinimumSectionSize(1);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionMode(QAbstractItemView::NoSelection);
+platform::Grid* makeGrid(QWidget* parent) {
+  auto* g = new platform::Grid(parent);
+  g->setFixedRows(0);
+  g->setFixedCols(0);
+  g->setScrollBars(platform::ScrollNone);
+  g->setHighLight(platform::HighLightNever);
+  g->setFocusRect(false);
+  g->setBorderStyle(1);
   g->setFocusPolicy(Qt::NoFocus);
-  g->setWordWrap(false);
-  g->setTextElideMode(Qt::ElideNone);
-  g->setFrameShape(QFrame::Box);
-  g->setFrameShadow(QFrame::Plain);
-  g->setLineWidth(1);
-  g->setMouseTracking(true);
-  g->viewport()->setMouseTracking(true);
+  g->setFontName(QStringLiteral("Arial"));
   g->hide();
   return g;
 }
-
-void setCell(QTableWidget* g, int row, int column, const QString& text, const QFont* font = nullptr) {
-  auto* item = g->item(row, column);
-  if (!item) {
-    item = new QTableWidgetItem;
-    g->setItem(row, column, item);
-  }
-  item->setText(text);
-  item->setTextAlignment(Qt::AlignCenter);
-  if (font) item->setFont(*font);
-}
-
-// Hint and drop helpers that see the toolbar's and the grid's events.
-class EventHook : public QObject {
- public:
-  EventHook(QObject* parent, std::function<void(QObject*, QEvent*)> f) : QObject(parent), f_(std::move(f)) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    f_(watched, event);
-    return false;
-  }
-
- private:
-  std::function<void(QObject*, QEvent*)> f_;
-};
 
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Small controls.
-
-PanelStrip::PanelStrip(int panels, QWidget* parent) : QWidget(parent) {
-  for (int i = 0; i < panels; ++i) {
-    auto* l = new QLabel(this);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    labels_.push_back(l);
-    widths_.push_back(-1);
-  }
-}
-
-void PanelStrip::setText(int panel, const QString& text) {
-  if (panel >= 1 && panel <= labels_.size()) labels_[panel - 1]->setText(text);
-}
-
-QString PanelStrip::text(int panel) const {
-  return panel >= 1 && panel <= labels_.size() ? labels_[panel - 1]->text() : QString();
-}
-
-void PanelStrip::setPanelWidth(int panel, int width) {
-  if (panel < 1 || panel > labels_.size()) return;
-  widths_[panel - 1] = width;
-  layoutPanels();
-}
-
-int PanelStrip::panelWidth(int panel) const { return labels_[panel - 1]->width(); }
-
-void PanelStrip::layoutPanels() {
-  int x = 0;
-  for (int i = 0; i < labels_.size(); ++i) {
-    const bool last = i == labels_.size() - 1;
-    int w = widths_[i] >= 0 ? widths_[i] : 120;
-    if (last && (lastStretches_ || widths_[i] < 0)) w = std::max(w, width() - x);
-    labels_[i]->setGeometry(x, 0, std::max(0, w), height());
-    x += w;
-  }
-}
 
 DrawingArea::DrawingArea(Form1* form) : QWidget(form), form_(form) {
   setAutoFillBackground(true);
@@ -242,44 +174,30 @@ void Form1::buildControls() {
   client = new DrawingArea(this);
   setCentralWidget(client);
 
-  Toolbar = new QWidget(client);
+  ImageList = new platform::ImageList(this, QSize(24, 24));
+  Toolbar = new platform::Toolbar(client);
   Toolbar->setObjectName(QStringLiteral("Toolbar"));
-  Toolbar->setAutoFillBackground(true);
-  Toolbar->setMouseTracking(true);
-  buttons.resize(v_.tools.size() + 1);
+  Toolbar->setImageList(ImageList);
+  Toolbar->setButtonSize(QSize(static_cast<int>(kButtonPitch), kToolbarHeight - 4));
   for (int b = 1; b <= v_.tools.size(); ++b) {
-    auto* button = new QToolButton(Toolbar);
-    button->setIcon(ToolIcon(v_.tools[b - 1].role));
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(v_.tools[b - 1].tooltip);
-    button->setAutoRaise(false);
-    button->setMouseTracking(true);
-    button->setGeometry(static_cast<int>(std::lround((b - 1) * kButtonPitch)) + 1, 2,
-                        static_cast<int>(kButtonPitch) - 1, kToolbarHeight - 4);
+    const int image = ImageList->add(ToolIcon(v_.tools[b - 1].role).pixmap(24, 24));
     const bool undo = b == v_.tools.size();
-    button->setCheckable(!undo);
-    if (undo) button->setEnabled(false);
-    connect(button, &QToolButton::clicked, this, [this, b] { Toolbar_ButtonClick(b); });
-    buttons[b] = button;
+    Toolbar->addButton(QString(), image, undo ? platform::ButtonDefault : platform::ButtonGroup, v_.tools[b - 1].tooltip);
   }
-  auto* toolbarHook = new EventHook(this, [this](QObject* watched, QEvent* e) {
-    if (e->type() != QEvent::MouseMove) return;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w) return;
-    const QPointF at = w->mapTo(Toolbar, static_cast<QMouseEvent*>(e)->position().toPoint());
-    Toolbar_MouseMove(at.x());
-  });
-  Toolbar->installEventFilter(toolbarHook);
-  for (int b = 1; b < buttons.size(); ++b) buttons[b]->installEventFilter(toolbarHook);
+  Toolbar->setButtonEnabled(undoButton(), false);
+  connect(Toolbar, &platform::Toolbar::ButtonClick, this, &Form1::Toolbar_ButtonClick);
+  connect(Toolbar, &platform::Toolbar::MouseMove, this,
+          [this](int, int, double x, double) { Toolbar_MouseMove(x); });
 
-  StatusBar1 = new PanelStrip(2, client);
+  StatusBar1 = new platform::StatusBar(client);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setPanelWidth(1, 230);
-  StatusBar2 = new PanelStrip(3, client);
+  StatusBar1->addPanel(QString(), 230 * 15);
+  StatusBar1->addPanel(QString(), 1440, platform::PanelSpring);
+  StatusBar2 = new platform::StatusBar(client);
   StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
-  StatusBar2->setText(1, QStringLiteral(" The Loops: "));
-  StatusBar2->setText(2, QStringLiteral(" The Loop Equations: "));
-  StatusBar2->setText(3, QStringLiteral(" The Solutions:"));
+  StatusBar2->addPanel(QStringLiteral(" The Loops: "), 86 * 15);
+  StatusBar2->addPanel(QStringLiteral(" The Loop Equations: "), 150 * 15);
+  StatusBar2->addPanel(QStringLiteral(" The Solutions:"), 100 * 15);
   StatusBar2->hide();
   Line1 = new QFrame(client);
   Line1->setFrameShape(QFrame::HLine);
@@ -296,11 +214,8 @@ void Form1::buildControls() {
   EqnGrid->move(kEqnGridLeft, 0);
   AnswerGrid = makeGrid(client);
   AnswerGrid->setObjectName(QStringLiteral("AnswerGrid"));
-  connect(EqnGrid, &QTableWidget::cellClicked, this, &Form1::EqnGrid_Click);
-  auto* gridHook = new EventHook(this, [this](QObject*, QEvent* e) {
-    if (e->type() == QEvent::MouseMove) EqnGrid_MouseMove();
-  });
-  EqnGrid->viewport()->installEventFilter(gridHook);
+  connect(EqnGrid, &platform::Grid::Click, this, [this] { EqnGrid_Click(EqnGrid->Row(), EqnGrid->Col()); });
+  connect(EqnGrid, &platform::Grid::MouseMove, this, [this] { EqnGrid_MouseMove(); });
 
   Timer = new platform::Timer(this, 200);
   Timer->setEnabled(false);
@@ -395,8 +310,8 @@ void Form1::Form_Load() {
   recentFiles->Form_Load();
   dialogFolder = recentFiles->GetRecentFolder();
   CurrentTool = 0;
-  StatusBar1->setText(1, ViewStatusText(0));
-  StatusBar1->setText(
+  StatusBar1->setPanelText(1, ViewStatusText(0));
+  StatusBar1->setPanelText(
       2, QStringLiteral(" To begin, select the first tool (the Loop Tool), then click and drag to create a loop "));
   updateCaption();
 }
@@ -409,13 +324,13 @@ void Form1::setFonts(double points) {
   if (!Toolbar) setFont(font_);
 }
 
-void Form1::hint(const QString& text) { StatusBar1->setText(2, text); }
+void Form1::hint(const QString& text) { StatusBar1->setPanelText(2, text); }
 
 void Form1::updateCaption() { setWindowTitle(WindowCaption(c)); }
 
 void Form1::setUndoAvailable(bool on) {
   c.UndoAvailable = on;
-  buttons[undoButton()]->setEnabled(on);
+  Toolbar->setButtonEnabled(undoButton(), on);
 }
 
 // ---------------------------------------------------------------------------
@@ -451,22 +366,25 @@ void Form1::LayoutEquationGrids() {
     Line1->hide();
     return;
   }
-  EqnGrid->setFont(font_);
-  AnswerGrid->setFont(font_);
-  EqnGrid->setColumnCount(3 * n + 2);
-  EqnGrid->setRowCount(n);
-  AnswerGrid->setColumnCount(v_.program->answerColumns);
-  AnswerGrid->setRowCount(n);
-  const int h = static_cast<int>(n * c.LegendRowHeight + 1);
+  for (platform::Grid* g : {EqnGrid, AnswerGrid}) g->setFontSize(fontSize_);
+  EqnGrid->setCols(3 * n + 2);
+  EqnGrid->setRows(n);
+  AnswerGrid->setCols(v_.program->answerColumns);
+  AnswerGrid->setRows(n);
+  // One pixel more than the rows and the legend: the grid's frame takes
+  // one on each side, and a row cut short would scroll the grid.
+  const int h = static_cast<int>(n * c.LegendRowHeight + 2);
   const int SH = client->height();
   EqnGrid->setGeometry(EqnGrid->x(), SH - 28 - h, EqnGrid->width(), h);
   AnswerGrid->setGeometry(AnswerGrid->x(), SH - 28 - h, AnswerGrid->width(), h);
   StatusBar2->setGeometry(0, SH - 53 - h, client->width(), kStatusBar2Height);
   Line1->setGeometry(0, StatusBar2->y() + StatusBar2->height(), StatusBar2->width(), 1);
-  const int rowHeight = static_cast<int>(std::lround(c.LegendRowHeight));
+  EqnGrid->setColAlignment(-1, platform::AlignCenterCenter);
+  AnswerGrid->setColAlignment(-1, platform::AlignCenterCenter);
+  const int rowTwips = static_cast<int>(std::lround(15 * c.LegendRowHeight));
   for (int r = 0; r < n; ++r) {
-    EqnGrid->setRowHeight(r, rowHeight);
-    AnswerGrid->setRowHeight(r, rowHeight);
+    EqnGrid->setRowHeight(r, rowTwips);
+    AnswerGrid->setRowHeight(r, rowTwips);
   }
   EqnGrid->show();
   AnswerGrid->show();
@@ -480,18 +398,14 @@ void Form1::ShowLoopEquations() {
   columnWidth_.fill(0);
   if (n == 0) return;
   const QFontMetricsF fm(font_);
-  const QFont symbol = platform::makeFont(QStringLiteral("Symbol"), fontSize_);
   for (int i = 0; i < n; ++i) {
     for (int col = 0; col < g.eqn[i].size(); ++col) {
-      setCell(EqnGrid, i, col, g.eqn[i][col]);
+      EqnGrid->setTextMatrix(i, col, g.eqn[i][col]);
       const double w = fm.horizontalAdvance(g.eqn[i][col]);
       const int group = col == 3 * n + 1 ? n + 1 : (col % 3 == 1 && col < 3 * n ? col / 3 + 1 : -1);
       if (group > 0 && w > columnWidth_[group]) columnWidth_[group] = static_cast<int>(std::ceil(w));
     }
-    for (int col = 0; col < g.answer[i].size(); ++col) {
-      const bool angleSign = v_.program->answerColumns == 4 && col == 2;
-      setCell(AnswerGrid, i, col, g.answer[i][col], angleSign ? &symbol : &font_);
-    }
+    for (int col = 0; col < g.answer[i].size(); ++col) AnswerGrid->setTextMatrix(i, col, g.answer[i][col]);
     const double w = fm.horizontalAdvance(g.answer[i].value(1));
     if (w > columnWidth_[0]) columnWidth_[0] = static_cast<int>(std::ceil(w));
   }
@@ -509,38 +423,37 @@ void Form1::SizeGridColumns() {
   std::array<double, 10> cw{};
   for (int k = 1; k <= n + 1; ++k) total += cw[k] = columnWidth_[k] + 6;
   cw[0] = columnWidth_[0] + 6;
-  auto px = [](double w) { return static_cast<int>(std::lround(std::lround(15 * w) / 15.0)); };
+  auto px = [](double w) { return static_cast<int>(std::lround(15 * w)); };
   for (int j = 1; j <= n; ++j) {
-    EqnGrid->setColumnWidth(3 * j - 3, px(wSign));
-    EqnGrid->setColumnWidth(3 * j - 2, px(cw[j]));
-    EqnGrid->setColumnWidth(3 * j - 1, px(wName));
+    EqnGrid->setColWidth(3 * j - 3, px(wSign));
+    EqnGrid->setColWidth(3 * j - 2, px(cw[j]));
+    EqnGrid->setColWidth(3 * j - 1, px(wName));
   }
-  EqnGrid->setColumnWidth(3 * n, px(wSign));
-  EqnGrid->setColumnWidth(3 * n + 1, px(cw[n + 1]));
-  int eqnWidth = 2;
-  for (int col = 0; col < 3 * n + 2; ++col) eqnWidth += EqnGrid->columnWidth(col);
+  EqnGrid->setColWidth(3 * n, px(wSign));
+  EqnGrid->setColWidth(3 * n + 1, px(cw[n + 1]));
+  const int eqnWidth = static_cast<int>(std::lround((n + 1) * wSign + total + n * wName + 2));
   EqnGrid->resize(eqnWidth, EqnGrid->height());
-  int answerWidth = 2;
+  int answerWidth = 0;
   if (v_.program->answerColumns == 4) {
     double c1 = 0, c3 = 0;
     for (int r = 0; r < n; ++r) {
-      c1 = std::max(c1, width(AnswerGrid->item(r, 1) ? AnswerGrid->item(r, 1)->text() : QString()));
-      c3 = std::max(c3, width(AnswerGrid->item(r, 3) ? AnswerGrid->item(r, 3)->text() : QString()));
+      c1 = std::max(c1, width(AnswerGrid->TextMatrix(r, 1)));
+      c3 = std::max(c3, width(AnswerGrid->TextMatrix(r, 3)));
     }
     const double cols[] = {wAnswerName, c1 + 6, fontSize_ + 6, c3 + 6};
-    for (int col = 0; col < 4; ++col) AnswerGrid->setColumnWidth(col, px(cols[col]));
+    for (int col = 0; col < 4; ++col) AnswerGrid->setColWidth(col, px(cols[col]));
+    answerWidth = static_cast<int>(std::lround(cols[0] + cols[1] + cols[2] + cols[3] + 2));
     AnswerGrid->move(EqnGrid->x() + eqnWidth + 15, AnswerGrid->y());
   } else {
-    AnswerGrid->setColumnWidth(0, px(wAnswerName));
-    AnswerGrid->setColumnWidth(1, px(cw[0]));
+    AnswerGrid->setColWidth(0, px(wAnswerName));
+    AnswerGrid->setColWidth(1, px(cw[0]));
+    answerWidth = static_cast<int>(std::lround(wAnswerName + cw[0] + 2));
     AnswerGrid->move(EqnGrid->x() + eqnWidth + 18, AnswerGrid->y());
   }
-  for (int col = 0; col < AnswerGrid->columnCount(); ++col) answerWidth += AnswerGrid->columnWidth(col);
   AnswerGrid->resize(answerWidth, AnswerGrid->height());
-  StatusBar2->setLastStretches(false);
-  StatusBar2->setPanelWidth(1, EqnGrid->x() - 10);
-  StatusBar2->setPanelWidth(2, eqnWidth + 14);
-  StatusBar2->setPanelWidth(3, answerWidth + 14);
+  StatusBar2->setPanelWidth(1, px(EqnGrid->x() - 10));
+  StatusBar2->setPanelWidth(2, px(eqnWidth + 14));
+  StatusBar2->setPanelWidth(3, px(answerWidth + 14));
 }
 
 void Form1::ensureElementControls(int slot) {
@@ -596,7 +509,7 @@ void Form1::refresh(bool layout) {
   syncElementControls();
   ShowElementLabels();
   hiddenLoops.clear();
-  buttons[undoButton()]->setEnabled(c.UndoAvailable);
+  Toolbar->setButtonEnabled(undoButton(), c.UndoAvailable);
   client->update();
   MeshData->update();
 }
@@ -658,12 +571,11 @@ void Form1::Toolbar_ButtonClick(int index) {
     return;
   }
   CurrentTool = index;
-  for (int b = 1; b < undoButton(); ++b) buttons[b]->setChecked(b == index);
   setUndoAvailable(false);
 }
 
-void Form1::Toolbar_MouseMove(double xPixels) {
-  const int b = static_cast<int>(std::floor(xPixels / kButtonPitch)) + 1;
+void Form1::Toolbar_MouseMove(double xTwips) {
+  const int b = static_cast<int>(std::floor(xTwips / 583)) + 1;
   hint(b >= 1 && b <= v_.tools.size() ? v_.tools[b - 1].hint : QString());
 }
 
@@ -862,7 +774,7 @@ void Form1::Timer_Timer() {
 // Views and options.
 
 void Form1::mnuView_Click(int view) {
-  StatusBar1->setText(1, ViewStatusText(view));
+  StatusBar1->setPanelText(1, ViewStatusText(view));
   for (int i = 0; i < 4; ++i) mnuViewItem[i]->setChecked(i == view);
   c.ViewMode = view;
   ShowElementLabels();

@@ -17,14 +17,15 @@
 class QAction;
 class QActionGroup;
 class QMenu;
-class QTableWidget;
-class QToolBar;
-class QToolButton;
 class QFrame;
 
 namespace platform {
+class Grid;
+class ImageList;
+class StatusBar;
 class Timer;
-}
+class Toolbar;
+}  // namespace platform
 namespace shared {
 class RecentFileMenu;
 class frmReport;
@@ -33,29 +34,6 @@ class frmReport;
 namespace mesh {
 
 class Form1;
-
-// A strip of status panels with widths set at run time.
-class PanelStrip : public QWidget {
-  Q_OBJECT
-
- public:
-  PanelStrip(int panels, QWidget* parent);
-  void setText(int panel, const QString& text);  // panels count from 1
-  QString text(int panel) const;
-  void setPanelWidth(int panel, int width);
-  int panelWidth(int panel) const;
-  // The last panel takes the rest of the strip unless its width is set.
-  void setLastStretches(bool on) { lastStretches_ = on; layoutPanels(); }
-
- protected:
-  void resizeEvent(QResizeEvent*) override { layoutPanels(); }
-
- private:
-  void layoutPanels();
-  QVector<QLabel*> labels_;
-  QVector<int> widths_;
-  bool lastStretches_ = true;
-};
 
 // The client area, on which the loops are drawn.
 class DrawingArea : public QWidget {
@@ -148,13 +126,13 @@ class Form1 : public QMainWindow {
 
   // Controls.
   DrawingArea* client;
-  QWidget* Toolbar;
-  QVector<QToolButton*> buttons;  // index 1..n
+  platform::Toolbar* Toolbar;
+  platform::ImageList* ImageList;
   LegendBox* MeshData;
-  QTableWidget* EqnGrid;
-  QTableWidget* AnswerGrid;
-  PanelStrip* StatusBar1;
-  PanelStrip* StatusBar2;
+  platform::Grid* EqnGrid;
+  platform::Grid* AnswerGrid;
+  platform::StatusBar* StatusBar1;
+  platform::StatusBar* StatusBar2;
   QFrame* Line1;
   platform::Timer* Timer;
   std::array<ElementBox*, kElementSlots + 1> CctElement{};
@@ -185,7 +163,7 @@ class Form1 : public QMainWindow {
 
   // Handlers, in drawing-area pixels.
   void Toolbar_ButtonClick(int index);
-  void Toolbar_MouseMove(double xPixels);
+  void Toolbar_MouseMove(double xTwips);
   void Form_MouseDown(int button, double x, double y);
   void Form_MouseMove(Qt::MouseButtons buttons, double x, double y);
   void Form_MouseUp(double x, double y);
