@@ -280,7 +280,9 @@ TEST_F(Halvick, CornerDragStretchesOrKeepsTheElements) {
     drag({200, 120}, k.release);
     const LoopRecord& l = w->c.Loops[1];
     EXPECT_EQ(QRectF(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2)), k.loop) << k.release.x();
-    if (k.release != QPoint(1, 1)) EXPECT_EQ(w->c.Elements[e].x, k.elementX) << k.release.x();
+    if (k.release != QPoint(1, 1)) {
+      EXPECT_EQ(w->c.Elements[e].x, k.elementX) << k.release.x();
+    }
   }
   // A press on an edge away from every corner starts nothing.
   tool(ToolRole::Move);

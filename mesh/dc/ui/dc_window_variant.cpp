@@ -7,43 +7,23 @@ namespace mesh {
 namespace {
 
 QVector<ToolButtonText> dcTools() {
-  return {
-      {ToolRole::Loop, QStringLiteral("select then click and drag to create a loop"),
-       QStringLiteral(" When the Loop Tool is selected, click and drag the mouse to create a new loop ")},
+  return ToolbarButtons(
       {ToolRole::Source, QStringLiteral("select then click on a loop to create a battery"),
        QStringLiteral(" When the Battery Tool is selected, click on a loop to place a new battery ")},
-      {ToolRole::Resistor, QStringLiteral("select then click on a loop to create a resistor"),
-       QStringLiteral(" When the Resistor Tool is selected, click on a loop to place a new resistor ")},
-      {ToolRole::Number, QStringLiteral("select then click on an element to re-value it"),
-       QStringLiteral(" When the Number Tool is selected, click on an element to enter a new value for it ")},
-      {ToolRole::Reversal, QStringLiteral("click on a loop or battery to reverse it"),
-       QStringLiteral(" When the Reversal Tool is selected, click on a loop or battery to reverse its direction ")},
-      {ToolRole::Move, QStringLiteral("drag an element or a loop corner to move it"),
-       QStringLiteral(" When the Move Tool is selected, drag an element or a loop corner to move it ")},
-      {ToolRole::Color, QStringLiteral("select then click a loop to change its color"),
-       QStringLiteral(" When the Color Tool is selected, click a loop to change its color ")},
-      {ToolRole::Erase, QStringLiteral("select then click an element or loop to erase it"),
-       QStringLiteral(" When the Erase Tool is selected, click an element or loop to erase it ")},
+      {},
       {ToolRole::Undo, QStringLiteral("click to recover the last erased object"),
-       QStringLiteral(" Click the UndoErase Tool immediately after erasing an object to recover it ")},
-  };
+       QStringLiteral(" Click the UndoErase Tool immediately after erasing an object to recover it ")});
 }
 
 QVector<ReportSection> dcReport() {
   using S = ReportStep;
   return {
-      {
-          {S::Title, QStringLiteral("Loop Analysis"), 0, 1},
-          {S::FileLine},
-          {S::Text, QStringLiteral("Legend of loop colors:"), 0, 1, true},
-          {S::Legend, QString(), 1, 1},
-          {S::Text, QStringLiteral("The circuit:"), 0, 1, true},
-      },
+      CommonReportOpening(),
       {
           {S::Text, QStringLiteral("The system of loop equations:"), 0, 2, true},
-          {S::EquationTable},
+          {S::EquationTable, {}},
           {S::Text, QStringLiteral("The solutions:"), 2, 2, true},
-          {S::AnswerTable},
+          {S::AnswerTable, {}},
       },
       {
           {S::Text, QStringLiteral("The currents:"), 2, 1, true},
@@ -71,7 +51,55 @@ QVector<ReportSection> dcReport() {
   };
 }
 
+ToolButtonText commonToolText(ToolRole role) {
+  switch (role) {
+    case ToolRole::Loop:
+      return {role, QStringLiteral("select then click and drag to create a loop"),
+              QStringLiteral(" When the Loop Tool is selected, click and drag the mouse to create a new loop ")};
+    case ToolRole::Resistor:
+      return {role, QStringLiteral("select then click on a loop to create a resistor"),
+              QStringLiteral(" When the Resistor Tool is selected, click on a loop to place a new resistor ")};
+    case ToolRole::Number:
+      return {role, QStringLiteral("select then click on an element to re-value it"),
+              QStringLiteral(" When the Number Tool is selected, click on an element to enter a new value for it ")};
+    case ToolRole::Reversal:
+      return {role, QStringLiteral("click on a loop or battery to reverse it"),
+              QStringLiteral(" When the Reversal Tool is selected, click on a loop or battery to reverse its direction ")};
+    case ToolRole::Move:
+      return {role, QStringLiteral("drag an element or a loop corner to move it"),
+              QStringLiteral(" When the Move Tool is selected, drag an element or a loop corner to move it ")};
+    case ToolRole::Color:
+      return {role, QStringLiteral("select then click a loop to change its color"),
+              QStringLiteral(" When the Color Tool is selected, click a loop to change its color ")};
+    case ToolRole::Erase:
+      return {role, QStringLiteral("select then click an element or loop to erase it"),
+              QStringLiteral(" When the Erase Tool is selected, click an element or loop to erase it ")};
+    default: return {role, QString(), QString()};
+  }
+}
+
 }  // namespace
+
+QVector<ToolButtonText> ToolbarButtons(const ToolButtonText& source, const QVector<ToolButtonText>& moreElements,
+                                       const ToolButtonText& undo) {
+  QVector<ToolButtonText> tools{commonToolText(ToolRole::Loop), source, commonToolText(ToolRole::Resistor)};
+  tools += moreElements;
+  for (ToolRole r : {ToolRole::Number, ToolRole::Reversal, ToolRole::Move, ToolRole::Color, ToolRole::Erase})
+    tools.push_back(commonToolText(r));
+  tools.push_back(undo);
+  return tools;
+}
+
+ReportSection CommonReportOpening() {
+  using S = ReportStep;
+  return {
+      {S::Title, QStringLiteral("Loop Analysis"), 0, 1},
+      {S::FileLine, {}},
+      {S::Text, QStringLiteral("Legend of loop colors:"), 0, 1, true},
+      {S::Legend, QString(), 1, 1},
+      {S::Text, QStringLiteral("The circuit:"), 0, 1, true},
+  };
+}
 
 const MeshWindowVariant& halvickWindow() {
   static const MeshWindowVariant v{

@@ -178,7 +178,8 @@ void Form1::buildControls() {
   Toolbar = new platform::Toolbar(client);
   Toolbar->setObjectName(QStringLiteral("Toolbar"));
   Toolbar->setImageList(ImageList);
-  Toolbar->setButtonSize(QSize(static_cast<int>(kButtonPitch), kToolbarHeight - 4));
+  // Buttons a pixel wider than the 583 twips the hints count each as.
+  Toolbar->setButtonSize(QSize(static_cast<int>(kButtonPitch) + 1, kToolbarHeight - 4));
   for (int b = 1; b <= v_.tools.size(); ++b) {
     const int image = ImageList->add(ToolIcon(v_.tools[b - 1].role).pixmap(24, 24));
     const bool undo = b == v_.tools.size();
@@ -419,9 +420,8 @@ void Form1::SizeGridColumns() {
   const double wSign = width(QStringLiteral("+")) + 10;
   const double wName = width(QStringLiteral("i3")) + 10;
   const double wAnswerName = width(QStringLiteral("i3 =")) + 10;
-  double total = 0;
   std::array<double, 10> cw{};
-  for (int k = 1; k <= n + 1; ++k) total += cw[k] = columnWidth_[k] + 6;
+  for (int k = 1; k <= n + 1; ++k) cw[k] = columnWidth_[k] + 6;
   cw[0] = columnWidth_[0] + 6;
   auto px = [](double w) { return static_cast<int>(std::lround(15 * w)); };
   for (int j = 1; j <= n; ++j) {
@@ -431,8 +431,11 @@ void Form1::SizeGridColumns() {
   }
   EqnGrid->setColWidth(3 * n, px(wSign));
   EqnGrid->setColWidth(3 * n + 1, px(cw[n + 1]));
-  const int eqnWidth = static_cast<int>(std::lround((n + 1) * wSign + total + n * wName + 2));
+  // (n + 1) wSign + the value widths + n wName + 2, as the grid rounds each
+  // column: a pixel short would scroll it.
+  const int eqnWidth = EqnGrid->contentsSizePixels().width();
   EqnGrid->resize(eqnWidth, EqnGrid->height());
+  EqnGrid->setLeftCol(0);
   int answerWidth = 0;
   if (v_.program->answerColumns == 4) {
     double c1 = 0, c3 = 0;
@@ -442,15 +445,15 @@ void Form1::SizeGridColumns() {
     }
     const double cols[] = {wAnswerName, c1 + 6, fontSize_ + 6, c3 + 6};
     for (int col = 0; col < 4; ++col) AnswerGrid->setColWidth(col, px(cols[col]));
-    answerWidth = static_cast<int>(std::lround(cols[0] + cols[1] + cols[2] + cols[3] + 2));
-    AnswerGrid->move(EqnGrid->x() + eqnWidth + 15, AnswerGrid->y());
+    AnswerGrid->move(EqnGrid->x() + eqnWidth + 15, AnswerGrid->y());  // 18 in DC
   } else {
     AnswerGrid->setColWidth(0, px(wAnswerName));
     AnswerGrid->setColWidth(1, px(cw[0]));
-    answerWidth = static_cast<int>(std::lround(wAnswerName + cw[0] + 2));
     AnswerGrid->move(EqnGrid->x() + eqnWidth + 18, AnswerGrid->y());
   }
+  answerWidth = AnswerGrid->contentsSizePixels().width();
   AnswerGrid->resize(answerWidth, AnswerGrid->height());
+  AnswerGrid->setLeftCol(0);
   StatusBar2->setPanelWidth(1, px(EqnGrid->x() - 10));
   StatusBar2->setPanelWidth(2, px(eqnWidth + 14));
   StatusBar2->setPanelWidth(3, px(answerWidth + 14));

@@ -62,4 +62,12 @@ struct MeshWindowVariant {
 
 const MeshWindowVariant& halvickWindow();
 
+// The toolbar: the loop tool, the source tool, the resistor tool, the
+// program's further element tools, then the number, reversal, move, colour
+// and erase tools, and the button that takes back the last erase.
+QVector<ToolButtonText> ToolbarButtons(const ToolButtonText& source, const QVector<ToolButtonText>& moreElements,
+                                       const ToolButtonText& undo);
+// The opening of report section 1: title, file line, legend, "The circuit:".
+ReportSection CommonReportOpening();
+
 }  // namespace mesh
