@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QFile>
 #include <QImage>
@@ -406,6 +407,70 @@ TEST_F(Halvick, SigFigsRewriteTheGridsAndLabels) {
   EXPECT_FALSE(w->mnuSF[3]->isChecked());
 }
 
+TEST_F(Halvick, WorkedCircuitsThroughTheWindow) {
+  // Two clockwise loops side by side sharing a 2 ohm resistor.
+  loop({16, 56}, {96, 136});
+  loop({96, 56}, {176, 136});
+  place(ToolRole::Source, {16, 96}, "10");
+  const int shared = place(ToolRole::Resistor, {96, 96}, "2");
+  const int outer = place(ToolRole::Resistor, {176, 96}, "3");
+  EXPECT_EQ(eqnRow(0), (QStringList{"", "2", "i1", kDash, "2", "i2", "=", "10 "}));
+  EXPECT_EQ(eqnRow(1), (QStringList{kDash, "2", "i1", "+", "5", "i2", "=", "0 "}));
+  EXPECT_EQ(answer(0, 1), "8.33 ");
+  EXPECT_EQ(answer(1, 1), "3.33 ");
+  // The shared resistor carries the difference of the loop currents.
+  w->mnuViewItem[1]->trigger();
+  EXPECT_EQ(label(shared), "5 " + QString(QChar(0x2193)));
+  EXPECT_EQ(label(outer), "3.33 " + QString(QChar(0x2193)));
+  // Loop 2 counter-clockwise: the off-diagonal cells turn positive.
+  tool(ToolRole::Reversal);
+  press({136, 136});
+  EXPECT_EQ(eqn(0, 3), "+");
+  EXPECT_EQ(eqn(1, 0), "");
+
+  // A loop without any element is indeterminate, one with only a battery infinite.
+  reopen();
+  loop({16, 56}, {96, 136});
+  loop({200, 56}, {280, 136});
+  place(ToolRole::Source, {200, 96}, "5");
+  EXPECT_EQ(answer(0, 1), "indeterminate ");
+  EXPECT_EQ(answer(1, 1), "infinite ");
+  EXPECT_EQ(eqnRow(0), (QStringList{"", "0", "i1", "+", "0", "i2", "=", "0 "}));
+  w->mnuViewItem[2]->trigger();
+  EXPECT_EQ(label(1), "???");
+
+  // A battery driven backwards by a stronger one absorbs power.
+  reopen();
+  loop({40, 80}, {200, 240});
+  place(ToolRole::Source, {40, 160}, "10");
+  const int weak = place(ToolRole::Source, {200, 160}, "4");
+  tool(ToolRole::Reversal);
+  clickElement(weak);  // now pointing down on the right edge: with the loop
+  clickElement(weak);  // back up: against it
+  place(ToolRole::Resistor, {120, 80}, "2");
+  EXPECT_EQ(answer(0, 1), "3 ");
+  w->mnuViewItem[3]->trigger();
+  EXPECT_EQ(label(weak), "-12");
+}
+
+TEST_F(Halvick, FileMenuStateAndExit) {
+  emit w->mnuFile->aboutToShow();
+  EXPECT_FALSE(w->mnuFileSave->isEnabled());
+  EXPECT_FALSE(w->mnuFilePrint->isEnabled());
+  EXPECT_EQ(hint(), " Start a new circuit, open or save an existing circuit, or exit the program ");
+  loop({40, 80}, {200, 240});
+  emit w->mnuFile->aboutToShow();
+  EXPECT_TRUE(w->mnuFilePrint->isEnabled());
+  emit w->mnuOptions->aboutToShow();
+  EXPECT_EQ(hint(), " When a loop is stretched its elements can move with its edge or its corner ");
+  emit w->mnuView->aboutToShow();
+  EXPECT_EQ(hint(), " Labels on elements can display element values, branch currents, voltages or powers ");
+  fakes.messageBox.answers = {platform::MessageAnswer::No};
+  w->mnuFileExit->trigger();
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_FALSE(w->isVisible());
+}
+
 class HalvickFiles : public Halvick {
  protected:
   QTemporaryDir dir;
@@ -475,6 +540,14 @@ TEST_F(HalvickFiles, CancelledOrBadOpensChangeNothing) {
   EXPECT_EQ(w->windowTitle(), title);
 }
 
+TEST_F(HalvickFiles, AFailedSaveSaysSoAndKeepsTheCaption) {
+  oneLoop();
+  saveAs(dir.path());  // a folder cannot be written as a file
+  EXPECT_EQ(messages(), (std::vector<QString>{"Unable to save file."}));
+  EXPECT_EQ(w->windowTitle(), "Halvick - [untitled]");
+  EXPECT_TRUE(w->CircuitChanged());
+}
+
 TEST_F(HalvickFiles, AQuestionAnsweredYesWhoseSaveIsCancelledKeepsTheWindowOpen) {
   oneLoop();
   fakes.messageBox.answers = {platform::MessageAnswer::Yes};
@@ -505,6 +578,12 @@ TEST_F(HalvickFiles, TheReportHoldsTheTitleFileTablesAndFourPictures) {
   EXPECT_TRUE(w->mnuViewItem[2]->isChecked());
   w->mnuFilePrint_Click();
   EXPECT_EQ(w->report->RichTextBox1->toPlainText(), text);
+  // Copy offers the report as rich text with its pictures.
+  QTest::mouseClick(w->report->cmdCopyToClipboard, Qt::LeftButton);
+  EXPECT_TRUE(fakes.clipboard.holdsContent);
+  EXPECT_FALSE(fakes.clipboard.content.rtf.isEmpty());
+  EXPECT_TRUE(fakes.clipboard.content.rtf.contains("\\pict"));
+  EXPECT_EQ(fakes.clipboard.content.html.count("<img"), 5);
 }
 
 TEST_F(Halvick, ReportPictureIncludesTheLabelsWithAMargin) {

@@ -934,6 +934,9 @@ void Form1::closeEvent(QCloseEvent* event) {
     return;
   }
   if (report) report->close();
+  // The help window goes with the program.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (qobject_cast<platform::HelpWindow*>(top)) top->close();
   event->accept();
 }
 
