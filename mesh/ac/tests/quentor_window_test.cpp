@@ -117,6 +117,27 @@ TEST_F(Quentor, ComplexEquationsAndPolarAnswers) {
   EXPECT_EQ(answerRow(0), (QStringList{"i1 =", "infinite ", "", ""}));
 }
 
+TEST_F(Quentor, MutualImpedancesAndAZeroCurrent) {
+  loop({16, 56}, {136, 216});
+  loop({136, 56}, {256, 216});
+  loop({320, 56}, {400, 136});
+  place(ToolRole::Source, {16, 136}, "10");
+  place(ToolRole::Resistor, {136, 96}, "3");
+  place(ToolRole::Capacitor, {136, 176}, "4");
+  place(ToolRole::Resistor, {256, 136}, "5");
+  place(ToolRole::Resistor, {360, 56}, "1");
+  EXPECT_EQ(eqn(0, 0), "");
+  EXPECT_EQ(eqn(0, 1), "( 3 " + kDash + " 4 j )");
+  EXPECT_EQ(eqn(1, 0), kDash);
+  EXPECT_EQ(eqn(1, 1), "( 3 " + kDash + " 4 j )");
+  EXPECT_EQ(eqn(1, 4), "( 8 " + kDash + " 4 j )");
+  EXPECT_EQ(eqn(2, 9), "=");
+  EXPECT_EQ(eqn(2, 10), "+ 0 ");
+  EXPECT_EQ(answerRow(2), (QStringList{"i3 =", "0 ", "", ""}));
+  EXPECT_EQ(answer(1, 1), "2");
+  EXPECT_EQ(answer(1, 3), "0" + kDegree + " ");
+}
+
 TEST_F(Quentor, LabelsInTheFourViews) {
   oneLoop("10", "3", "4");
   struct Case { int view; QString gen, res, ind; };
