@@ -3,9 +3,12 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 #include "mesh/ac/ui/ac_window_variant.h"
+#include "platform/help.h"
 #include "shared/forms/report_form.h"
 
 using namespace mesh;
@@ -43,7 +46,12 @@ TEST_F(Quentor, ElevenButtonsWithTheirTipsAndHints) {
   QTest::mouseMove(w->Toolbar->button(2), {5, 5});
   EXPECT_EQ(hint(), " When the Generator Tool is selected, click on a loop to place a new battery ");
   EXPECT_EQ(w->mnuOptionsStretch->text(), "Elements &stretch with loops");
-  EXPECT_EQ(w->mnuHelpItems.size(), 1);
+  ASSERT_EQ(w->mnuHelpItems.size(), 1);
+  w->mnuHelpItems[0]->trigger();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* h = qobject_cast<platform::HelpWindow*>(top)) {
+      EXPECT_TRUE(h->browser()->toPlainText().contains("5 30"));
+    }
   EXPECT_EQ(w->mnuHelpAbout->text(), "&About Quentor");
 }
 

@@ -5,12 +5,15 @@
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QApplication>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include "mesh/dc/ui/mesh_report.h"
+#include "platform/help.h"
 #include "platform/palette.h"
 #include "shared/forms/recent_file_menu.h"
 #include "shared/forms/report_form.h"
@@ -469,6 +472,23 @@ TEST_F(Halvick, FileMenuStateAndExit) {
   w->mnuFileExit->trigger();
   EXPECT_EQ(messages().size(), 1u);
   EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Halvick, HelpTopicsOpenPagesOfOurOwn) {
+  for (int item = 0; item < 2; ++item) {
+    w->mnuHelpItems[item]->trigger();
+    platform::HelpWindow* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* h = qobject_cast<platform::HelpWindow*>(top)) help = h;
+    ASSERT_TRUE(help);
+    EXPECT_NE(help->browser()->toPlainText(), platform::missingHelpText()) << item;
+    EXPECT_TRUE(help->browser()->toPlainText().contains(item == 0 ? "Drawing a circuit" : "Kirchhoff")) << item;
+  }
+  w->close();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (qobject_cast<platform::HelpWindow*>(top)) {
+      EXPECT_FALSE(top->isVisible());
+    }
 }
 
 class HalvickFiles : public Halvick {

@@ -476,7 +476,13 @@ void Form1::placeElementControls(int slot) {
     return;
   }
   const bool ac = c.variant->maxKind > kResistorH;
-  pic->setPixmap(QPixmap::fromImage(ElementPicture(e.kind, ac)));
+  static std::array<std::array<QPixmap, kCapacitorH + 1>, 2> pictures;
+  QPixmap& picture = pictures[ac][e.kind];
+  if (picture.isNull()) picture = QPixmap::fromImage(ElementPicture(e.kind, ac));
+  if (pic->property("kind").toInt() != e.kind) {
+    pic->setPixmap(picture);
+    pic->setProperty("kind", e.kind);
+  }
   pic->move(static_cast<int>(std::lround(e.x - 16)), static_cast<int>(std::lround(e.y - 16)));
   const QPointF at = v_.program->PlaceLabel(e);
   label->move(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
@@ -816,11 +822,11 @@ void Form1::mnuCenter_Click() {
 }
 
 void Form1::showHelp(int item) {
-  static bool registered = false;
-  if (!registered) {
+  static QSet<QString> registered;
+  if (!registered.contains(v_.helpFileName)) {
     v_.initHelpResources();
     platform::registerHelpFile(v_.helpFileName, v_.helpResource);
-    registered = true;
+    registered.insert(v_.helpFileName);
   }
   platform::showHelp(QCoreApplication::applicationDirPath() + v_.help[item].topic);
 }
