@@ -1,5 +1,6 @@
 #include "mesh/dc/ui/element_pictures.h"
 
+#include <QBitmap>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -121,20 +122,23 @@ QImage ElementPicture(int kind, bool ac) {
   return img;
 }
 
-QIcon ToolIcon(ToolRole role) {
+QIcon ToolIcon(ToolRole role, bool ac) {
   QPixmap pm(24, 24);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
+  // The element's picture without its white ground, so the button shows through.
   auto element = [&](int kind, bool ac) {
-    p.drawImage(QRectF(0, 0, 24, 24), ElementPicture(kind, ac));
+    QPixmap picture = QPixmap::fromImage(ElementPicture(kind, ac));
+    picture.setMask(picture.createMaskFromColor(Qt::white));
+    p.drawPixmap(QRectF(0, 0, 24, 24), picture, QRectF(picture.rect()));
   };
   switch (role) {
     case ToolRole::Loop:
       p.setPen(QPen(pc(9), 3));
       p.drawRect(QRectF(4, 5, 16, 14));
       break;
-    case ToolRole::Source: element(kSourceUp, false); break;
+    case ToolRole::Source: element(kSourceUp, ac); break;
     case ToolRole::Resistor: element(kResistorV, false); break;
     case ToolRole::Inductor: element(kInductorV, true); break;
     case ToolRole::Capacitor: element(kCapacitorV, true); break;

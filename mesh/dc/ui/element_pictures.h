@@ -15,7 +15,7 @@ constexpr int kElementPictureSize = 32;
 // kinds 1 to 4); a null image for any other kind.
 QImage ElementPicture(int kind, bool ac);
 
-QIcon ToolIcon(ToolRole role);
+QIcon ToolIcon(ToolRole role, bool ac);
 QPixmap ProgramIcon(bool ac);
 
 }  // namespace mesh

@@ -181,7 +181,7 @@ void Form1::buildControls() {
   // Buttons a pixel wider than the 583 twips the hints count each as.
   Toolbar->setButtonSize(QSize(static_cast<int>(kButtonPitch) + 1, kToolbarHeight - 4));
   for (int b = 1; b <= v_.tools.size(); ++b) {
-    const int image = ImageList->add(ToolIcon(v_.tools[b - 1].role).pixmap(24, 24));
+    const int image = ImageList->add(ToolIcon(v_.tools[b - 1].role, c.variant->maxKind > kResistorH).pixmap(24, 24));
     const bool undo = b == v_.tools.size();
     Toolbar->addButton(QString(), image, undo ? platform::ButtonDefault : platform::ButtonGroup, v_.tools[b - 1].tooltip);
   }
@@ -669,7 +669,7 @@ void Form1::enterValue(int slot, bool newElement) {
   CircuitElement& e = c.Elements[slot];
   const QString prompt = v_.ValuePrompt(e);
   const QString offered = v_.OfferedValue(e, newElement);
-  const QPoint at = geometry().topLeft();
+  const QPoint at = frameGeometry().topLeft();
   const float xPos = static_cast<float>(e.x * 15 + at.x() * 15 + 800);
   const float yPos = static_cast<float>(e.y * 15 + at.y() * 15);
   const QString answer = shared::CustomInputBox::InputBox2(title(), prompt, offered, xPos, yPos, this);
