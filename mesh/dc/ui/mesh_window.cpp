@@ -148,7 +148,7 @@ Form1::Form1(const MeshWindowVariant& variant, QWidget* parent)
   setFonts(9.75);
   buildControls();
   buildMenus();
-  setWindowIcon(QIcon(ProgramIcon(c.variant->maxKind > kResistorH)));
+  setWindowIcon(QIcon(ProgramIcon(isAc())));
   resize(kDesignWidth, kDesignHeight + menuBar()->sizeHint().height());
   Form_Load();
 }
@@ -181,7 +181,7 @@ void Form1::buildControls() {
   // Buttons a pixel wider than the 583 twips the hints count each as.
   Toolbar->setButtonSize(QSize(static_cast<int>(kButtonPitch) + 1, kToolbarHeight - 4));
   for (int b = 1; b <= v_.tools.size(); ++b) {
-    const int image = ImageList->add(ToolIcon(v_.tools[b - 1].role, c.variant->maxKind > kResistorH).pixmap(24, 24));
+    const int image = ImageList->add(ToolIcon(v_.tools[b - 1].role, isAc()).pixmap(24, 24));
     const bool undo = b == v_.tools.size();
     Toolbar->addButton(QString(), image, undo ? platform::ButtonDefault : platform::ButtonGroup, v_.tools[b - 1].tooltip);
   }
@@ -302,7 +302,7 @@ void Form1::buildMenus() {
   }
   mnuHelpAbout = mnuHelp->addAction(v_.aboutCaption);
   connect(mnuHelpAbout, &QAction::triggered, this, [this] {
-    shared::AboutForm::Show(this, title(), ProgramIcon(c.variant->maxKind > kResistorH));
+    shared::AboutForm::Show(this, title(), ProgramIcon(isAc()));
   });
   connect(mnuHelp, &QMenu::aboutToShow, this, [this] { hint(QString()); });
 }
@@ -475,7 +475,7 @@ void Form1::placeElementControls(int slot) {
     label->hide();
     return;
   }
-  const bool ac = c.variant->maxKind > kResistorH;
+  const bool ac = isAc();
   static std::array<std::array<QPixmap, kCapacitorH + 1>, 2> pictures;
   QPixmap& picture = pictures[ac][e.kind];
   if (picture.isNull()) picture = QPixmap::fromImage(ElementPicture(e.kind, ac));

@@ -110,6 +110,8 @@ class Form1 : public QMainWindow {
 
   const MeshWindowVariant& variant() const { return v_; }
   QString title() const;
+  // The AC program: inductors and capacitors, generators for batteries.
+  bool isAc() const { return c.variant->maxKind > kResistorH; }
 
   // The circuit and the editor.
   CircuitState c;
