@@ -675,8 +675,7 @@ void Form1::enterValue(int slot, bool newElement) {
   const QString answer = shared::CustomInputBox::InputBox2(title(), prompt, offered, xPos, yPos, this);
   const ValueEntry r = v_.AcceptValue(e, answer);
   if (r.outcome == EntryOutcome::Invalid)
-    platform::services().messageBox->show(InvalidEntryMessage(), title(), platform::MessageIcon::Exclamation,
-                                          platform::MessageButtons::Ok);
+    warn(InvalidEntryMessage());
   if (r.outcome != EntryOutcome::Kept || newElement) c.UndoAvailable = false;
   if (lblBatRes[slot]) lblBatRes[slot]->setText(r.caption);
 }
@@ -834,6 +833,20 @@ void Form1::showHelp(int item) {
 // ---------------------------------------------------------------------------
 // Files.
 
+platform::FileDialogRequest Form1::fileRequest() const {
+  platform::FileDialogRequest r;
+  r.filter = v_.fileFilter;
+  r.filterIndex = 2;
+  r.initialFolder = dialogFolder;
+  r.fileName = dialogFileName;
+  return r;
+}
+
+void Form1::warn(const QString& text) {
+  platform::services().messageBox->show(text, title(), platform::MessageIcon::Exclamation,
+                                        platform::MessageButtons::Ok);
+}
+
 bool Form1::CircuitChanged() const { return mesh::CircuitChanged(c); }
 
 bool Form1::AskSaveChanges() {
@@ -856,8 +869,7 @@ void Form1::mnuFileNew_Click() {
 void Form1::readCircuit(const QString& path) {
   CircuitFileData data;
   if (!ReadCircuitFile(path, *c.variant, data)) {
-    platform::services().messageBox->show(ReadFailureMessage(), title(), platform::MessageIcon::Exclamation,
-                                          platform::MessageButtons::Ok);
+    warn(ReadFailureMessage());
     return;
   }
   ApplyCircuitFile(c, data, path);
@@ -871,12 +883,7 @@ void Form1::readCircuit(const QString& path) {
 
 void Form1::mnuFileOpen_Click() {
   if (CircuitChanged() && !AskSaveChanges()) return;
-  platform::FileDialogRequest r;
-  r.filter = v_.fileFilter;
-  r.filterIndex = 2;
-  r.initialFolder = dialogFolder;
-  r.fileName = dialogFileName;
-  const QString path = platform::services().fileDialog->getOpenFileName(r);
+  const QString path = platform::services().fileDialog->getOpenFileName(fileRequest());
   if (path.isEmpty()) return;  // cancelled: nothing changes
   readCircuit(path);
 }
@@ -891,8 +898,7 @@ void Form1::mnuRecentFile_Click(int Index) {
 bool Form1::mnuFileSave_Click() {
   if (c.FileName.isEmpty()) return mnuFileSaveAs_Click();
   if (!SaveCircuitFile(c, c.FileName)) {
-    platform::services().messageBox->show(SaveFailureMessage(), title(), platform::MessageIcon::Exclamation,
-                                          platform::MessageButtons::Ok);
+    warn(SaveFailureMessage());
     return false;
   }
   updateCaption();
@@ -900,17 +906,11 @@ bool Form1::mnuFileSave_Click() {
 }
 
 bool Form1::mnuFileSaveAs_Click() {
-  platform::FileDialogRequest r;
-  r.filter = v_.fileFilter;
-  r.filterIndex = 2;
-  r.initialFolder = dialogFolder;
-  r.fileName = dialogFileName;
-  const QString path = platform::services().fileDialog->getSaveFileName(r);
+  const QString path = platform::services().fileDialog->getSaveFileName(fileRequest());
   if (path.isEmpty()) return false;
   dialogFileName = path;
   if (!SaveCircuitFile(c, path)) {
-    platform::services().messageBox->show(SaveFailureMessage(), title(), platform::MessageIcon::Exclamation,
-                                          platform::MessageButtons::Ok);
+    warn(SaveFailureMessage());
     return false;
   }
   updateCaption();

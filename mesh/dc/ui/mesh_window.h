@@ -13,6 +13,7 @@
 #include "mesh/dc/circuit.h"
 #include "mesh/dc/equation_texts.h"
 #include "mesh/dc/ui/window_variant.h"
+#include "platform/services.h"
 
 class QAction;
 class QActionGroup;
@@ -236,6 +237,9 @@ class Form1 : public QMainWindow {
   void blinkHide(int slot);
   void setFonts(double points);
   void showHelp(int item);
+  platform::FileDialogRequest fileRequest() const;
+  // A message with the exclamation icon under the program's title.
+  void warn(const QString& text);
 
   const MeshWindowVariant& v_;
   QFont font_;
