@@ -375,6 +375,8 @@ TEST_F(Halvick, GridHintIsWrittenOnceUntilTheMouseCrossesTheDrawing) {
   // The toolbar hint of the button under the mouse.
   QTest::mouseMove(w->Toolbar->button(9), {5, 5});
   EXPECT_EQ(hint(), " Click the UndoErase Tool immediately after erasing an object to recover it ");
+  QTest::mouseMove(w->Toolbar, {500, 10});  // beyond the last button
+  EXPECT_EQ(hint(), "");
 }
 
 TEST_F(Halvick, LegendRowsBlinkTheirLoopAndBelowTheLastRowNothing) {
@@ -394,6 +396,15 @@ TEST_F(Halvick, LegendRowsBlinkTheirLoopAndBelowTheLastRowNothing) {
   EXPECT_EQ(w->MeshData->height(), 57);
   EXPECT_EQ(w->MeshData->y() + w->MeshData->height(), w->client->height() - 28);
   EXPECT_EQ(w->EqnGrid->RowHeight(0), 28 * 15);
+  // A resized window keeps the legend, the grids and their heading above the status bar.
+  w->resize(900, 700);
+  const int bottom = w->client->height() - 28;
+  EXPECT_EQ(w->MeshData->y() + w->MeshData->height(), bottom);
+  EXPECT_EQ(w->EqnGrid->y() + w->EqnGrid->height(), bottom);
+  EXPECT_EQ(w->AnswerGrid->y(), w->EqnGrid->y());
+  EXPECT_EQ(w->StatusBar2->y(), w->EqnGrid->y() - 25);
+  EXPECT_EQ(w->StatusBar2->width(), w->client->width());
+  EXPECT_EQ(w->StatusBar1->y() + w->StatusBar1->height(), w->client->height());
 }
 
 TEST_F(Halvick, SigFigsRewriteTheGridsAndLabels) {
