@@ -1,0 +1,39 @@
+// The main window driven through its widgets on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "nodal/editor/tests/window_fixture.h"
+
+using namespace nodal;
+using namespace nodal::testing;
+
+namespace {
+
+const QByteArray TwoUnknowns =
+    "12\n64,64,160,64\n64,64,64,0\n64,0,160,0\n160,0,160,64\n64,64,64,160\n64,160,112,160\n160,64,160,160\n"
+    "160,160,112,160\n112,160,112,224\n112,224,0,224\n0,224,0,64\n0,64,64,64\n"
+    "6\n112,64,6,4\n112,0,10,1\n64,112,5,8\n160,112,5,6\n56,224,6,2\n0,144,1,10\n"
+    "3\n\"A\",\"A\",64,64\n\"B\",\"B\",160,64\n\"0\",\"0\",112,160\n";
+
+class Window : public WindowTest {};
+
+}  // namespace
+
+// Not a check: writes the window at its design size and at twice it for a look.
+TEST_F(Window, DISABLED_Screenshots) {
+  const QString dir = qEnvironmentVariable("DARIR_SHOTS", QStringLiteral("/tmp"));
+  draw(TwoUnknowns, 200, 120);
+  w->grab().save(dir + "/darir_step1.png");
+  click(w->cmdNext1);
+  nameNodes(TwoUnknowns, 200, 120);
+  w->grab().save(dir + "/darir_step2.png");
+  click(w->cmdNext2);
+  click(w->cmdViewCurrent);
+  w->grab().save(dir + "/darir_step3.png");
+  w->resize(w->width() * 2, w->height() * 2);
+  w->grab().save(dir + "/darir_step3_x2.png");
+  fakes.settings.values.clear();
+  open();
+  w->grab().save(dir + "/darir_start.png");
+}
