@@ -227,7 +227,7 @@ TEST_F(Tools, EraseAndUndoErase) {
   wire(240, 176, 240, 296);
   place(3, 80, 176, "10");
   place(3, 160, 176, "22");
-  EXPECT_FALSE(w->toolButton[8]->isEnabled());
+  EXPECT_FALSE(w->Toolbar->ButtonEnabled(8));
   tool(7);
   press(120, 176);
   release(120, 176);
@@ -235,14 +235,14 @@ TEST_F(Tools, EraseAndUndoErase) {
   EXPECT_TRUE(w->Cct.Wires[2].InUse);  // a wire joined to it stays
   EXPECT_FALSE(w->CctElement[1]->isVisible());
   EXPECT_FALSE(w->CctElement[2]->isVisible());
-  EXPECT_TRUE(w->toolButton[8]->isEnabled());
+  EXPECT_TRUE(w->Toolbar->ButtonEnabled(8));
   tool(8);
   EXPECT_TRUE(w->Cct.Wires[1].InUse);
   EXPECT_EQ(element(1).Kind, ResistorHorizontal);
   EXPECT_EQ(element(2).Value, 22);
   EXPECT_EQ(label(2), "22 \u03A9");
   EXPECT_TRUE(w->CctElement[2]->isVisible());
-  EXPECT_FALSE(w->toolButton[8]->isEnabled());
+  EXPECT_FALSE(w->Toolbar->ButtonEnabled(8));
   // Undo leaves no tool: a press does nothing until a tool is chosen.
   EXPECT_EQ(w->Tool, 0);
   EXPECT_EQ(w->toolDown(), 0);
@@ -254,7 +254,7 @@ TEST_F(Tools, EraseAndUndoErase) {
   press(120, 176);
   release(120, 176);
   tool(1);
-  EXPECT_FALSE(w->toolButton[8]->isEnabled());
+  EXPECT_FALSE(w->Toolbar->ButtonEnabled(8));
   tool(8);
   EXPECT_FALSE(w->Cct.Wires[1].InUse);
 }
@@ -347,18 +347,18 @@ TEST_F(Tools, DraggedElementLandsOnAWireOrStays) {
 }
 
 TEST_F(Tools, StatusLineNamesTheToolUnderThePointer) {
-  QWidget* b6 = w->Toolbar->widgetForAction(w->toolButton[6]);
+  QWidget* b6 = w->Toolbar->button(6);
   QTest::mouseMove(b6, QPoint(10, 10));
   EXPECT_EQ(w->panelText(2), " Move/Stretch Tool. Drag a component to move it or the end of a wire to stretch it. ");
   QTest::mouseMove(w->Toolbar, QPoint(w->Toolbar->width() - 5, 10));  // right of the eighth button
   EXPECT_EQ(w->panelText(2), "");
-  QTest::mouseMove(w->Toolbar->widgetForAction(w->toolButton[1]), QPoint(10, 10));
+  QTest::mouseMove(w->Toolbar->button(1), QPoint(10, 10));
   EXPECT_EQ(w->panelText(2).left(11), " Wire Tool.");
   // Any move over the drawing in step 1 empties it.
   moveTo(296, 296);
   EXPECT_EQ(w->panelText(2), "");
-  EXPECT_EQ(w->toolButton[6]->toolTip(), "Move / Stretch Tool");
-  EXPECT_EQ(w->toolButton[8]->toolTip(), "Undo Erase Tool");
+  EXPECT_EQ(w->Toolbar->ToolTipText(6), "Move / Stretch Tool");
+  EXPECT_EQ(w->Toolbar->ToolTipText(8), "Undo Erase Tool");
 }
 
 TEST_F(Tools, CenterMovesTheCircuitToTheMiddleOnce) {
@@ -376,7 +376,7 @@ TEST_F(Tools, CenterMovesTheCircuitToTheMiddleOnce) {
   press(120, 120);  // erase the top wire, then centre
   release(120, 120);
   w->mnuCenter->trigger();
-  EXPECT_FALSE(w->toolButton[8]->isEnabled());
+  EXPECT_FALSE(w->Toolbar->ButtonEnabled(8));
   const WireRec& v = w->Cct.Wires[2];
   const float W = w->drawArea->width();
   const float top = w->Toolbar->height(), room = w->StatusBar1->y() - top;

@@ -10,7 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/image_list.h"
+#include "platform/status_bar.h"
+#include "platform/toolbar.h"
 #include <deque>
 #include <memory>
 #include <vector>
@@ -67,7 +71,7 @@ class WindowTest : public ::testing::Test {
   }
 
   QWidget* area() const { return w->drawArea; }
-  void tool(int i) { QTest::mouseClick(w->Toolbar->widgetForAction(w->toolButton[i]), Qt::LeftButton); }
+  void tool(int i) { QTest::mouseClick(w->Toolbar->button(i), Qt::LeftButton); }
   void press(float x, float y) { QTest::mousePress(area(), Qt::LeftButton, {}, QPoint(int(x), int(y))); }
   void moveTo(float x, float y) { QTest::mouseMove(area(), QPoint(int(x), int(y))); }
   void release(float x, float y) { QTest::mouseRelease(area(), Qt::LeftButton, {}, QPoint(int(x), int(y))); }

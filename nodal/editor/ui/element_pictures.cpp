@@ -86,7 +86,7 @@ QImage ElementPicture(int kind, bool red) {
   return img;
 }
 
-QIcon ToolIcon(int button) {
+QPixmap ToolPicture(int button) {
   QImage img(24, 24, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter p(&img);
@@ -148,7 +148,7 @@ QIcon ToolIcon(int button) {
     default: break;
   }
   p.end();
-  return QIcon(QPixmap::fromImage(img));
+  return QPixmap::fromImage(img);
 }
 
 QImage ProgramPicture() {

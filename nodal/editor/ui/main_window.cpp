@@ -1,6 +1,5 @@
 #include "nodal/editor/ui/main_window.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,8 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QToolBar>
-#include <QToolButton>
 #include <cmath>
 
 #include "nodal/editor/circuit_file.h"
@@ -22,11 +19,14 @@
 #include "nodal/editor/ui/view_labels.h"
 #include "nodal/equations/number_text.h"
 #include "platform/fonts.h"
+#include "platform/image_list.h"
 #include "platform/manual_drag.h"
 #include "platform/numbers.h"
 #include "platform/palette.h"
 #include "platform/picture_box.h"
 #include "platform/services.h"
+#include "platform/status_bar.h"
+#include "platform/toolbar.h"
 #include "shared/forms/about_form.h"
 #include "shared/forms/custom_input_box.h"
 #include "shared/forms/recent_file_menu.h"
@@ -184,8 +184,7 @@ FrmMain::FrmMain(ResultWindows* results, QWidget* parent) : QMainWindow(parent) 
   buildStatusBar();
   buildInstructions();
   // Mouse events over the panels are theirs, not the drawing's.
-  for (QWidget* panel : {static_cast<QWidget*>(Toolbar), picToolBox, picStep2, picStep3, StatusBar1,
-                         static_cast<QWidget*>(frInstruct1)})
+  for (QWidget* panel : topControls())
     panel->setAttribute(Qt::WA_NoMousePropagation);
   for (int h = 1; h <= 2; ++h) {
     auto* handle = new QFrame(drawArea);
@@ -268,28 +267,17 @@ void FrmMain::buildMenus() {
 }
 
 void FrmMain::buildToolbar() {
-  Toolbar = new QToolBar(drawArea);
+  ImageList = new platform::ImageList(this, QSize(24, 24));
+  for (int i = 1; i <= 8; ++i) ImageList->add(ToolPicture(i));
+  Toolbar = new platform::Toolbar(drawArea);
   Toolbar->setObjectName(QStringLiteral("Toolbar"));
-  Toolbar->setMovable(false);
-  Toolbar->setFloatable(false);
-  Toolbar->setIconSize(QSize(24, 24));
-  Toolbar->setMouseTracking(true);
+  Toolbar->setImageList(ImageList);
+  Toolbar->setButtonSize(QSize(kToolButtonWidth, kToolbarHeight - 4));
   Toolbar->setAutoFillBackground(true);
-  Toolbar->installEventFilter(this);
-  toolGroup_ = new QActionGroup(this);
-  toolGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  for (int i = 1; i <= 8; ++i) {
-    QAction* a = Toolbar->addAction(ToolIcon(i), QString::fromLatin1(kToolTips[i]));
-    a->setCheckable(true);
-    toolGroup_->addAction(a);
-    connect(a, &QAction::triggered, this, [this, i] { Toolbar_ButtonClick(i); });
-    toolButton[i] = a;
-    if (QWidget* b = Toolbar->widgetForAction(a)) {
-      b->setFixedSize(kToolButtonWidth, kToolbarHeight - 4);
-      b->setMouseTracking(true);
-      b->installEventFilter(this);
-    }
-  }
+  for (int i = 1; i <= 8; ++i) Toolbar->addButton(QString(), i, platform::ButtonGroup);
+  connect(Toolbar, &platform::Toolbar::ButtonClick, this, [this](int i) { Toolbar_ButtonClick(i); });
+  connect(Toolbar, &platform::Toolbar::MouseMove, this,
+          [this](int, int, double x, double y) { Toolbar_MouseMove(x, y); });
   Toolbar->setGeometry(0, 0, width(), kToolbarHeight);
 }
 
@@ -342,17 +330,11 @@ void FrmMain::buildPanels() {
 }
 
 void FrmMain::buildStatusBar() {
-  StatusBar1 = new QWidget(drawArea);
+  StatusBar1 = new platform::StatusBar(drawArea);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setAutoFillBackground(true);
   StatusBar1->setFont(panelFont());
-  for (int i = 1; i <= 2; ++i) {
-    auto* l = new QLabel(StatusBar1);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setTextFormat(Qt::PlainText);
-    statusPanel[i] = l;
-  }
-  statusPanel[1]->setText(QStringLiteral(" Viewing: circuit element values "));
+  StatusBar1->addPanel(QStringLiteral(" Viewing: circuit element values "), kStatusPanel1Width * 15);
+  StatusBar1->addPanel(QString(), 1440, platform::PanelSpring);
 }
 
 void FrmMain::buildInstructions() {
@@ -434,7 +416,14 @@ void FrmMain::Form_Load() {
 }
 
 void FrmMain::LoadToolTips() {
-  for (int i = 1; i <= 8; ++i) toolButton[i]->setToolTip(QString::fromLatin1(kToolTips[i]));
+  for (int i = 1; i <= 8; ++i) Toolbar->setToolTipText(i, QString::fromLatin1(kToolTips[i]));
+}
+
+void FrmMain::Toolbar_MouseMove(double x, double y) {
+  // The button under the pointer from the toolbar's own geometry; the
+  // margins and the room beyond the last button empty the line.
+  const int k = Toolbar->buttonAt(QPoint(static_cast<int>(x / 15), static_cast<int>(y / 15)));
+  setPanel(2, k >= 1 && k <= 8 ? QString::fromLatin1(kToolHelp[k]) : QString());
 }
 
 void FrmMain::resizeEvent(QResizeEvent* event) {
@@ -465,8 +454,6 @@ void FrmMain::Form_Resize() {
   Toolbar->setGeometry(0, 0, W, kToolbarHeight);
   placeStepControls(W);
   StatusBar1->setGeometry(0, H - kStatusHeight, W, kStatusHeight);
-  statusPanel[1]->setGeometry(1, 1, kStatusPanel1Width, kStatusHeight - 2);
-  statusPanel[2]->setGeometry(kStatusPanel1Width + 3, 1, W - kStatusPanel1Width - 4, kStatusHeight - 2);
   // The drawing layer follows the new size; the circuit is drawn afresh.
   Form_Paint();
 }
@@ -638,6 +625,10 @@ void FrmMain::mnuCenter_Click() {
 
 // ---- Element controls ------------------------------------------------------
 
+std::vector<QWidget*> FrmMain::topControls() const {
+  return {Toolbar, picToolBox, picStep2, picStep3, StatusBar1, frInstruct1};
+}
+
 void FrmMain::ensureElementControls(int i) {
   if (i < 1 || i > MaxElements || CctElement[i]) return;
   auto* pic = new ElementPictureBox(i, this, drawArea);
@@ -651,9 +642,7 @@ void FrmMain::ensureElementControls(int i) {
   label->hide();
   lblBatRes[i] = label;
   // Status bar, panels and instructions stay above the drawing's controls.
-  for (QWidget* top : {static_cast<QWidget*>(Toolbar), picToolBox, picStep2, picStep3, StatusBar1,
-                       static_cast<QWidget*>(frInstruct1)})
-    top->raise();
+  for (QWidget* top : topControls()) top->raise();
   for (int h = 1; h <= 2; ++h) MoveHandle[h]->raise();
 }
 
@@ -713,17 +702,17 @@ void FrmMain::refusal(const QString& text) {
 // ---- Tools -----------------------------------------------------------------
 
 void FrmMain::setUndoButton(bool enabled) {
-  toolButton[8]->setEnabled(enabled);
-  if (!enabled) toolButton[8]->setChecked(false);
+  Toolbar->setButtonEnabled(8, enabled);
+  if (!enabled) Toolbar->setButtonValue(8, false);
 }
 
 void FrmMain::releaseToolButtons() {
-  for (int i = 1; i <= 8; ++i) toolButton[i]->setChecked(false);
+  for (int i = 1; i <= 8; ++i) Toolbar->setButtonValue(i, false);
 }
 
 int FrmMain::toolDown() const {
   for (int i = 1; i <= 8; ++i)
-    if (toolButton[i]->isChecked()) return i;
+    if (Toolbar->ButtonValue(i)) return i;
   return 0;
 }
 
@@ -740,14 +729,14 @@ void FrmMain::Toolbar_ButtonClick(int button) {
   hideHandles();
   if (button >= 1 && button <= 7) {
     Tool = button;
-    toolButton[button]->setChecked(true);
+    Toolbar->setButtonValue(button, true);
     Cct.UndoEraseReady = false;
     setUndoButton(false);
     return;
   }
   if (button != 8) return;
   if (!Cct.UndoEraseReady) {
-    toolButton[8]->setChecked(false);
+    Toolbar->setButtonValue(8, false);
     return;
   }
   const EraseChange ch = Cct.UndoErase();
@@ -1550,29 +1539,8 @@ void FrmMain::SaveRegSettings() {
 
 // ---- Status bar and toolbar help -------------------------------------------
 
-void FrmMain::setPanel(int panel, const QString& text) {
-  if (panel >= 1 && panel <= 2) statusPanel[panel]->setText(text);
-}
+void FrmMain::setPanel(int panel, const QString& text) { StatusBar1->setPanelText(panel, text); }
 
-QString FrmMain::panelText(int panel) const {
-  return panel >= 1 && panel <= 2 ? statusPanel[panel]->text() : QString();
-}
-
-bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w && (w == Toolbar || w->parentWidget() == Toolbar)) {
-      QString line;
-      if (event->type() == QEvent::MouseMove) {
-        const QPoint at = Toolbar->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        const QAction* a = Toolbar->actionAt(at);
-        for (int i = 1; i <= 8; ++i)
-          if (a && a == toolButton[i]) line = QString::fromLatin1(kToolHelp[i]);
-      }
-      setPanel(2, line);
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
+QString FrmMain::panelText(int panel) const { return StatusBar1->PanelText(panel); }
 
 }  // namespace nodal

@@ -19,16 +19,17 @@
 #include "nodal/equations/analysis.h"
 
 class QAction;
-class QActionGroup;
 class QCheckBox;
 class QFrame;
 class QMenu;
 class QPushButton;
-class QToolBar;
 class QWidget;
 
 namespace platform {
+class ImageList;
 class PictureBox;
+class StatusBar;
+class Toolbar;
 }
 namespace shared {
 class RecentFileMenu;
@@ -126,8 +127,8 @@ class FrmMain : public QMainWindow, public EditorHost {
 
   // Controls.
   platform::PictureBox* drawArea;  // the drawing area, in pixels
-  QToolBar* Toolbar;
-  std::array<QAction*, 9> toolButton{};  // 1..8
+  platform::Toolbar* Toolbar;  // buttons 1..8, one group
+  platform::ImageList* ImageList;
   QWidget* picToolBox;
   QLabel* Label9;
   QPushButton* cmdNext1;
@@ -143,8 +144,7 @@ class FrmMain : public QMainWindow, public EditorHost {
   QPushButton* cmdViewVoltage;
   QPushButton* cmdViewPower;
   QPushButton* cmdPrev3;
-  QWidget* StatusBar1;
-  std::array<QLabel*, 3> statusPanel{};  // 1, 2
+  platform::StatusBar* StatusBar1;  // panels 1, 2
   QFrame* frInstruct1;
   QPushButton* cmdOKInstruct1;
   QCheckBox* chkInstructions;
@@ -159,6 +159,8 @@ class FrmMain : public QMainWindow, public EditorHost {
   void Form_Load();
   void Form_Resize();
   void LoadToolTips();
+  // The pointer over the toolbar, in twips of the toolbar.
+  void Toolbar_MouseMove(double x, double y);
 
   // Drawing.
   void Form_Paint();
@@ -249,7 +251,6 @@ class FrmMain : public QMainWindow, public EditorHost {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenus();
@@ -265,6 +266,8 @@ class FrmMain : public QMainWindow, public EditorHost {
   void markHandle(int handle, float x, float y);
   // Creates slot i's picture and label when they do not exist yet.
   void ensureElementControls(int i);
+  // The panels that lie over the drawing.
+  std::vector<QWidget*> topControls() const;
   // Shows slot i as the tables say: picture of its kind, place, visibility.
   void syncElement(int i);
   void syncAllElements();
@@ -293,7 +296,6 @@ class FrmMain : public QMainWindow, public EditorHost {
 
   std::unique_ptr<NoResultWindows> ownResults_;
   ResultWindows* results_;
-  QActionGroup* toolGroup_ = nullptr;
   QString dialogFolder_;
   QString dialogFileName_;
   bool loaded_ = false;
