@@ -29,6 +29,24 @@
 
 namespace nodal::testing {
 
+// Records what the editor asks of the equation and report windows.
+class FakeResults : public ResultWindows {
+ public:
+  int equationsShown = 0, equationsHidden = 0, reportsShown = 0, reportsClosed = 0, closed = 0;
+  int unknownsSeen = -1;
+  QRect geometry;
+  void showEquations(EditorHost& host) override {
+    ++equationsShown;
+    unknownsSeen = host.analysis().UnknownCount;
+  }
+  void hideEquations() override { ++equationsHidden; }
+  void showReport(EditorHost&) override { ++reportsShown; }
+  void closeReport() override { ++reportsClosed; }
+  QRect equationWindowGeometry() const override { return geometry; }
+  void setEquationWindowGeometry(const QRect& g) override { geometry = g; }
+  void closeAll() override { ++closed; }
+};
+
 // An input-box answer that presses Cancel.
 inline const QString Cancel = QStringLiteral("<cancel>");
 
@@ -53,6 +71,7 @@ class WindowTest : public ::testing::Test {
     box.txtInput->setText(a);
     box.cmdOK->click();
   }};
+  FakeResults results;
   std::unique_ptr<FrmMain> w;
 
   void SetUp() override {
@@ -65,7 +84,9 @@ class WindowTest : public ::testing::Test {
   }
 
   void open() {
-    w = std::make_unique<FrmMain>();
+    w.reset();
+    results = FakeResults();
+    w = std::make_unique<FrmMain>(&results);
     w->show();
     QApplication::setActiveWindow(w.get());
   }
@@ -93,6 +114,15 @@ class WindowTest : public ::testing::Test {
     release(x, y);
   }
   void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  // Draws a circuit, names its nodes as the file does and solves it.
+  void solve(const QByteArray& text, float dx, float dy) {
+    draw(text, dx, dy);
+    click(w->cmdNext1);
+    ASSERT_EQ(w->Step, 2) << lastMessage().toStdString();
+    nameNodes(text, dx, dy);
+    click(w->cmdNext2);
+    ASSERT_EQ(w->Step, 3) << lastMessage().toStdString();
+  }
 
   const CctElementRec& element(int i) const { return w->Cct.Elements[i]; }
   QString label(int i) const { return w->lblBatRes[i]->text(); }
