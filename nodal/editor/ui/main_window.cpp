@@ -1063,7 +1063,7 @@ void FrmMain::cmdViewPower_Click() {
   Form_Paint();
 }
 
-QRect FrmMain::circuitExtents() const {
+QRectF FrmMain::circuitExtents() const {
   float top = 10000, left = 10000, bottom = 0, right = 0;
   auto widen = [&](float l, float t, float r, float b) {
     left = std::min(left, l);
@@ -1086,19 +1086,19 @@ QRect FrmMain::circuitExtents() const {
   }
   for (size_t i = 1; i < lblNode.size(); ++i)
     if (lblNode[i]->isVisible()) widenBy(lblNode[i]);
-  if (right < left || bottom < top) return QRect();
-  return QRect(QPoint(static_cast<int>(left - 6), static_cast<int>(top - 6)),
-               QPoint(static_cast<int>(right + 6), static_cast<int>(bottom + 6)));
+  if (right < left || bottom < top) return QRectF();
+  return QRectF(QPointF(left - 6, top - 6), QPointF(right + 6, bottom + 6));
 }
 
 QImage FrmMain::circuitPicture() {
-  const QRect ext = circuitExtents();
+  const QRectF ext = circuitExtents();
   if (ext.isNull()) return QImage();
-  QImage pic(ext.width() + 2, ext.height() + 2, QImage::Format_RGB32);
+  const QPoint origin(static_cast<int>(ext.left()), static_cast<int>(ext.top()));
+  QImage pic(static_cast<int>(ext.width()) + 2, static_cast<int>(ext.height()) + 2, QImage::Format_RGB32);
   pic.fill(Qt::white);
   QPainter p(&pic);
-  p.drawImage(QPoint(0, 0), drawArea->persistentImage(), QRect(ext.topLeft(), pic.size()));
-  auto paintChild = [&](QWidget* c) { c->render(&p, c->pos() - ext.topLeft(), QRegion(), QWidget::DrawChildren); };
+  p.drawImage(QPoint(0, 0), drawArea->persistentImage(), QRect(origin, pic.size()));
+  auto paintChild = [&](QWidget* c) { c->render(&p, c->pos() - origin, QRegion(), QWidget::DrawChildren); };
   for (int i = 1; i <= Cct.ElementCount; ++i) {
     if (Cct.Elements[i].Kind == 0 || !CctElement[i]) continue;
     paintChild(CctElement[i]);

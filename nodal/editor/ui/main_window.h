@@ -291,7 +291,7 @@ class FrmMain : public QMainWindow, public EditorHost {
   bool openFile(const QString& path);
   bool writeTo(const QString& path);
   void placeStepControls(int width);
-  QRect circuitExtents() const;
+  QRectF circuitExtents() const;
   QString nodeCaption(int node) const;
 
   std::unique_ptr<NoResultWindows> ownResults_;
