@@ -10,7 +10,7 @@
 #include <random>
 
 #include "platform/numbers.h"
-#include "truss/report_grids.h"
+#include "truss/core/report_grids.h"
 #include "truss_fixtures.h"
 
 namespace truss {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "truss/truss_file.h"
+#include "truss/core/truss_file.h"
 #include "truss_fixtures.h"
 
 namespace truss {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "truss/truss_session.h"
-#include "truss/world_window.h"
+#include "truss/core/truss_session.h"
+#include "truss/core/world_window.h"
 #include "truss_fixtures.h"
 
 namespace truss {

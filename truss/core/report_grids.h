@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "joint_equations.h"
-#include "truss_model.h"
+#include "truss/core/joint_equations.h"
+#include "truss/core/truss_model.h"
 
 namespace truss {
 

@@ -1,4 +1,4 @@
-#include "joint_equations.h"
+#include "truss/core/joint_equations.h"
 
 #include <algorithm>
 #include <cmath>

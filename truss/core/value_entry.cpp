@@ -1,4 +1,4 @@
-#include "value_entry.h"
+#include "truss/core/value_entry.h"
 
 #include <cmath>
 

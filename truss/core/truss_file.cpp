@@ -1,4 +1,4 @@
-#include "truss_file.h"
+#include "truss/core/truss_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -7,9 +7,9 @@
 #include <limits>
 #include <vector>
 
-#include "naming.h"
+#include "truss/core/naming.h"
 #include "platform/numbers.h"
-#include "settings_check.h"
+#include "truss/core/settings_check.h"
 
 namespace truss {
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "platform/services.h"
-#include "truss_session.h"
+#include "truss/core/truss_session.h"
 
 namespace truss {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <vector>
 
-#include "truss_model.h"
+#include "truss/core/truss_model.h"
 
 namespace truss {
 

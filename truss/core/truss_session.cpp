@@ -1,4 +1,4 @@
-#include "truss_session.h"
+#include "truss/core/truss_session.h"
 
 namespace truss {
 

@@ -1,4 +1,4 @@
-#include "world_window.h"
+#include "truss/core/world_window.h"
 
 namespace truss {
 

@@ -3,8 +3,8 @@
 // report step, the file, the step, the tool and the editor's last pick.
 #include <QString>
 
-#include "joint_equations.h"
-#include "truss_model.h"
+#include "truss/core/joint_equations.h"
+#include "truss/core/truss_model.h"
 
 namespace truss {
 

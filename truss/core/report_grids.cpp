@@ -1,4 +1,4 @@
-#include "report_grids.h"
+#include "truss/core/report_grids.h"
 
 #include <algorithm>
 #include <cmath>

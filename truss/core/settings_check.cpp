@@ -1,4 +1,4 @@
-#include "settings_check.h"
+#include "truss/core/settings_check.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "naming.h"
+#include "truss/core/naming.h"
 
 namespace truss {
 

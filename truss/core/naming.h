@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/services.h"
-#include "truss_model.h"
+#include "truss/core/truss_model.h"
 
 namespace truss {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/services.h"
-#include "truss_model.h"
+#include "truss/core/truss_model.h"
 
 namespace truss {
 

@@ -1,4 +1,4 @@
-#include "truss_model.h"
+#include "truss/core/truss_model.h"
 
 #include <algorithm>
 
