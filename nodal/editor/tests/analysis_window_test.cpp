@@ -190,12 +190,16 @@ TEST_F(Steps, RefusalsShowTheirMessageAndKeepTheStep) {
 }
 
 TEST_F(Steps, LeavingStep1EndsUndoErase) {
+  // A stray wire drawn and erased again, so Undo Erase could bring it back.
+  auto eraseStray = [&] {
+    wire(DX + 300, DY, DX + 360, DY);
+    tool(7);
+    press(DX + 328, DY);
+    release(DX + 328, DY);
+    ASSERT_TRUE(w->Toolbar->ButtonEnabled(8));
+  };
   draw(OneUnknownFile, DX, DY);
-  wire(DX + 300, DY, DX + 360, DY);  // a stray wire, erased again
-  tool(7);
-  press(DX + 328, DY);
-  release(DX + 328, DY);
-  ASSERT_TRUE(w->Toolbar->ButtonEnabled(8));
+  eraseStray();
   click(w->cmdNext1);
   ASSERT_EQ(w->Step, 2);
   EXPECT_FALSE(w->Toolbar->ButtonEnabled(8));
@@ -207,11 +211,7 @@ TEST_F(Steps, LeavingStep1EndsUndoErase) {
   EXPECT_EQ(w->Cct.WiresInUse(), 7);
   // Refused too: the wires were normalised all the same.
   wire(DX + 64, DY, DX + 64, DY - 32);
-  wire(DX + 300, DY, DX + 360, DY);
-  tool(7);
-  press(DX + 328, DY);
-  release(DX + 328, DY);
-  ASSERT_TRUE(w->Toolbar->ButtonEnabled(8));
+  eraseStray();
   click(w->cmdNext1);
   EXPECT_EQ(w->Step, 1);
   EXPECT_FALSE(w->Toolbar->ButtonEnabled(8));

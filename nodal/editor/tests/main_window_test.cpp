@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <cstdio>
 
 #include "nodal/editor/tests/window_fixture.h"
 
@@ -36,4 +38,25 @@ TEST_F(Window, DISABLED_Screenshots) {
   fakes.settings.values.clear();
   open();
   w->grab().save(dir + "/darir_start.png");
+}
+
+// Not a check: how long the window takes to redraw the largest circuit.
+TEST_F(Window, DISABLED_LargestCircuitTiming) {
+  // 20 columns of resistors: 60 elements on 100 wires.
+  for (int k = 0; k < 20; ++k) {
+    const float x = 40 + 24.0f * k;
+    w->Cct.AddWire(x, 120, x, 424);
+    w->Cct.AddWire(x, 120, x + 24, 120);
+    w->Cct.AddWire(x, 424, x + 24, 424);
+    w->Cct.AddWire(x, 272, x + 24, 272);
+    w->Cct.AddWire(x + 24, 120, x + 24, 424);
+  }
+  for (int k = 0; k < 60; ++k) w->Cct.AddElement(ResistorVertical, 10, 40 + 8.0f * k, 200);
+  QElapsedTimer t;
+  t.start();
+  for (int i = 0; i < 20; ++i) {
+    w->ShowValues();
+    w->Form_Paint();
+  }
+  std::printf("paint + labels: %.2f ms\n", t.nsecsElapsed() / 20e6);
 }

@@ -1035,32 +1035,26 @@ void FrmMain::ViewCircuit(int view) {
   }
 }
 
-void FrmMain::cmdViewCircuit_Click() {
-  setPanel(1, QStringLiteral(" Viewing: circuit element values "));
-  ViewMode = 0;
+void FrmMain::showView(int mode, const QString& panel1) {
+  setPanel(1, panel1);
+  ViewMode = mode;
   ShowValues();
   Form_Paint();
 }
 
-void FrmMain::cmdViewCurrent_Click() {
-  setPanel(1, QStringLiteral(" Viewing: currents in amperes "));
-  ViewMode = 1;
-  ShowValues();
-  Form_Paint();
-}
+void FrmMain::cmdViewCircuit_Click() { showView(ViewValues, QStringLiteral(" Viewing: circuit element values ")); }
+void FrmMain::cmdViewCurrent_Click() { showView(ViewCurrents, QStringLiteral(" Viewing: currents in amperes ")); }
+void FrmMain::cmdViewVoltage_Click() { showView(ViewVoltages, QStringLiteral(" Viewing: voltages in volts ")); }
+void FrmMain::cmdViewPower_Click() { showView(ViewPowers, QStringLiteral(" Viewing: output power in watts ")); }
 
-void FrmMain::cmdViewVoltage_Click() {
-  setPanel(1, QStringLiteral(" Viewing: voltages in volts "));
-  ViewMode = 2;
-  ShowValues();
-  Form_Paint();
-}
-
-void FrmMain::cmdViewPower_Click() {
-  setPanel(1, QStringLiteral(" Viewing: output power in watts "));
-  ViewMode = 3;
-  ShowValues();
-  Form_Paint();
+void FrmMain::forEachCircuitControl(const std::function<void(QWidget*)>& f) const {
+  for (int i = 1; i <= Cct.ElementCount; ++i) {
+    if (Cct.Elements[i].Kind == 0 || !CctElement[i]) continue;
+    f(CctElement[i]);
+    f(lblBatRes[i]);
+  }
+  for (size_t i = 1; i < lblNode.size(); ++i)
+    if (lblNode[i]->isVisible()) f(lblNode[i]);
 }
 
 QRectF FrmMain::circuitExtents() const {
@@ -1075,17 +1069,10 @@ QRectF FrmMain::circuitExtents() const {
     const WireRec& w = Cct.Wires[i];
     if (w.InUse) widen(std::min(w.X1, w.X2), std::min(w.Y1, w.Y2), std::max(w.X1, w.X2), std::max(w.Y1, w.Y2));
   }
-  auto widenBy = [&](const QWidget* c) {
+  forEachCircuitControl([&](QWidget* c) {
     const QRect r = c->geometry();
     widen(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
-  };
-  for (int i = 1; i <= Cct.ElementCount; ++i) {
-    if (Cct.Elements[i].Kind == 0 || !CctElement[i]) continue;
-    widenBy(CctElement[i]);
-    widenBy(lblBatRes[i]);
-  }
-  for (size_t i = 1; i < lblNode.size(); ++i)
-    if (lblNode[i]->isVisible()) widenBy(lblNode[i]);
+  });
   if (right < left || bottom < top) return QRectF();
   return QRectF(QPointF(left - 6, top - 6), QPointF(right + 6, bottom + 6));
 }
@@ -1098,14 +1085,7 @@ QImage FrmMain::circuitPicture() {
   pic.fill(Qt::white);
   QPainter p(&pic);
   p.drawImage(QPoint(0, 0), drawArea->persistentImage(), QRect(origin, pic.size()));
-  auto paintChild = [&](QWidget* c) { c->render(&p, c->pos() - origin, QRegion(), QWidget::DrawChildren); };
-  for (int i = 1; i <= Cct.ElementCount; ++i) {
-    if (Cct.Elements[i].Kind == 0 || !CctElement[i]) continue;
-    paintChild(CctElement[i]);
-    paintChild(lblBatRes[i]);
-  }
-  for (size_t i = 1; i < lblNode.size(); ++i)
-    if (lblNode[i]->isVisible()) paintChild(lblNode[i]);
+  forEachCircuitControl([&](QWidget* c) { c->render(&p, c->pos() - origin, QRegion(), QWidget::DrawChildren); });
   p.end();
   return pic;
 }

@@ -259,6 +259,7 @@ class FrmMain : public QMainWindow, public EditorHost {
   void buildStatusBar();
   void buildInstructions();
   void setPanel(int panel, const QString& text);
+  void showView(int mode, const QString& panel1);
   void showStepPanel(int step);
   void setUndoButton(bool enabled);
   void releaseToolButtons();
@@ -291,6 +292,8 @@ class FrmMain : public QMainWindow, public EditorHost {
   bool openFile(const QString& path);
   bool writeTo(const QString& path);
   void placeStepControls(int width);
+  // The element pictures, value labels and node labels on the drawing, in that order.
+  void forEachCircuitControl(const std::function<void(QWidget*)>& f) const;
   QRectF circuitExtents() const;
   QString nodeCaption(int node) const;
 
