@@ -131,6 +131,13 @@ TEST_F(Steps, SupernodeBatteriesAreRedOnlyInSteps2And3) {
   click(w->cmdPrev2);
   EXPECT_FALSE(redAt(battery));
   EXPECT_EQ(w->drawArea->persistentImage().pixelColor(int(96 + DX), int(64 + DY)), platform::paletteColor(9));
+  // New from step 2, then Undo Erase: the battery comes back in its normal picture.
+  click(w->cmdNext1);
+  fakes.messageBox.answers.push_back(platform::MessageAnswer::No);
+  w->mnuFileNew->trigger();
+  tool(8);
+  EXPECT_EQ(element(battery).Kind, BatteryRight);
+  EXPECT_FALSE(redAt(battery));
 }
 
 TEST_F(Steps, RefusalsShowTheirMessageAndKeepTheStep) {

@@ -10,6 +10,8 @@
 
 #include "nodal/editor/tests/window_fixture.h"
 #include "nodal/equations/tests/fixtures.h"
+#include "nodal/editor/ui/help_topics.h"
+#include "platform/help.h"
 #include "platform/palette.h"
 #include "shared/forms/recent_file_menu.h"
 
@@ -281,4 +283,11 @@ TEST_F(Document, ResultWindowsReachTheEditorThroughItsHost) {
   EXPECT_EQ(w->Step, 2);
   EXPECT_EQ(host.viewMode(), 0);
   EXPECT_EQ(results.equationsHidden, 1);
+}
+
+TEST_F(Document, HelpTopicsHavePagesOfTheirOwn) {
+  registerHelpPages();
+  EXPECT_FALSE(platform::helpPagePath(HelpProgramTopic()).isEmpty());
+  EXPECT_FALSE(platform::helpPagePath(HelpTheoryTopic()).isEmpty());
+  EXPECT_EQ(w->mnuHelpAbout->text(), "&About Korvane");
 }

@@ -1054,7 +1054,7 @@ void FrmMain::forEachCircuitControl(const std::function<void(QWidget*)>& f) cons
     f(lblBatRes[i]);
   }
   for (size_t i = 1; i < lblNode.size(); ++i)
-    if (lblNode[i]->isVisible()) f(lblNode[i]);
+    if (!lblNode[i]->isHidden()) f(lblNode[i]);
 }
 
 QRectF FrmMain::circuitExtents() const {
@@ -1230,6 +1230,8 @@ void FrmMain::mnuFileNew_Click() {
   DrawNodes(false);
   Step = 1;
   showStepPanel(1);
+  // Supernode batteries an undo brings back show their normal pictures.
+  ColourSupernodeBatteries();
   results_->hideEquations();
   results_->closeReport();
   Tool = 0;
