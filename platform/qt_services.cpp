@@ -81,6 +81,10 @@ std::unique_ptr<QMessageBox> createMessageBox(const QString& text, const QString
       // either as No would throw unsaved work away.
       box->installEventFilter(new NoEscapeFilter(box.get()));
       break;
+    case MessageButtons::YesNoDefaultNo:
+      box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box->setDefaultButton(QMessageBox::No);
+      break;
     case MessageButtons::YesNoCancel:
       box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       box->setDefaultButton(QMessageBox::Yes);
@@ -107,7 +111,7 @@ MessageAnswer QtMessageBox::show(const QString& text, const QString& title, Mess
   if (pressed == QMessageBox::NoButton) {
     // Closed without a button: the box's escape answer.
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok
-           : buttons == MessageButtons::YesNo ? MessageAnswer::No
+           : buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo ? MessageAnswer::No
                                               : MessageAnswer::Cancel;
   }
   return answerOf(pressed);

@@ -37,6 +37,11 @@ TEST(QtMessageBox, IconsButtonsAndTitle) {
     EXPECT_EQ(box->windowTitle(), "Halvick");
     EXPECT_EQ(box->text(), "Warning: Invalid entry.");
   }
+  auto yesNo = createMessageBox("x", "Clear stack", MessageIcon::Exclamation, MessageButtons::YesNo);
+  EXPECT_EQ(yesNo->standardButton(yesNo->defaultButton()), QMessageBox::Yes);
+  auto noFirst = createMessageBox("x", "Clear stack", MessageIcon::Exclamation, MessageButtons::YesNoDefaultNo);
+  EXPECT_EQ(noFirst->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(noFirst->standardButton(noFirst->defaultButton()), QMessageBox::No);
   QCoreApplication::setApplicationName("Zephran");
   EXPECT_EQ(createMessageBox("x", "", MessageIcon::None, MessageButtons::Ok)->windowTitle(), "Zephran");
   EXPECT_EQ(answerOf(QMessageBox::Yes), MessageAnswer::Yes);
