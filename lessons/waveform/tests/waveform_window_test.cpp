@@ -107,8 +107,8 @@ TEST_F(WaveformWindowTest, ContentsOkWithoutTouchingTheListStartsLessonOne) {
   toContents();
   click(window.cmdContentsOK());
   EXPECT_EQ(window.state().LessonNumber, 1);
-  EXPECT_EQ(window.state().StepNumber, 100);
-  EXPECT_EQ(window.ScriptNumber(), "1-100");
+  EXPECT_EQ(window.state().StepNumber, 101);
+  EXPECT_EQ(window.ScriptNumber(), "1-101");
   EXPECT_TRUE(window.lessonPage()->isVisible());
   EXPECT_FALSE(window.picContents()->isVisible());
   EXPECT_FALSE(window.cmdPrev()->isEnabled());
@@ -138,7 +138,7 @@ TEST_F(WaveformWindowTest, PreviousAndNextEnablingAtTheEnds) {
   EXPECT_EQ(window.state().LessonNumber, 2);
   EXPECT_TRUE(window.cmdPrev()->isEnabled());
   EXPECT_TRUE(window.optLesson(2)->isChecked());
-  EXPECT_EQ(window.ScriptNumber(), "2-200");
+  EXPECT_EQ(window.ScriptNumber(), "2-201");
 }
 
 TEST_F(WaveformWindowTest, DoubleClickOnAnEntryStartsIt) {
@@ -263,7 +263,7 @@ TEST_F(WaveformWindowTest, OkGoesOnIntoTheNextLessonAndPreviousAndNextFollowIt) 
   EXPECT_EQ(window.ScriptNumber(), "2-201");
   EXPECT_TRUE(window.optLesson(2)->isChecked());
   click(window.cmdNext());
-  EXPECT_EQ(window.ScriptNumber(), "3-300");
+  EXPECT_EQ(window.ScriptNumber(), "3-301");
   EXPECT_TRUE(window.optLesson(3)->isChecked());
   click(window.cmdPrev());
   click(window.cmdPrev());
@@ -281,7 +281,7 @@ TEST_F(WaveformWindowTest, FigurePageScaleFollowsTheWindowAndTinyWindowsDoNotFai
   EXPECT_GT(window.figurePage()->ScaleHeight(), 5865);
   for (QSize tiny : {QSize(40, 30), QSize(1, 1), QSize(300, 2)}) {
     window.resize(tiny);
-    EXPECT_EQ(window.ScriptNumber(), "2-200");
+    EXPECT_EQ(window.ScriptNumber(), "2-201");
     EXPECT_GE(window.figurePage()->width(), 0);
   }
   window.resize(lessons::twipsToPx(12285), lessons::twipsToPx(9165));

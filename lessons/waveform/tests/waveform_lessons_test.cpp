@@ -1,0 +1,410 @@
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <cmath>
+
+#include "lessons/engine/figures.h"
+#include "lessons/waveform/tests/lesson_fixture.h"
+#include "platform/palette.h"
+
+namespace {
+
+using waveform::testing::LessonFixture;
+
+class CommaLessons : public LessonFixture {
+ protected:
+  CommaLessons() : LessonFixture(QLocale(QLocale::German, QLocale::Germany)) {}
+};
+
+// The pixels of a rectangle of the figure page (scale units) as one image.
+QImage region(const QImage& page, const platform::PictureBox* f, double l, double t, double r, double b) {
+  return page.copy(QRect(QPoint(platform::roundPixel(f->toPixelX(l)), platform::roundPixel(f->toPixelY(t))),
+                         QPoint(platform::roundPixel(f->toPixelX(r)), platform::roundPixel(f->toPixelY(b)))));
+}
+
+int countColour(const QImage& img, int colour) {
+  const QRgb c = platform::paletteColor(colour).rgb();
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) | 0xff000000) == (c | 0xff000000);
+  return n;
+}
+
+// The indicator after each OK through lessons 1 to 3.
+const char* const kChainA[] = {
+    "1-102", "1-103", "1-104", "1-105", "1-106", "1-200", "2-201", "2-202", "2-203", "2-204", "2-205",
+    "2-206", "2-207", "2-208", "2-209", "2-210", "2-211", "2-300", "3-301", "3-302", "3-303", "3-304",
+    "3-305", "3-306", "3-307", "3-308", "3-309", "3-310", "3-311", "3-312", "3-313", "3-314", "3-315",
+    "3-317", "3-319", "3-320", "3-321", "3-322", "3-400"};
+
+}  // namespace
+
+namespace waveform::testing {
+
+void WalkScriptA(LessonFixture& t, waveform::FrmMain& w, bool comma) {
+  t.startLesson(1);
+  EXPECT_EQ(w.ScriptNumber(), "1-101");
+  for (const char* expected : kChainA) {
+    const QString shown = w.ScriptNumber();
+    const int16_t step = w.state().StepNumber;
+    t.ok();
+    ASSERT_EQ(w.ScriptNumber(), expected) << "after step " << step;
+    // Only step 106 shows the option panel; clicks count on 106 and 200 only.
+    EXPECT_EQ(w.picOption0()->isVisible(), step == 106) << step;
+    const int16_t mode = w.state().PageMode;
+    EXPECT_EQ(mode, step == 106 ? 12 : step == 200 ? 1 : 0) << step;
+    if (step == 312) {
+      EXPECT_EQ(w.Image1(comma ? 11 : 1)->isVisible(), true);
+      EXPECT_EQ(w.Image1(comma ? 12 : 2)->isVisible(), true);
+      EXPECT_FALSE(w.Image1(comma ? 1 : 11)->isVisible());
+    }
+    if (step == 313) EXPECT_FALSE(w.Image1(comma ? 11 : 1)->isVisible());
+    if (step == 322) {
+      EXPECT_TRUE(w.Image1(comma ? 13 : 4)->isVisible());
+      EXPECT_TRUE(w.Image1(comma ? 14 : 5)->isVisible());
+    }
+    Q_UNUSED(shown);
+  }
+}
+
+}  // namespace waveform::testing
+
+namespace {
+
+TEST_F(LessonFixture, LessonsOneToThreeWalkWithOk) { waveform::testing::WalkScriptA(*this, window, false); }
+TEST_F(CommaLessons, LessonsOneToThreeWalkWithOk) {
+  ASSERT_EQ(lessons::DecimalSeparator(), ",");
+  waveform::testing::WalkScriptA(*this, window, true);
+}
+
+TEST_F(LessonFixture, UnknownStepsRunNothingButTheIndicator) {
+  startLesson(3);
+  for (int16_t step : {316, 318, 150}) {
+    window.state().StepNumber = step;
+    const QImage before = figure();
+    ok();
+    EXPECT_EQ(window.ScriptNumber(), QStringLiteral("3-%1").arg(step));
+    EXPECT_EQ(figure(), before);
+  }
+}
+
+TEST_F(LessonFixture, PolarClicksDrawAVectorExceptAtTheOrigin) {
+  startLesson(1);
+  while (window.state().StepNumber != 200) ok();
+  ASSERT_EQ(window.state().PageMode, 12);
+  lessons::WorldWindow& w = window.worldWindow();
+  const QImage before = figure();
+  window.Pict_MouseDown(2, 1, 0, w.WorldToScreenX(0), w.WorldToScreenY(0));
+  EXPECT_EQ(figure(), before) << "a click on the origin has no direction";
+  window.Pict_MouseDown(1, 1, 0, w.WorldToScreenX(3), w.WorldToScreenY(4));
+  EXPECT_EQ(figure(), before) << "only the figure page takes clicks";
+  clickFigure(w.WorldToScreenX(3), w.WorldToScreenY(4));
+  EXPECT_NE(figure(), before);
+  // The magnitude of a click on a pixel near (3, 4) shows as 5.0.
+  float m, a;
+  lessons::RectToPolar(1, window.click.ClickX, window.click.ClickY, m, a);
+  EXPECT_NEAR(m, 5, 0.05);
+  EXPECT_NEAR(window.click.ClickAngle, 0.927, 0.02);
+  window.Degrees(1)->setChecked(true);
+  window.Pict_MouseDown(2, 1, 0, w.WorldToScreenX(-1), w.WorldToScreenY(0));
+  EXPECT_FLOAT_EQ(window.click.ClickAngle, 180);
+}
+
+TEST_F(LessonFixture, SineGenerationAnswersClicksOnItsPageOnly) {
+  startLesson(2);
+  ASSERT_EQ(window.state().PageMode, 1);
+  const QImage start = figure();
+  window.Pict_MouseDown(2, 1, 0, 2400, 1700);  // the centre of the circle: no direction
+  EXPECT_EQ(figure(), start);
+  EXPECT_EQ(window.state().PageMode, 1);
+  window.Pict_MouseDown(2, 1, 0, 2400, 2400);  // straight below the centre
+  EXPECT_EQ(window.state().PageMode, 2);
+  EXPECT_NEAR(window.click.ClickAngle, 3 * 3.14159265 / 2, 1e-4);
+  const QImage once = figure();
+  window.Pict_MouseDown(2, 1, 0, 2400, 2450);  // the same direction: the same picture
+  EXPECT_EQ(figure(), once);
+  clickFigure(3000, 1700);
+  EXPECT_NEAR(std::fmod(window.click.ClickAngle + 0.1, 6.2831853) - 0.1, 0, 0.02);
+  ok();  // step 201: clicks do nothing from here on
+  const QImage after = figure();
+  clickFigure(2000, 1000);
+  EXPECT_EQ(figure(), after);
+}
+
+TEST_F(LessonFixture, ArcsineSolutionRewritesTheBoxAndMarksOneBand) {
+  startLesson(3);
+  window.DrawArcsineFigure08();
+  window.Text1()->setText(QStringLiteral("0.12345"));
+  window.picOption0()->show();
+  window.Degrees(0)->setChecked(true);
+  const QImage before = figure();
+  window.ShowArcsineSolution();
+  EXPECT_EQ(window.Text1()->text(), "0.123");
+  EXPECT_FALSE(window.picOption0()->isVisible());
+  EXPECT_TRUE(window.Image1(6)->isVisible());
+  platform::PictureBox* f = window.figurePage();
+  // Radians: the new marks lie on the lower band only.
+  EXPECT_EQ(region(figure(), f, 0, 900, 4785, 2700), region(before, f, 0, 900, 4785, 2700));
+  EXPECT_NE(region(figure(), f, 0, 3400, 4785, 5200), region(before, f, 0, 3400, 4785, 5200));
+
+  window.Image1(6)->hide();
+  window.Text1()->setText(QStringLiteral("1.5"));
+  const QImage none = figure();
+  window.ShowArcsineSolution();
+  EXPECT_FALSE(window.Image1(6)->isVisible());
+  EXPECT_EQ(figure(), none);
+}
+
+// The start of a rotating-vector page: the world window of the control
+// grid, the clock shown and the XOR pen.
+void startRotating(waveform::FrmMain& w, int16_t mode) {
+  w.ShowClockFrame(1);
+  lessons::WorldWindow& ww = w.worldWindow();
+  ww.ScreenLeft = ww.ScreenTop = 840;
+  ww.ScreenRight = ww.ScreenBottom = 3840;
+  ww.XUnits = ww.YUnits = 6;
+  ww.XMin = ww.YMin = -6;
+  ww.XUnitValue = ww.YUnitValue = 2;
+  w.figurePage()->DrawMode = platform::kDrawModeXorPen;
+  w.figurePage()->setAutoRedraw(false);
+  w.clock.ElapsedMs = 0;
+  w.clock.TimerIntervalMs = 100;
+  w.Timer1()->setInterval(100);
+  w.state().PageMode = mode;
+  w.Timer1()->setEnabled(true);
+}
+
+TEST_F(LessonFixture, OneRotatingVectorTurnsByItsRatePerTick) {
+  startLesson(1);
+  window.phasors.Amplitude[1] = 5;
+  window.phasors.AngularVelocity[1] = 0.785f;
+  window.phasors.Phase[1] = 0.5f;
+  startRotating(window, 3);
+  EXPECT_TRUE(window.ClockFrame()->isVisible());
+  EXPECT_TRUE(window.controlGrid()->isVisible());
+  const QImage empty = figure();
+  window.Timer1()->tick();
+  EXPECT_FLOAT_EQ(window.phasors.Angle[1], 0.5f);
+  EXPECT_EQ(window.ClockLabel()->text(), "time: t = 0.0 s");
+  window.Timer1()->tick();
+  EXPECT_FLOAT_EQ(window.phasors.Angle[1], 0.5f + 0.0785f);
+  EXPECT_EQ(window.ClockLabel()->text(), "time: t = 0.1 s");
+  // Erasing the one vector leaves the empty page: nothing else was drawn.
+  lessons::WorldWindow& w = window.worldWindow();
+  const float a = window.phasors.Angle[1];
+  lessons::DrawArrow(*window.figurePage(), w.WorldToScreenX(0), w.WorldToScreenY(0),
+                     w.WorldToScreenX(static_cast<float>(5 * std::cos(a))),
+                     w.WorldToScreenY(static_cast<float>(5 * std::sin(a))), 2, 150, 2);
+  EXPECT_EQ(figure(), empty);
+  // Other modes tick without drawing or counting.
+  for (int16_t mode : {0, 1, 2, 12, 8, -1}) {
+    window.state().PageMode = mode;
+    const int32_t elapsed = window.clock.ElapsedMs;
+    const QImage page = figure();
+    window.Timer1()->tick();
+    EXPECT_EQ(window.clock.ElapsedMs, elapsed) << mode;
+    EXPECT_EQ(figure(), page) << mode;
+  }
+}
+
+TEST_F(LessonFixture, TwoVectorsFirstTickRemovesOnlyThePhaseArc) {
+  startLesson(1);
+  waveform::PhasorSet& s = window.phasors;
+  s.Amplitude[1] = s.Amplitude[2] = 5;
+  s.AngularVelocity[1] = s.AngularVelocity[2] = 3.14159265f;
+  s.Phase[1] = static_cast<float>(-3.14159265 / 3);
+  startRotating(window, 4);
+  window.Timer1()->setEnabled(false);
+  platform::PictureBox* f = window.figurePage();
+  lessons::WorldWindow& w = window.worldWindow();
+  lessons::DrawArrow(*f, w.WorldToScreenX(0), w.WorldToScreenY(0), w.WorldToScreenX(5), w.WorldToScreenY(0), 2,
+                     150, 3);
+  lessons::DrawArrow(*f, w.WorldToScreenX(0), w.WorldToScreenY(0), w.WorldToScreenX(2.5f),
+                     w.WorldToScreenY(static_cast<float>(5 * std::sin(s.Phase[1]))), 2, 150, 13);
+  const QImage vectors = figure();
+  lessons::DrawAngleArc(*f, w.WorldToScreenX(0), w.WorldToScreenY(0), 750, static_cast<float>(s.Phase[1] + 6.2831853),
+                        0, 1, 1, 200, 10);
+  ASSERT_NE(figure(), vectors);
+  window.Timer1()->setEnabled(true);
+  window.Timer1()->tick();
+  EXPECT_EQ(window.clock.ElapsedMs, 100);
+  EXPECT_EQ(window.ClockLabel()->text(), "time: t = 0.0 s");
+  EXPECT_EQ(figure(), vectors);
+  window.Timer1()->tick();
+  EXPECT_FLOAT_EQ(s.Angle[2], 0.314159265f);
+  EXPECT_EQ(window.ClockLabel()->text(), "time: t = 0.1 s");
+}
+
+// The traced-waveform animation as its page starts it.
+void startTraced(waveform::FrmMain& w, float amplitude, float omega, float phase) {
+  w.ShowClockFrame(2);
+  w.figurePage()->setAutoRedraw(true);
+  w.figurePage()->Cls();
+  w.DrawPhasorAxes();
+  w.phasors.Amplitude[1] = amplitude;
+  w.phasors.AngularVelocity[1] = omega;
+  w.phasors.Phase[1] = phase;
+  w.clock.ElapsedMs = 0;
+  w.clock.TimerIntervalMs = waveform::TimerInterval(314.159265 / omega);
+  w.state().PageMode = 5;
+  w.startTracedAnimation(w.clock.TimerIntervalMs);
+}
+
+void drawTracedVector(waveform::FrmMain& w, float amplitude, float angle) {
+  platform::PictureBox* f = w.figurePage();
+  const float cx = w.X(6), cy = w.Y(14);
+  const float tx = static_cast<float>(cx + 200.0 * amplitude * std::cos(angle));
+  const float ty = static_cast<float>(cy - 200.0 * amplitude * std::sin(angle));
+  f->DrawMode = platform::kDrawModeXorPen;
+  lessons::DrawArrow(*f, cx, cy, tx, ty, 2, 150, 10);
+  f->Line(tx, cy, tx, ty, 6);
+  f->DrawMode = platform::kDrawModeCopyPen;
+}
+
+TEST_F(LessonFixture, TracedWaveformRunsToItsEndLeavingOnlyTheLastVector) {
+  startLesson(1);
+  window.ShowClockFrame(2);
+  window.DrawPhasorAxes();
+  EXPECT_FLOAT_EQ(window.X(6), 1600);
+  EXPECT_FLOAT_EQ(window.Y(14), 1700);
+  EXPECT_EQ(window.clock.EndTime, 6);
+  platform::PictureBox* f = window.figurePage();
+  const QImage grid = region(figure(), f, 0, 0, 4785, 3000);
+  startTraced(window, 4, 3.14159265f, 0.5f);
+  drawTracedVector(window, 4, 0.5f);
+  EXPECT_TRUE(window.cmdPause()->isVisible());
+  EXPECT_FALSE(window.cmdOKLesson()->isEnabled());
+  EXPECT_EQ(window.Timer1()->Interval(), 100);
+  // Pause, a stray tick that cannot come, then Play: no gap.
+  for (int i = 0; i < 10; ++i) window.Timer1()->tick();
+  window.cmdPause_Click();
+  EXPECT_EQ(window.cmdPause()->text(), "Play");
+  EXPECT_FALSE(window.Timer1()->tick());
+  window.cmdPause_Click();
+  EXPECT_EQ(window.cmdPause()->text(), "Pause");
+  EXPECT_EQ(runAnimation() + 10, 60);
+  EXPECT_EQ(window.ClockLabel()->text(), "time: t = 6.0 s");
+  EXPECT_FLOAT_EQ(window.trace.NewX, 4000);
+  EXPECT_FALSE(window.Timer1()->Enabled());
+  EXPECT_FALSE(window.cmdPause()->isVisible());
+  EXPECT_TRUE(window.cmdOKLesson()->isEnabled());
+  EXPECT_EQ(window.focusWidget(), window.cmdOKLesson());
+  // Only the last vector is left on the grid: removing it gives the bare grid.
+  const QImage end = figure();
+  drawTracedVector(window, 4, window.phasors.Angle[1]);
+  EXPECT_EQ(region(figure(), f, 0, 0, 4785, 3000), grid);
+  // The traced wave is there, in colour 9, under the grid.
+  EXPECT_GT(countColour(region(end, f, 400, 3300, 4000, 5700), 9), 200);
+}
+
+TEST_F(LessonFixture, PauseAcceptsOnlyItsExactCaption) {
+  startLesson(1);
+  window.cmdPause()->setText(QStringLiteral("pause"));
+  window.cmdPause_Click();
+  EXPECT_EQ(window.cmdPause()->text(), "Pause");
+  EXPECT_TRUE(window.Timer1()->Enabled());
+}
+
+TEST_F(LessonFixture, ClockFrameShowsOnlyForOne) {
+  startLesson(1);
+  for (int16_t flag : {1, 0, 2}) {
+    window.figurePage()->Line(0, 0, 4000, 4000, 12);
+    window.ShowClockFrame(flag);
+    EXPECT_EQ(window.ClockFrame()->isVisible(), flag == 1) << flag;
+    EXPECT_EQ(window.controlGrid()->isVisible(), flag == 1) << flag;
+    EXPECT_EQ(countColour(figure(), 12), 0) << flag;
+  }
+}
+
+TEST_F(LessonFixture, AMatchBlinksNineTicksAndAPageResetEndsTheBlink) {
+  startLesson(1);
+  waveform::PhasorSet& s = window.phasors;
+  s.Amplitude[1] = s.Amplitude[2] = 2;
+  s.AngularVelocity[1] = s.AngularVelocity[2] = 1;
+  s.Phase[1] = s.Phase[2] = 0;
+  window.DrawWaveformAxes();
+  window.figurePage()->setAutoRedraw(false);
+  window.state().PageMode = 6;
+  window.RedrawWaveformDisplay();
+  ASSERT_TRUE(window.Timer2()->Enabled());
+  for (int tick = 1; tick <= 9; ++tick) {
+    ASSERT_TRUE(window.Timer2()->tick());
+    EXPECT_EQ(window.Label4()->isVisible(), tick % 2 == 1) << tick;
+  }
+  EXPECT_FALSE(window.Timer2()->Enabled());
+  EXPECT_EQ(window.BlinkCount, 0);
+  // Off by 0.5 in A: no blink.
+  window.Label4()->hide();
+  s.Amplitude[1] = 2.5f;
+  window.RedrawWaveformDisplay();
+  EXPECT_FALSE(window.Timer2()->Enabled());
+  // A blink cut short by a new page does not show on it.
+  s.Amplitude[1] = 2;
+  window.RedrawWaveformDisplay();
+  window.Timer2()->tick();
+  window.Timer2()->tick();
+  click(window.cmdNext());
+  EXPECT_FALSE(window.Label4()->isVisible());
+  EXPECT_FALSE(window.Timer2()->tick());
+  EXPECT_EQ(window.BlinkCount, 0);
+}
+
+TEST_F(LessonFixture, RateBarsActOnlyForTheBarWithTheFocus) {
+  startLesson(1);
+  // No rate bar has had the focus: moving one changes nothing.
+  window.W()->setValue(50);
+  EXPECT_EQ(window.lblW()->text(), "0.785 rads/s");
+  emit window.W()->GotFocus();
+  window.W()->setValue(8);
+  EXPECT_EQ(window.lblW()->text(), "0.8 rads/s");
+  EXPECT_EQ(window.lblT()->text(), "T = 7.9 s");
+  EXPECT_EQ(window.Freq()->Value(), 1);
+  EXPECT_EQ(window.Period()->Value(), 78);
+  // Writing another rate bar while W is the active one does nothing.
+  window.Period()->setValue(20);
+  EXPECT_EQ(window.lblT()->text(), "T = 7.9 s");
+  // A page's preset leaves labels and vectors alone.
+  const float omega = window.phasors.AngularVelocity[1];
+  window.presetBars([&] { window.W()->setValue(100); });
+  EXPECT_EQ(window.phasors.AngularVelocity[1], omega);
+  EXPECT_EQ(window.lblW()->text(), "0.8 rads/s");
+  window.Phi()->setValue(-7);
+  EXPECT_FLOAT_EQ(window.phasors.Phase[1], -0.6108652f);
+  EXPECT_EQ(window.lblPhi(0)->text(), "-0.61  rads");
+  EXPECT_EQ(window.lblPhi(1)->text(), "or -35  degs");
+  window.Amp()->setValue(25);
+  EXPECT_EQ(window.lblA()->text(), "A = 2.5");
+}
+
+TEST_F(CommaLessons, BarLabelsAndClockUseTheDecimalComma) {
+  startLesson(1);
+  emit window.Period()->GotFocus();
+  window.Period()->setValue(20);
+  EXPECT_EQ(window.lblT()->text(), "T = 2,0 s");
+  EXPECT_EQ(window.lblW()->text(), "3,1 rads/s");
+  window.DrawPhasorAxes();
+  EXPECT_EQ(window.ClockLabel()->text(), "time: t = 0,0 s");
+}
+
+// Pages of each lesson, written for a look by eye when asked for.
+TEST_F(LessonFixture, LessonScreenshots) {
+  const QByteArray dir = qgetenv("TM_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set TM_SCREENSHOT_DIR to save screenshots";
+  const QByteArray only = qgetenv("TM_SCREENSHOT_LESSON");
+  for (int lesson = 1; lesson <= 19; ++lesson) {
+    if (!only.isEmpty() && only.toInt() != lesson) continue;
+    startLesson(lesson);
+    const int16_t first = window.state().StepNumber;
+    for (int page = 0; page < 24; ++page) {
+      const QString name = QStringLiteral("%1/page-%2.png").arg(QString::fromLocal8Bit(dir)).arg(window.ScriptNumber());
+      if (window.Timer1()->Enabled()) runAnimation(window.cmdOKLesson()->isEnabled() ? 30 : 100000);
+      window.grab().save(name);
+      if (window.state().StepNumber / 100 != lesson || window.state().StepNumber < first) break;
+      const QString before = window.ScriptNumber();
+      ok();
+      if (window.ScriptNumber() == before) break;
+    }
+  }
+}
+
+}  // namespace
