@@ -100,7 +100,7 @@ void FrmMain::Phi_Change() {
   if (mode == 4) {
     // Once the clock runs the vectors have left the phase position: the bar
     // must not redraw over them.
-    if (timer1_->Enabled() || clock.ElapsedMs != 0) return;
+    if (timer1_->Enabled()) return;
     drawMode4Items(phi0);
     drawMode4Items(phasors.Phase[1]);
   } else if (mode == 5) {

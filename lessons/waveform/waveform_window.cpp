@@ -363,7 +363,9 @@ void FrmMain::buildBarPanels() {
   for (QLabel* l : {lblW_, lblF_, lblT_}) l->setFixedWidth(twipsToPx(1200));
 
   pict7_ = makePanel(text, "Pict7", 1455, 2175);
-  panelLabel(pict7_, QStringLiteral("length A"), 330, 60);
+  QLabel* ampCaption = panelLabel(pict7_, QStringLiteral("amplitude A"), 240, 60);
+  ampCaption->setObjectName(QStringLiteral("Label6_11"));
+  ampCaption->setText(QStringLiteral("length A"));
   Amp_ = makeBar(pict7_, "Amp", 600, 330, 60, 5, 5, 10, 40);
   panelLabel(pict7_, QStringLiteral("6"), 930, 330);
   panelLabel(pict7_, QStringLiteral("3"), 930, 1000);
@@ -447,6 +449,8 @@ void FrmMain::buildInputPanels() {
   // The example boxes' edits mean nothing until OK reads them: the mode is left alone.
 }
 
+QLabel* FrmMain::Label6_11() const { return pict7_->findChild<QLabel*>(QStringLiteral("Label6_11")); }
+
 platform::PictureBox* FrmMain::Pict(int index) const {
   switch (index) {
     case 3:
@@ -483,6 +487,8 @@ void FrmMain::placeFigureControls() {
   pict6_->PaintPicture(HandPicture().scaled(pict6_->size()), 0, 0);
   figure->placeChild(label4_, 1560, 840, 2610, 825);
   figure->placeChild(clockFrame_, clockAt_.x(), clockAt_.y(), 1695, 855);
+  clockLabel_->setGeometry(twipsToPx(240), twipsToPx(360) * clockFrame_->height() / twipsToPx(855) - 4,
+                           std::max(1, clockFrame_->width() - twipsToPx(240) - 4), twipsToPx(240) + 2);
   if (QLabel* i7 = image1_(7)) figure->placeChild(i7, 2260, 2950, 480, 480);
   if (QLabel* i9 = image1_(9)) figure->placeChild(i9, i9->property("left").isValid() ? i9->property("left").toDouble() : 3620,
                                                    i9->property("top").isValid() ? i9->property("top").toDouble() : 2100, 480, 480);

@@ -107,6 +107,7 @@ class FrmMain : public lessons::LessonWindow {
   QLabel* lblF() const { return lblF_; }
   QLabel* lblT() const { return lblT_; }
   QLabel* lblA() const { return lblA_; }
+  QLabel* Label6_11() const;  // the caption of the amplitude panel
   QLabel* lblPhi(int i) const { return lblPhi_.at(static_cast<size_t>(i)); }
   QLineEdit* Text1() const { return text1_; }
   QWidget* picOption0() const { return picOption0_; }

@@ -96,6 +96,13 @@ int16_t TimerInterval(double ms) {
   return static_cast<int16_t>(rounded < 1 ? 1 : rounded);
 }
 
+QString LeadLagSentence(int phiBarValue) {
+  const QString word = phiBarValue >= 0 ? QStringLiteral("lead ") : QStringLiteral("lag behind ");
+  return QStringLiteral("Notice that because both vectors have the same angular velocity, the green vector will ") +
+         word + QStringLiteral("the red vector by ") + QString::number(std::abs(phiBarValue * 5)) +
+         QStringLiteral("@ho@h for all time.");
+}
+
 ArcsineSolution SolveArcsine(float v, bool degrees) {
   ArcsineSolution s;
   if (std::fabs(v) > 1.0f) {

@@ -58,6 +58,9 @@ int16_t DisplaySegments(float angularVelocity);
 // timer at 0 ms would never tick and the page would never end).
 int16_t TimerInterval(double ms);
 
+// Lesson 6's sentence on the two vectors for a phase bar value (5 degrees a step).
+QString LeadLagSentence(int phiBarValue);
+
 // The solutions of sin(theta) = v, by the calculator's principal value.
 struct ArcsineSolution {
   bool none = false;    // |v| > 1

@@ -161,6 +161,12 @@ TEST(Arcsine, ValuesAndTexts) {
   EXPECT_TRUE(ArcsineSolutionText("0.8", SolveArcsine(0.8f, true), true).second.contains(QChar(215)));
 }
 
+TEST(PhaseLesson, LeadOrLagByTheBarsDegrees) {
+  EXPECT_TRUE(LeadLagSentence(0).endsWith("will lead the red vector by 0@ho@h for all time."));
+  EXPECT_TRUE(LeadLagSentence(-36).endsWith("will lag behind the red vector by 180@ho@h for all time."));
+  EXPECT_TRUE(LeadLagSentence(7).contains("lead the red vector by 35@ho@h"));
+}
+
 TEST(LevelTimes, TheLessonExampleAndItsEdges) {
   const LevelTimes t = WaveformLevelTimes(4.5f, 2.5f, static_cast<float>(-6.2831853 / 3), -2.25f, 6);
   ASSERT_TRUE(t.reached);

@@ -386,6 +386,137 @@ TEST_F(CommaLessons, BarLabelsAndClockUseTheDecimalComma) {
   EXPECT_EQ(window.ClockLabel()->text(), "time: t = 0,0 s");
 }
 
+TEST_F(LessonFixture, OwnArcsineExampleRefusesWhatIsNotASingleAndSolvesTheRest) {
+  startLesson(4);
+  EXPECT_EQ(window.ScriptNumber(), "4-401");
+  EXPECT_TRUE(window.Text1()->isVisible());
+  EXPECT_TRUE(window.picOption0()->isVisible());
+  for (const char* bad : {"", "abc", "1E40", "2.5.1"}) {
+    window.Text1()->setText(QString::fromLatin1(bad));
+    ok();
+    ASSERT_FALSE(fakes.messageBox.shown.empty()) << bad;
+    EXPECT_EQ(fakes.messageBox.shown.back().text, "Input error.  Try again.");
+    EXPECT_EQ(fakes.messageBox.shown.back().title, window.windowTitle());
+    EXPECT_EQ(window.ScriptNumber(), "4-401") << bad;
+    EXPECT_TRUE(window.Text1()->text().isEmpty());
+    EXPECT_TRUE(window.Text1()->isVisible());
+  }
+  const size_t messages = fakes.messageBox.shown.size();
+  window.Degrees(1)->setChecked(true);
+  window.Text1()->setText(QStringLiteral("0.8"));
+  ok();
+  EXPECT_EQ(fakes.messageBox.shown.size(), messages);
+  EXPECT_EQ(window.ScriptNumber(), "4-500");
+  EXPECT_TRUE(window.Image1(6)->isVisible());
+  EXPECT_FALSE(window.picOption0()->isVisible());
+  ok();
+  EXPECT_EQ(window.ScriptNumber(), "5-501");
+  EXPECT_FALSE(window.Text1()->isVisible());
+  EXPECT_FALSE(window.Image1(6)->isVisible());
+}
+
+TEST_F(LessonFixture, PhaseLessonWordsLeadOrLagAndFreezesTheBarWhileTheClockRuns) {
+  for (int value : {0, -36, 20}) {
+    startLesson(6);
+    ok();  // 601: the phase panel, mode 4
+    ASSERT_EQ(window.state().PageMode, 4);
+    EXPECT_TRUE(window.Pict(3)->isVisible());
+    const QImage start = figure();
+    window.Phi()->setValue(value);
+    if (value != 12) EXPECT_NE(figure(), start);
+    ok();  // 602: the clock starts
+    EXPECT_EQ(window.ScriptNumber(), "6-700");
+    EXPECT_FALSE(window.Phi()->isEnabled());
+    runAnimation(5);
+    const QImage running = figure();
+    window.Phi()->setValue(value == 0 ? 6 : 0);
+    EXPECT_EQ(figure(), running) << "the bar must not redraw over the turning vectors";
+  }
+}
+
+TEST_F(LessonFixture, LessonSevenLoopsAndItsIntervalNeverDividesByZero) {
+  startLesson(7);
+  EXPECT_EQ(window.ScriptNumber(), "7-701");
+  ok();
+  EXPECT_EQ(window.Timer1()->Interval(), 100);
+  EXPECT_FALSE(window.cmdOKLesson()->isEnabled());
+  EXPECT_EQ(runAnimation(), 60);
+  ok();  // 702
+  ok();  // 703: the panels
+  EXPECT_EQ(window.ScriptNumber(), "7-704");
+  EXPECT_TRUE(window.Pict(4)->isVisible());
+  EXPECT_EQ(window.Label6_11()->text(), "length A");
+  struct Case {
+    int freq;
+    int interval;
+  };
+  // Freq 0: omega 0; Freq 1: omega is pi/5 as a float; Freq 5: pi.
+  for (Case c : {Case{0, 500}, Case{1, 500}, Case{5, 100}}) {
+    emit window.Freq()->GotFocus();
+    window.Freq()->setValue(c.freq == 5 ? 4 : 5);
+    window.Freq()->setValue(c.freq);
+    ok();  // 704
+    EXPECT_EQ(window.Timer1()->Interval(), c.interval) << c.freq;
+    EXPECT_FALSE(window.Amp()->isEnabled());
+    runAnimation();
+    EXPECT_TRUE(window.cmdOKLesson()->isEnabled());
+    ok();  // back to 703
+    EXPECT_EQ(window.ScriptNumber(), "7-704");
+    EXPECT_TRUE(window.Amp()->isEnabled());
+  }
+  // A period of 0 would give 0 ms; the run still ticks and ends.
+  emit window.Period()->GotFocus();
+  window.Period()->setValue(0);
+  ok();
+  EXPECT_EQ(window.Timer1()->Interval(), 1);
+  EXPECT_EQ(runAnimation(), 6000);
+  click(window.cmdNext());
+  EXPECT_EQ(window.ScriptNumber(), "8-801");
+}
+
+TEST_F(LessonFixture, ExercisePresetsTheBarsAndAMatchBlinks) {
+  fakes.random.values = {0.5f, 4.5f / 28, 0.5f};  // A 3.5, row (10, 5), no shift
+  startLesson(10);
+  EXPECT_EQ(window.ScriptNumber(), "10-1100");
+  EXPECT_EQ(window.state().PageMode, 6);
+  EXPECT_EQ(window.W()->Value(), 10);
+  EXPECT_EQ(window.Freq()->Value(), 2);
+  EXPECT_EQ(window.Period()->Value(), 60);
+  EXPECT_EQ(window.Phi()->Value(), 0);
+  EXPECT_EQ(window.Amp()->Value(), 5);
+  EXPECT_EQ(window.phasors.Amplitude[1], 0.5f);
+  EXPECT_FLOAT_EQ(window.phasors.AngularVelocity[1], 3.14159265f / 3);
+  EXPECT_EQ(window.phasors.Amplitude[2], 3.5f);
+  EXPECT_FLOAT_EQ(window.phasors.AngularVelocity[2], 6.2831853f);
+  EXPECT_EQ(window.Label6_11()->text(), "amplitude A");
+  window.Amp()->setValue(35);
+  emit window.Period()->GotFocus();
+  EXPECT_FALSE(window.Timer2()->Enabled());
+  window.Period()->setValue(10);
+  EXPECT_TRUE(window.Timer2()->Enabled());
+  window.Timer2()->tick();
+  EXPECT_TRUE(window.Label4()->isVisible());
+  ok();  // lesson 11 hides the label and ends the blink
+  EXPECT_EQ(window.ScriptNumber(), "11-1101");
+  EXPECT_FALSE(window.Label4()->isVisible());
+  EXPECT_FALSE(window.Timer2()->Enabled());
+}
+
+TEST_F(LessonFixture, QuarterLinesOfTheBoxesVanishOnTheNextPage) {
+  startLesson(11);
+  const QImage axes = figure();
+  ok();  // 1101: box, dots, quarter lines
+  ok();  // 1102: lines removed, reference cycle
+  ok();  // 1103
+  ok();  // 1104
+  ok();  // 1105: only the axes and the finished waveform
+  const QImage done = figure();
+  // Nothing grey is left of the construction.
+  EXPECT_EQ(countColour(done, 8), countColour(axes, 8));
+  EXPECT_GT(countColour(done, 1), 100);
+  EXPECT_EQ(window.ScriptNumber(), "11-1200");
+}
+
 // Pages of each lesson, written for a look by eye when asked for.
 TEST_F(LessonFixture, LessonScreenshots) {
   const QByteArray dir = qgetenv("TM_SCREENSHOT_DIR");

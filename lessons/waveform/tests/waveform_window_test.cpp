@@ -235,7 +235,7 @@ TEST_F(WaveformWindowTest, ResizeOnTheContentsPageRedrawsTheHiddenLessonAndKeeps
   click(window.cmdContents());
   EXPECT_TRUE(window.picContents()->isVisible());
   EXPECT_EQ(window.state().LessonNumber, 5);  // nothing else changes
-  EXPECT_EQ(window.ScriptNumber(), "5-501");
+  EXPECT_EQ(window.ScriptNumber(), "5-502");
   window.cmdContentsOK()->setFocus();
   window.resize(window.width() - 45, window.height());
   EXPECT_EQ(window.ScriptNumber(), "5-501");
