@@ -131,16 +131,28 @@ QImage harmonicFormulas() {
   QImage img = blank(169, 162);
   QPainter p(&img);
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.setFont(serif(12, true));
   const struct {
     int colour;
-    const char* text;
-  } lines[] = {{1, "y1 = 3.82 sin (2.09 t)"}, {2, "y3 = 1.27 sin (6.28 t)"}, {5, "y5 = 0.76 sin (10.5 t)"}};
-  int top = 20;
+    const char* name;
+    int n;
+  } lines[] = {{1, "blue", 1}, {2, "green", 3}, {5, "purple", 5}};
+  int top = 22;
   for (const auto& l : lines) {
     p.setPen(platform::paletteColor(l.colour));
-    p.drawText(QPointF(4, top), QString::fromLatin1(l.text));
-    top += 56;
+    p.setFont(serif(11, true));
+    p.drawText(QPointF(2, top), QStringLiteral("y"));
+    p.setFont(serif(7, true));
+    p.drawText(QPointF(9, top + 4), QString::fromLatin1(l.name));
+    p.setFont(serif(11));
+    const QString rhs = QStringLiteral("= 12/(%1π) sin").arg(l.n);
+    p.drawText(QPointF(44, top), rhs);
+    p.drawText(QPointF(22, top + 20), QStringLiteral("(%1 · 2π/3 · ").arg(l.n));
+    p.setFont(serif(11, true));
+    const int x = 22 + p.fontMetrics().horizontalAdvance(QStringLiteral("(%1 · 2π/3 · ").arg(l.n)) + 2;
+    p.drawText(QPointF(x, top + 20), QStringLiteral("t"));
+    p.setFont(serif(11));
+    p.drawText(QPointF(x + 6, top + 20), QStringLiteral(")"));
+    top += 54;
   }
   return img;
 }

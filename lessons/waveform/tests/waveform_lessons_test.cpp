@@ -517,6 +517,250 @@ TEST_F(LessonFixture, QuarterLinesOfTheBoxesVanishOnTheNextPage) {
   EXPECT_EQ(window.ScriptNumber(), "11-1200");
 }
 
+void setBoxes(waveform::FrmMain& w, const char* a, const char* om, const char* phi, const char* y) {
+  w.AVal()->setText(QString::fromUtf8(a));
+  w.WVal()->setText(QString::fromUtf8(om));
+  w.PhiVal()->setText(QString::fromUtf8(phi));
+  w.YVal()->setText(QString::fromUtf8(y));
+}
+
+// OK until the indicator shows the step, at most a page limit.
+void okUntil(LessonFixture& t, waveform::FrmMain& w, int16_t step) {
+  for (int i = 0; i < 40 && w.state().StepNumber != step; ++i) {
+    if (w.Timer1()->Enabled() && !w.cmdOKLesson()->isEnabled()) t.runAnimation();
+    t.ok();
+  }
+  ASSERT_EQ(w.state().StepNumber, step);
+}
+
+TEST_F(LessonFixture, SolvingForTimeWithTheExampleUnchanged) {
+  startLesson(12);
+  EXPECT_TRUE(window.Pict(5)->isVisible());
+  EXPECT_FLOAT_EQ(window.phasors.Phase[1], -2.0943952f);
+  ok();
+  EXPECT_EQ(window.ScriptNumber(), "12-1203");
+  EXPECT_FALSE(window.Pict(5)->isVisible());
+  EXPECT_FLOAT_EQ(window.phasors.Phase[1], -2.09f);  // read back from the box
+  EXPECT_EQ(window.PhaseTextRad, " @g-@g 2.09");
+  okUntil(*this, window, 1208);
+  EXPECT_EQ(lessons::FormatValue4(window.phasors.AngularVelocity[2]), "3.665");
+  EXPECT_EQ(lessons::FormatValue4(window.phasors.AngularVelocity[3]), "5.76");
+  EXPECT_EQ(window.RatioText, "-0.5000");
+  okUntil(*this, window, 1300);
+  EXPECT_EQ(window.UpperNText, "0");
+  EXPECT_EQ(window.LowerNText, "@g-@g1");
+  EXPECT_EQ(lessons::FormatValue4(window.phasors.AngularVelocity[2] / 2.5), "2.302");
+  EXPECT_EQ(lessons::FormatValue4(window.phasors.AngularVelocity[3] / 2.5), "0.6266");
+  // Brace copies stay until lesson 13 starts.
+  EXPECT_GT(window.LastImageIndex, 14);
+  ok();
+  EXPECT_EQ(window.LastImageIndex, 14);
+  EXPECT_EQ(window.ScriptNumber(), "13-1301");
+}
+
+TEST_F(LessonFixture, SolvingForTimeChecksTheBoxes) {
+  struct Case {
+    const char* a;
+    const char* om;
+    const char* phi;
+    const char* y;
+    bool degrees;
+    int16_t next;  // 1201: refused
+  };
+  const Case cases[] = {
+      {"4.50", "2.5", "-2.09", "-2.25", false, 1203},  // 4.50 reads as the example
+      {"4.5", "2.5", "-2.09", "-2.25", true, 1202},    // the phase now in degrees
+      {"4.5", "2.5", "180", "-2.25", true, 1202},      // 180 degrees is pi as a float
+      {"4.5", "2.5", "181", "-2.25", true, 1201},
+      {"4.5", "abc", "-2.09", "", false, 1201},
+      {"1E40", "2.5", "-2.09", "-2.25", false, 1201},  // not a 32-bit float
+      {"4.5", "0", "-2.09", "-2.25", false, 1201},
+      {"2", "2.5", "1", "-2.25", false, 1201},         // the waveform never reaches y
+      {"4", "1e-39", "1", "2", false, 1201},           // no axis scale fits two periods
+      {"4", "2", "0", "2", false, 1203},
+  };
+  for (const Case& c : cases) {
+    startLesson(12);
+    setBoxes(window, c.a, c.om, c.phi, c.y);
+    window.PhiDegs()->setChecked(c.degrees);
+    const float before = window.phasors.Amplitude[1];
+    ok();
+    SCOPED_TRACE(std::string(c.a) + " " + c.om + " " + c.phi + " " + c.y);
+    EXPECT_EQ(window.state().StepNumber, c.next);
+    EXPECT_EQ(window.Pict(5)->isVisible(), c.next == 1201);
+    if (std::string(c.a) == "4.50") EXPECT_EQ(window.AVal()->text(), "4.5");
+    if (std::string(c.om) == "abc") EXPECT_EQ(window.phasors.Amplitude[1], before) << "nothing read";
+    if (c.degrees && c.next == 1202 && std::string(c.phi) == "-2.09")
+      EXPECT_EQ(window.PhaseTextRad, " @g-@g 0.03648");
+  }
+  // A phase of 0 skips both phase steps.
+  startLesson(12);
+  setBoxes(window, "4", "2", "0", "2");
+  ok();
+  okUntil(*this, window, 1208);
+  ok();
+  EXPECT_EQ(window.state().StepNumber, 1210);  // 1208 leads to 1210
+  EXPECT_TRUE(window.PhaseTextRad.isEmpty());
+}
+
+TEST_F(CommaLessons, SolvingForTimeExampleInTheCommaForm) {
+  startLesson(12);
+  EXPECT_EQ(window.AVal()->text(), "4,5");
+  EXPECT_EQ(window.PhiVal()->text(), "-2,09");
+  ok();
+  EXPECT_EQ(window.ScriptNumber(), "12-1203");
+  EXPECT_EQ(window.PhaseTextRad, " @g-@g 2,09");
+  okUntil(*this, window, 1300);
+  EXPECT_EQ(lessons::FormatValue4(window.phasors.AngularVelocity[3] / 2.5), "0,6266");
+}
+
+TEST_F(LessonFixture, AdditionLessonsTimeTheirClocks) {
+  struct Case {
+    int lesson;
+    int interval;
+    int16_t step;
+    int32_t start;
+  };
+  for (Case c : {Case{15, 50, 50, 0}, Case{16, 60, 30, 0}, Case{17, 50, 50, 200}, Case{18, 100, 100, 0}}) {
+    startLesson(c.lesson);
+    EXPECT_EQ(window.clock.TimerIntervalMs, c.step) << c.lesson;
+    EXPECT_EQ(window.clock.ElapsedMs, c.start) << c.lesson;
+    if (c.lesson == 17) EXPECT_EQ(window.ClockLabel()->text(), "time: t = 0.2 s");
+    ok();
+    EXPECT_EQ(window.Timer1()->Interval(), c.interval) << c.lesson;
+    EXPECT_FALSE(window.cmdOKLesson()->isEnabled());
+    EXPECT_TRUE(window.cmdPause()->isVisible());
+    const int ticks = runAnimation();
+    EXPECT_EQ(ticks, (6000 - c.start + c.step - 1) / c.step) << c.lesson;
+    EXPECT_EQ(window.ClockLabel()->text(), "time: t = 6.0 s");
+    EXPECT_TRUE(window.cmdOKLesson()->isEnabled());
+  }
+}
+
+TEST_F(LessonFixture, StillPictureOfTwoVectorsEndsAtTheirSum) {
+  startLesson(14);
+  const waveform::PhasorSet& s = window.phasors;
+  EXPECT_NEAR(1600 + 200 * s.TipX[3], 2330, 0.5);
+  EXPECT_NEAR(1700 - 200 * s.TipY[3], 808, 0.5);
+}
+
+TEST_F(LessonFixture, OwnAdditionWithTheStartValues) {
+  startLesson(19);
+  EXPECT_FALSE(window.cmdNext()->isEnabled());
+  EXPECT_TRUE(window.Pict(8)->isVisible());
+  EXPECT_EQ(window.PhaseText1, " + 50@ho@h");
+  ok();
+  EXPECT_EQ(window.ScriptNumber(), "19-1902");
+  EXPECT_EQ(window.PhaseText1, "50@ho@h");
+  EXPECT_FALSE(window.Pict(8)->isVisible());
+  ok();
+  const waveform::PhasorSet& s = window.phasors;
+  const char* tips[] = {"2.25", "2.681", "-2.349", "0.8551", "-0.09947", "3.536"};
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(lessons::FormatValue4(s.TipX[k]), tips[2 * k - 2]) << k;
+    EXPECT_EQ(lessons::FormatValue4(s.TipY[k]), tips[2 * k - 1]) << k;
+  }
+  EXPECT_EQ(lessons::FormatValue3(s.Amplitude[3]), "3.54");
+  EXPECT_EQ(window.SumPhaseText, "91.6");
+  EXPECT_EQ(window.SumPhaseJoin, " + ");
+  EXPECT_EQ(window.SumDegreeMark, "@ho@h");
+  ok();
+  ok();
+  EXPECT_EQ(window.A1Val()->text(), "3.538");
+  EXPECT_EQ(window.Phi1Val()->text(), "91.61");
+  ok();
+  EXPECT_EQ(window.ScriptNumber(), "19-1905");
+  EXPECT_FALSE(window.cmdOKLesson()->isEnabled());
+  // Run again: the resultant is the first waveform now.
+  click(window.cmdContents());
+  click(window.cmdContentsOK());
+  EXPECT_EQ(window.PhaseText1, " + 91.61@ho@h");
+}
+
+TEST_F(LessonFixture, OwnAdditionChecksTheBoxes) {
+  struct Case {
+    const char* a1;
+    const char* a2;
+    const char* p1;
+    const char* p2;
+    bool radians;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"3.5", "2.5", "180", "-180", false, true}, {"3.5", "2.5", "180.5", "0", false, false},
+      {"3.5", "2.5", "3.14", "-3.14", true, true}, {"3.5", "2.5", "3.2", "0", true, false},
+      {"0", "2.5", "50", "160", false, false},     {"abc", "-1", "50", "160", false, false},
+      {"3.5", "2.5", "50", "x", true, false},      {"1E39", "2.5", "50", "160", false, false},
+      {"3E38", "3E38", "0", "0", false, false},  // the sum would not fit a 32-bit float
+  };
+  for (const Case& c : cases) {
+    startLesson(19);
+    window.A1Val()->setText(QString::fromLatin1(c.a1));
+    window.A2Val()->setText(QString::fromLatin1(c.a2));
+    window.Phi1Val()->setText(QString::fromLatin1(c.p1));
+    window.Phi2Val()->setText(QString::fromLatin1(c.p2));
+    (c.radians ? window.PhiRad() : window.PhiDeg())->setChecked(true);
+    ok();
+    SCOPED_TRACE(std::string(c.a1) + " " + c.a2 + " " + c.p1 + " " + c.p2);
+    EXPECT_EQ(window.state().StepNumber, c.accepted ? 1902 : 1901);
+    EXPECT_EQ(window.Pict(8)->isVisible(), !c.accepted);
+  }
+}
+
+TEST_F(LessonFixture, OwnAdditionOfCancellingPhasorsIsZeroAtAngleZero) {
+  startLesson(19);
+  window.A1Val()->setText(QStringLiteral("2.5"));
+  window.A2Val()->setText(QStringLiteral("2.5"));
+  window.Phi1Val()->setText(QStringLiteral("0"));
+  window.Phi2Val()->setText(QStringLiteral("180"));
+  window.PhiDeg()->setChecked(true);
+  ok();
+  ok();
+  EXPECT_EQ(window.phasors.Amplitude[3], 0);
+  EXPECT_EQ(window.phasors.Phase[3], 0);
+  EXPECT_EQ(window.SumPhaseText, "0");
+  EXPECT_EQ(window.SumPhaseJoin, " + ");
+  ok();
+  ok();
+  EXPECT_EQ(window.A1Val()->text(), "0");
+  EXPECT_EQ(window.Phi1Val()->text(), "0");
+}
+
+// The whole tutorial with OK from lesson 1: each animation run to its end,
+// the inputs answered, lesson 7 left with Next.
+void walkTheTutorial(LessonFixture& t, waveform::FrmMain& w) {
+  t.startLesson(1);
+  QStringList chain{w.ScriptNumber()};
+  for (int clicks = 0; clicks < 400; ++clicks) {
+    const int16_t step = w.state().StepNumber;
+    if (step == 1905 && !w.cmdOKLesson()->isEnabled()) break;
+    if (w.Timer1()->Enabled() && !w.cmdOKLesson()->isEnabled()) t.runAnimation();
+    if (step == 401) w.Text1()->setText(lessons::ToLocalDecimal(QStringLiteral("-0.65")));
+    if (step == 703 && chain.count(QStringLiteral("7-703")) >= 2) {
+      // The loop of lesson 7 has no way out by OK.
+      t.click(w.cmdNext());
+    } else {
+      t.ok();
+    }
+    chain << w.ScriptNumber();
+  }
+  EXPECT_TRUE(t.fakes.messageBox.shown.empty());
+  const char* milestones[] = {"1-101", "1-200", "2-201", "3-317", "3-400", "4-401", "4-500", "5-501", "6-601",
+                              "7-701", "7-703", "7-704", "8-801", "9-901", "10-1100", "11-1101", "12-1201",
+                              "12-1203", "13-1301", "14-1401", "15-1501", "17-1702", "18-1801", "19-1901",
+                              "19-1902", "19-1905"};
+  for (const char* m : milestones) EXPECT_TRUE(chain.contains(QString::fromLatin1(m))) << m;
+  EXPECT_EQ(chain.last(), "19-1905");
+  // Lesson 7 alternates between its last two pages.
+  const int first704 = static_cast<int>(chain.indexOf(QStringLiteral("7-704")));
+  ASSERT_GE(first704, 0);
+  EXPECT_EQ(chain.at(first704 + 1), "7-703");
+  EXPECT_EQ(chain.at(first704 + 2), "8-801");
+}
+
+TEST_F(LessonFixture, TheWholeTutorialWithOk) { walkTheTutorial(*this, window); }
+TEST_F(CommaLessons, TheWholeTutorialWithOk) { walkTheTutorial(*this, window); }
+
 // Pages of each lesson, written for a look by eye when asked for.
 TEST_F(LessonFixture, LessonScreenshots) {
   const QByteArray dir = qgetenv("TM_SCREENSHOT_DIR");

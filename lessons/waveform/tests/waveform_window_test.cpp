@@ -120,10 +120,10 @@ TEST_F(WaveformWindowTest, PreviousAndNextEnablingAtTheEnds) {
   startLesson(19);
   EXPECT_FALSE(window.cmdNext()->isEnabled());
   EXPECT_TRUE(window.cmdPrev()->isEnabled());
-  EXPECT_EQ(window.state().StepNumber, 1900);
+  EXPECT_EQ(window.state().StepNumber, 1901);
   click(window.cmdPrev());
   EXPECT_EQ(window.state().LessonNumber, 18);
-  EXPECT_EQ(window.state().StepNumber, 1800);
+  EXPECT_EQ(window.state().StepNumber, 1801);
   EXPECT_TRUE(window.cmdNext()->isEnabled());
   EXPECT_TRUE(window.optLesson(18)->isChecked());
   EXPECT_EQ(window.focusWidget(), window.cmdOKLesson());
@@ -146,7 +146,7 @@ TEST_F(WaveformWindowTest, DoubleClickOnAnEntryStartsIt) {
   QTest::mouseDClick(window.optLesson(12), Qt::LeftButton);
   EXPECT_TRUE(window.optLesson(12)->isChecked());
   EXPECT_EQ(window.state().LessonNumber, 12);
-  EXPECT_EQ(window.ScriptNumber(), "12-1200");
+  EXPECT_EQ(window.ScriptNumber(), "12-1201");
   EXPECT_TRUE(window.lessonPage()->isVisible());
 }
 
