@@ -65,6 +65,18 @@ void WalkScriptA(LessonFixture& t, waveform::FrmMain& w, bool comma) {
     }
     Q_UNUSED(shown);
   }
+  // Previous and the contents page open a lesson at its first page.
+  t.click(w.cmdPrev());
+  EXPECT_EQ(w.ScriptNumber(), "2-201");
+  EXPECT_EQ(w.state().PageMode, 1);
+  t.click(w.cmdNext());
+  EXPECT_EQ(w.ScriptNumber(), "3-301");
+  EXPECT_FALSE(w.Image1(comma ? 11 : 1)->isVisible());
+  t.click(w.cmdContents());
+  w.optLesson(1)->setChecked(true);
+  t.click(w.cmdContentsOK());
+  EXPECT_EQ(w.ScriptNumber(), "1-101");
+  EXPECT_EQ(w.state().PageMode, 0);
 }
 
 }  // namespace waveform::testing
@@ -766,6 +778,9 @@ TEST_F(LessonFixture, LessonScreenshots) {
   const QByteArray dir = qgetenv("TM_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "set TM_SCREENSHOT_DIR to save screenshots";
   const QByteArray only = qgetenv("TM_SCREENSHOT_LESSON");
+  // TM_SCREENSHOT_SCALE=2 looks at the pages in a window twice the design size.
+  const int scale = qEnvironmentVariableIntValue("TM_SCREENSHOT_SCALE");
+  if (scale > 1) window.resize(window.size() * scale);
   for (int lesson = 1; lesson <= 19; ++lesson) {
     if (!only.isEmpty() && only.toInt() != lesson) continue;
     startLesson(lesson);
@@ -776,6 +791,7 @@ TEST_F(LessonFixture, LessonScreenshots) {
       window.grab().save(name);
       if (window.state().StepNumber / 100 != lesson || window.state().StepNumber < first) break;
       const QString before = window.ScriptNumber();
+      if (window.state().StepNumber == 401) window.Text1()->setText(lessons::ToLocalDecimal(QStringLiteral("-0.65")));
       ok();
       if (window.ScriptNumber() == before) break;
     }
