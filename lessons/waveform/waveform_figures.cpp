@@ -20,8 +20,6 @@ constexpr float kPiF = 3.1415927f;
 
 QString pattern(double value, const char* p) { return platform::formatPattern(value, QLatin1String(p)); }
 bool comma() { return lessons::DecimalSeparator() == QLatin1String(","); }
-// A literal written with a point, in the locale's form.
-QString local(const char* text) { return lessons::ToLocalDecimal(QString::fromLatin1(text)); }
 
 }  // namespace
 

@@ -58,7 +58,9 @@ void WalkScriptA(LessonFixture& t, waveform::FrmMain& w, bool comma) {
       EXPECT_EQ(w.Image1(comma ? 12 : 2)->isVisible(), true);
       EXPECT_FALSE(w.Image1(comma ? 1 : 11)->isVisible());
     }
-    if (step == 313) EXPECT_FALSE(w.Image1(comma ? 11 : 1)->isVisible());
+    if (step == 313) {
+      EXPECT_FALSE(w.Image1(comma ? 11 : 1)->isVisible());
+    }
     if (step == 322) {
       EXPECT_TRUE(w.Image1(comma ? 13 : 4)->isVisible());
       EXPECT_TRUE(w.Image1(comma ? 14 : 5)->isVisible());
@@ -435,7 +437,9 @@ TEST_F(LessonFixture, PhaseLessonWordsLeadOrLagAndFreezesTheBarWhileTheClockRuns
     EXPECT_TRUE(window.Pict(3)->isVisible());
     const QImage start = figure();
     window.Phi()->setValue(value);
-    if (value != 12) EXPECT_NE(figure(), start);
+    if (value != 12) {
+      EXPECT_NE(figure(), start);
+    }
     ok();  // 602: the clock starts
     EXPECT_EQ(window.ScriptNumber(), "6-700");
     EXPECT_FALSE(window.Phi()->isEnabled());
@@ -600,10 +604,15 @@ TEST_F(LessonFixture, SolvingForTimeChecksTheBoxes) {
     SCOPED_TRACE(std::string(c.a) + " " + c.om + " " + c.phi + " " + c.y);
     EXPECT_EQ(window.state().StepNumber, c.next);
     EXPECT_EQ(window.Pict(5)->isVisible(), c.next == 1201);
-    if (std::string(c.a) == "4.50") EXPECT_EQ(window.AVal()->text(), "4.5");
-    if (std::string(c.om) == "abc") EXPECT_EQ(window.phasors.Amplitude[1], before) << "nothing read";
-    if (c.degrees && c.next == 1202 && std::string(c.phi) == "-2.09")
+    if (std::string(c.a) == "4.50") {
+      EXPECT_EQ(window.AVal()->text(), "4.5");
+    }
+    if (std::string(c.om) == "abc") {
+      EXPECT_EQ(window.phasors.Amplitude[1], before) << "nothing read";
+    }
+    if (c.degrees && c.next == 1202 && std::string(c.phi) == "-2.09") {
       EXPECT_EQ(window.PhaseTextRad, " @g-@g 0.03648");
+    }
   }
   // A phase of 0 skips both phase steps.
   startLesson(12);
@@ -637,7 +646,9 @@ TEST_F(LessonFixture, AdditionLessonsTimeTheirClocks) {
     startLesson(c.lesson);
     EXPECT_EQ(window.clock.TimerIntervalMs, c.step) << c.lesson;
     EXPECT_EQ(window.clock.ElapsedMs, c.start) << c.lesson;
-    if (c.lesson == 17) EXPECT_EQ(window.ClockLabel()->text(), "time: t = 0.2 s");
+    if (c.lesson == 17) {
+      EXPECT_EQ(window.ClockLabel()->text(), "time: t = 0.2 s");
+    }
     ok();
     EXPECT_EQ(window.Timer1()->Interval(), c.interval) << c.lesson;
     EXPECT_FALSE(window.cmdOKLesson()->isEnabled());
