@@ -68,7 +68,9 @@ class FieldReader {
 
   const QString s_;
   int pos_ = 0;
-  bool afterComma_ = false;
+  // The first field starts at the first character: a blank first line is an
+  // empty field, not a way down to the next line.
+  bool afterComma_ = true;
 };
 
 QString decode(const QByteArray& data) {
@@ -80,7 +82,9 @@ QString decode(const QByteArray& data) {
 bool readWhole(const QString& path, QByteArray& data) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
-  data = f.readAll();
+  // A system takes a few lines; a huge file picked by mistake is refused
+  // instead of filling memory.
+  data = f.read(kGjFileReadLimit);
   const bool ok = f.error() == QFileDevice::NoError;
   f.close();
   return ok;

@@ -4,9 +4,9 @@
 
 #include <QLocale>
 
-#include "truss/naming.h"
-#include "truss/settings_check.h"
-#include "truss/value_entry.h"
+#include "truss/core/naming.h"
+#include "truss/core/settings_check.h"
+#include "truss/core/value_entry.h"
 #include "truss_fixtures.h"
 
 namespace truss {

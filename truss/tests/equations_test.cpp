@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "truss/joint_equations.h"
-#include "truss/report_grids.h"
+#include "truss/core/joint_equations.h"
+#include "truss/core/report_grids.h"
 #include "truss_fixtures.h"
 
 namespace truss {

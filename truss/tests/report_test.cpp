@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "truss/report_grids.h"
+#include "truss/core/report_grids.h"
 #include "truss_fixtures.h"
 
 namespace truss {

@@ -1,8 +1,8 @@
 #pragma once
 // Small trusses that a reader can check by hand.
-#include "truss/joint_equations.h"
-#include "truss/naming.h"
-#include "truss/truss_model.h"
+#include "truss/core/joint_equations.h"
+#include "truss/core/naming.h"
+#include "truss/core/truss_model.h"
 
 namespace truss::testing {
 
