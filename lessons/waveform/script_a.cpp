@@ -109,7 +109,7 @@ void lesson1(FrmMain& w) {
         "its direction.@p@pAngles larger than 360@ho@h count more than one turn: a 720 in aerial skiing is "
         "two full turns in the air.");
     show(w, QStringLiteral(
-                "@x@b@uDegrees@u@b@p@pTwo system of units are commonly used to measure angles.@p@pIn the "
+                "@xTwo system of units are commonly used to measure angles.@p@pIn the "
                 "degree system a full turn is 360@ho@h.@p@pThis picture shows angles measured with positive "
                 "degrees.") +
                 note + QStringLiteral("@e@xThis picture shows angles measured with negative degrees.") + note);
@@ -130,7 +130,7 @@ void lesson1(FrmMain& w) {
     const QString note = QStringLiteral(
         "@p@p@p@b@uNote:@u@b@p@pFrom now on an angle written without the degree sign is in radians.");
     show(w, QStringLiteral(
-                "@x@b@uRadians@u@b@p@pIn the radian system a full turn is 2@gp@g radians, where @gp@g is "
+                "@xThe second system is the radian system: a full turn is 2@gp@g radians, where @gp@g is "
                 "approximately ") +
                 pi +
                 QStringLiteral(
