@@ -493,10 +493,11 @@ void FrmMain::ShowAdditionExample(QString& phaseText1, QString& phaseText2) {
     if (PhiDeg()->isChecked()) p += QStringLiteral("@ho@h");
     *texts[k - 1] = p;
   }
-  QString text = QStringLiteral(
-                     "@x@b@uExample:@u@b  Calculate the waveform @iy@lT@l@i  and express it in the form@p@t"
-                     "          @iy@lT@l@i = @iA@i sin (@i@gw@g t@i + @i@gj@g@i)@p@pif it is the sum@p@t"
-                     "          @iy@lT@l@i = @iy@i@l1@l + @iy@i@l2@l@p@pwhere@p@t          @iy@i@l1@l = ") +
+  const QString indent(10, QLatin1Char(' '));
+  QString text = QStringLiteral("@x@b@uExample:@u@b  Calculate the waveform @iy@lT@l@i  and express it in the form@p@p") +
+                 indent + QStringLiteral("@iy@lT@l@i = @iA@i sin (@i@gw@g t@i + @i@gj@g@i)@p@pif it is the sum@p@p") +
+                 indent + QStringLiteral("@iy@lT@l@i = @iy@i@l1@l + @iy@i@l2@l    where@p@p") + indent +
+                 QStringLiteral("@iy@i@l1@l = ") +
                  A1Val()->text() + QStringLiteral(" sin (@i@gw@g t@i") + phaseText1 +
                  QStringLiteral(")  @pand  @p                  @iy@i@l2@l = ") + A2Val()->text() +
                  QStringLiteral(" sin (@i@gw@g t@i") + phaseText2 + QStringLiteral("). ");

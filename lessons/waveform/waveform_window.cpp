@@ -435,11 +435,22 @@ void FrmMain::buildInputPanels() {
 
   pict8_ = makePanel(text, "Pict8", 4215, 2295);
   pict8_->move(0, twipsToPx(3120));
-  panelLabel(pict8_, QStringLiteral("Choose your own values:"), 240, 120, tnr, 12);
-  mixedLabel(pict8_, {{QStringLiteral("A"), tnr}, {QStringLiteral("1"), tnr}, {QStringLiteral("  ="), tnr}}, 360, 600, 12);
-  mixedLabel(pict8_, {{QStringLiteral("A"), tnr}, {QStringLiteral("2"), tnr}, {QStringLiteral("  ="), tnr}}, 360, 1080, 12);
-  mixedLabel(pict8_, {{QStringLiteral("j"), kSymbol}, {QStringLiteral("1  ="), tnr}}, 2160, 600, 12);
-  mixedLabel(pict8_, {{QStringLiteral("j"), kSymbol}, {QStringLiteral("2  ="), tnr}}, 2160, 1080, 12);
+  panelLabel(pict8_, QStringLiteral("You may choose different values:"), 240, 120, tnr, 12);
+  const QString phi = platform::symbolToUnicode(QStringLiteral("j"));
+  const struct {
+    QString text;
+    float left, top;
+  } subscripted[] = {{QStringLiteral("<i>A</i><sub>1</sub>  ="), 360, 600},
+                     {QStringLiteral("<i>A</i><sub>2</sub>  ="), 360, 1080},
+                     {QStringLiteral("<i>%1</i><sub>1</sub>  =").arg(phi), 2160, 600},
+                     {QStringLiteral("<i>%1</i><sub>2</sub>  =").arg(phi), 2160, 1080}};
+  for (const auto& l : subscripted) {
+    auto* label = new QLabel(l.text, pict8_);
+    label->setTextFormat(Qt::RichText);
+    label->setFont(platform::makeFont(tnr, 12));
+    label->adjustSize();
+    label->move(twipsToPx(l.left), twipsToPx(l.top));
+  }
   a1Val_ = makeBox(pict8_, "A1Val", 1080, 600, 735, 315);
   a2Val_ = makeBox(pict8_, "A2Val", 1080, 1080, 735, 315);
   phi1Val_ = makeBox(pict8_, "Phi1Val", 2880, 600, 855, 315);
@@ -448,12 +459,12 @@ void FrmMain::buildInputPanels() {
   a2Val_->setText(QStringLiteral("2.5"));
   phi1Val_->setText(QStringLiteral("50"));
   phi2Val_->setText(QStringLiteral("160"));
-  phiDeg_ = new QRadioButton(QStringLiteral("degrees"), pict8_);
-  phiRad_ = new QRadioButton(QStringLiteral("radians"), pict8_);
+  phiDeg_ = new QRadioButton(phi + QStringLiteral(" in degrees"), pict8_);
+  phiRad_ = new QRadioButton(phi + QStringLiteral(" in radians"), pict8_);
   phiDeg_->setObjectName(QStringLiteral("PhiDeg"));
   phiRad_->setObjectName(QStringLiteral("PhiRad"));
-  phiDeg_->setGeometry(twipsToPx(480), twipsToPx(1680), twipsToPx(1560), twipsToPx(315));
-  phiRad_->setGeometry(twipsToPx(2280), twipsToPx(1680), twipsToPx(1560), twipsToPx(315));
+  phiRad_->setGeometry(twipsToPx(480), twipsToPx(1680), twipsToPx(1680), twipsToPx(315));
+  phiDeg_->setGeometry(twipsToPx(2280), twipsToPx(1680), twipsToPx(1680), twipsToPx(315));
   phiDeg_->setChecked(true);
   for (QRadioButton* b : {phiRads_, phiDegs_, phiDeg_, phiRad_}) b->setFont(platform::makeFont(tnr, 12));
   // The example boxes' edits mean nothing until OK reads them: the mode is left alone.
