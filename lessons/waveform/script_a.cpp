@@ -248,21 +248,8 @@ void lesson2(FrmMain& w) {
   });
   w.setPageStep(A, 205, [](FrmMain& w) {
     w.figurePage()->Cls();
-    lessons::WorldWindow& ww = w.worldWindow();
+    w.DrawSineGraphPair(3);
     w.upperBand();
-    ww.XUnits = 6;
-    ww.XMin = -360;
-    ww.XUnitValue = 180;
-    w.DrawSineGraph(QStringLiteral("degs"), 3);
-    ww.XMin = -6.2831853f;
-    w.lowerBand();
-    ww.XUnits = 6;
-    ww.XUnitValue = kPiF;
-    w.DrawSineGraph(QStringLiteral("rads"), 3);
-    ww.XMin = -6.2831853f;
-    w.upperBand();
-    ww.XUnits = 6;
-    ww.XUnitValue = kPiF;
     show(w, QStringLiteral("@xThese graphs show 3 cycles of the sine curve.@p@pA calculator computes the sine of "
                            "any angle.  Check the following examples on your calculator.@p@pFinding the sine of "
                            "an angle means finding the height of the sine curve at that angle.@p"));
@@ -525,23 +512,10 @@ void lesson3(FrmMain& w) {
                 L("3.14") + QStringLiteral(" + ") + L("0.708") + QStringLiteral(" = ") + L("3.85") +
                 QStringLiteral(" rads"));
     platform::PictureBox* f = w.figurePage();
-    lessons::WorldWindow& ww = w.worldWindow();
     f->DrawStyle = platform::kDrawStyleSolid;
     f->FontTransparent = true;
     f->Cls();
-    w.upperBand();
-    ww.XUnits = 4;
-    ww.XMin = -360;
-    ww.XUnitValue = 180;
-    w.DrawSineGraph(QStringLiteral("degs"), 2);
-    ww.XMin = -6.2831853f;
-    w.lowerBand();
-    ww.XUnits = 4;
-    ww.XUnitValue = kPiF;
-    w.DrawSineGraph(QStringLiteral("rads"), 2);
-    ww.XMin = -6.2831853f;
-    ww.XUnits = 4;
-    ww.XUnitValue = kPiF;
+    w.DrawSineGraphPair(2);
     f->DrawStyle = platform::kDrawStyleDot;
     f->FontTransparent = false;
     f->FillStyle = platform::kFillSolid;

@@ -29,16 +29,6 @@ void begin(FrmMain& w, int16_t lesson) {
   w.optLesson(lesson)->setChecked(true);
 }
 
-// The world window of the rotating-vector pages: -6 to 6 on a 3000-twip square.
-void rotatingWindow(FrmMain& w) {
-  lessons::WorldWindow& ww = w.worldWindow();
-  ww.ScreenLeft = ww.ScreenTop = 840;
-  ww.ScreenRight = ww.ScreenBottom = 3840;
-  ww.XUnits = ww.YUnits = 6;
-  ww.XMin = ww.YMin = -6;
-  ww.XUnitValue = ww.YUnitValue = 2;
-}
-
 // The vector of lesson 7 about the grid's centre, drawn with the XOR pen.
 void lesson7Vector(FrmMain& w, float angle) {
   platform::PictureBox* f = w.figurePage();
@@ -50,6 +40,17 @@ void lesson7Vector(FrmMain& w, float angle) {
   lessons::DrawArrow(*f, cx, cy, tx, ty, 2, 150, 10);
   f->Line(tx, cy, tx, ty, 6);
   f->DrawMode = platform::kDrawModeCopyPen;
+}
+
+// Lesson 7's bars at their start: omega 3.1, f 0.5, T 2.0, phase 0 and A 4.
+void presetLesson7(FrmMain& w) {
+  w.presetBars([&] {
+    w.W()->setValue(31);
+    w.Freq()->setValue(5);
+    w.Period()->setValue(20);
+    w.Phi()->setValue(0);
+    w.Amp()->setValue(40);
+  });
 }
 
 void polyline(FrmMain& w, int count, const std::function<std::pair<double, double>(int)>& point, int colour = -1) {
@@ -77,22 +78,9 @@ void lesson4(FrmMain& w) {
   w.setPageStep(B, 400, [](FrmMain& w) {
     begin(w, 4);
     platform::PictureBox* f = w.figurePage();
-    lessons::WorldWindow& ww = w.worldWindow();
     f->Cls();
     f->FontTransparent = true;
-    w.upperBand();
-    ww.XUnits = 6;
-    ww.XMin = -360;
-    ww.XUnitValue = 180;
-    ww.YUnits = 4;
-    ww.YMin = -1;
-    ww.YUnitValue = 0.5f;
-    w.DrawSineGraph(QStringLiteral("degs"), 3);
-    ww.XMin = -6.2831853f;
-    w.lowerBand();
-    ww.XUnits = 6;
-    ww.XUnitValue = kPiF;
-    w.DrawSineGraph(QStringLiteral("rads"), 3);
+    w.DrawSineGraphPair(3);
     for (int i : {4, 5, 13, 14}) w.Image1(i)->hide();
     show(w, QStringLiteral("@x@b@uTry an example of your own:@u@b@p@p@b@uProblem:@u@b  Find all the angles "
                            "@gq@g for which: @p@tsin (@gq@g) = "));
@@ -141,7 +129,7 @@ void lesson5(FrmMain& w) {
     w.phasors.Amplitude[1] = 5;
     w.phasors.AngularVelocity[1] = static_cast<float>(kPi / 4);
     w.phasors.Phase[1] = 0;
-    rotatingWindow(w);
+    w.SetControlGridWindow();
     w.Timer1()->setInterval(100);
     w.state().PageMode = 3;
     w.Timer1()->setEnabled(true);
@@ -211,7 +199,7 @@ void lesson6(FrmMain& w) {
     w.ClockLabel()->setText(QStringLiteral("time: t = ") + L("0.0") + QStringLiteral(" s"));
     f->update();
     w.phasors.Phase[1] = static_cast<float>(kPi / 3);
-    rotatingWindow(w);
+    w.SetControlGridWindow();
     const float phase = w.phasors.Phase[1];
     lessons::DrawArrow(*f, w.X(0), w.Y(0), w.X(5), w.Y(0), 2, 150, 3);
     lessons::DrawArrow(*f, w.X(0), w.Y(0), w.X(static_cast<float>(5 * std::cos(phase))),
@@ -262,13 +250,7 @@ void lesson7(FrmMain& w) {
     f->setAutoRedraw(true);
     f->FillStyle = platform::kFillTransparent;
     w.ShowClockFrame(2);
-    w.presetBars([&] {
-      w.W()->setValue(31);
-      w.Freq()->setValue(5);
-      w.Period()->setValue(20);
-      w.Phi()->setValue(0);
-      w.Amp()->setValue(40);
-    });
+    presetLesson7(w);
     w.DrawPhasorAxes();
     w.phasors.Amplitude[1] = 4;
     w.phasors.AngularVelocity[1] = kPiF;
@@ -304,13 +286,7 @@ void lesson7(FrmMain& w) {
     w.lblA()->setText(QStringLiteral("A = ") + L("4.0"));
     w.lblPhi(0)->setText(QStringLiteral("0 rads"));
     w.lblPhi(1)->setText(QStringLiteral("or 0 degs"));
-    w.presetBars([&] {
-      w.W()->setValue(31);
-      w.Freq()->setValue(5);
-      w.Period()->setValue(20);
-      w.Phi()->setValue(0);
-      w.Amp()->setValue(40);
-    });
+    presetLesson7(w);
     w.phasors.Amplitude[1] = 4;
     w.phasors.AngularVelocity[1] = kPiF;
     w.phasors.Phase[1] = 0;

@@ -355,6 +355,15 @@ void FrmMain::DrawPhasorAxes() {
   f->ForeColor = 0;
 }
 
+void FrmMain::SetControlGridWindow() {
+  lessons::WorldWindow& w = worldWindow();
+  w.ScreenLeft = w.ScreenTop = 840;
+  w.ScreenRight = w.ScreenBottom = 3840;
+  w.XUnits = w.YUnits = 6;
+  w.XMin = w.YMin = -6;
+  w.XUnitValue = w.YUnitValue = 2;
+}
+
 void FrmMain::ShowClockFrame(int16_t frame) {
   figurePage()->Cls();
   const bool on = frame == 1;

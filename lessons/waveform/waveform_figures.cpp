@@ -161,6 +161,26 @@ void FrmMain::MarkSinePoint(const QString& units, float angle, const QString& an
   f->ForeColor = 0;
 }
 
+void FrmMain::DrawSineGraphPair(float periods) {
+  lessons::WorldWindow& w = worldWindow();
+  upperBand();
+  w.XUnits = 2 * periods;
+  w.XMin = -360;
+  w.XUnitValue = 180;
+  w.YUnits = 4;
+  w.YMin = -1;
+  w.YUnitValue = 0.5f;
+  DrawSineGraph(QStringLiteral("degs"), periods);
+  w.XMin = -6.2831853f;
+  lowerBand();
+  w.XUnits = 2 * periods;
+  w.XUnitValue = kPiF;
+  DrawSineGraph(QStringLiteral("rads"), periods);
+  w.XMin = -6.2831853f;
+  w.XUnits = 2 * periods;
+  w.XUnitValue = kPiF;
+}
+
 void FrmMain::upperBand() {
   worldWindow().ScreenTop = 1000;
   worldWindow().ScreenBottom = 2600;
@@ -184,26 +204,10 @@ struct ArcsineMarks {
 
 static void drawArcsineFigure(FrmMain& w, const ArcsineMarks& m, const QString& valueLabel, bool shifted) {
   platform::PictureBox* f = w.figurePage();
-  lessons::WorldWindow& ww = w.worldWindow();
   f->Cls();
   f->FontTransparent = true;
+  w.DrawSineGraphPair(3);
   w.upperBand();
-  ww.XUnits = 6;
-  ww.XMin = -360;
-  ww.XUnitValue = 180;
-  ww.YUnits = 4;
-  ww.YMin = -1;
-  ww.YUnitValue = 0.5f;
-  w.DrawSineGraph(QStringLiteral("degs"), 3);
-  ww.XMin = -6.2831853f;
-  w.lowerBand();
-  ww.XUnits = 6;
-  ww.XUnitValue = kPiF;
-  w.DrawSineGraph(QStringLiteral("rads"), 3);
-  ww.XMin = -6.2831853f;
-  w.upperBand();
-  ww.XUnits = 6;
-  ww.XUnitValue = kPiF;
   f->DrawStyle = platform::kDrawStyleDot;
   f->FontTransparent = false;
   f->FillStyle = platform::kFillSolid;

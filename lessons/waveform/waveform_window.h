@@ -153,6 +153,8 @@ class FrmMain : public lessons::LessonWindow {
   // Clears the figure page; frame 1 shows the clock and its control grid.
   void ShowClockFrame(int16_t frame);
   void DrawPhasorAxes();
+  // The world window of the first two animations: -6 to 6 on the control grid's square.
+  void SetControlGridWindow();
   void DrawTwoPhasors();
   void DrawThreePhasors();
   // Starts Timer1 for a traced-waveform page: Pause shown and focused, OK off.
@@ -166,6 +168,9 @@ class FrmMain : public lessons::LessonWindow {
   void DrawSineGraph(const QString& units, float periods);
   void MarkSinePoint(const QString& units, float angle, const QString& angleLabel, const QString& valueLabel,
                      float angleShift, float valueShift);
+  // The degree graph above the radian graph over `periods` cycles from -360
+  // degrees and -2 pi; leaves the lower band with x in radians from -2 pi.
+  void DrawSineGraphPair(float periods);
   void DrawArcsineFigure08();
   void DrawArcsineFigure065();
   void ShowArcsineSolution();

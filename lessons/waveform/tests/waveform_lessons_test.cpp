@@ -173,12 +173,7 @@ TEST_F(LessonFixture, ArcsineSolutionRewritesTheBoxAndMarksOneBand) {
 // grid, the clock shown and the XOR pen.
 void startRotating(waveform::FrmMain& w, int16_t mode) {
   w.ShowClockFrame(1);
-  lessons::WorldWindow& ww = w.worldWindow();
-  ww.ScreenLeft = ww.ScreenTop = 840;
-  ww.ScreenRight = ww.ScreenBottom = 3840;
-  ww.XUnits = ww.YUnits = 6;
-  ww.XMin = ww.YMin = -6;
-  ww.XUnitValue = ww.YUnitValue = 2;
+  w.SetControlGridWindow();
   w.figurePage()->DrawMode = platform::kDrawModeXorPen;
   w.figurePage()->setAutoRedraw(false);
   w.clock.ElapsedMs = 0;
