@@ -1,0 +1,154 @@
+#include "truss/ui/report_window.h"
+
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include "platform/fonts.h"
+#include "truss/ui/main_form.h"
+
+namespace truss {
+
+ReportWindow::ReportWindow(MainForm* form) : QWidget(form, Qt::Window), form_(form) {
+  setWindowTitle(QStringLiteral("Gantrel Report"));
+  txtReport1 = new QPlainTextEdit(this);
+  txtReport1->setReadOnly(true);
+  txtReport1->move(8, 8);
+  Label17 = new QLabel(QStringLiteral("The augmented matrix for the system of equations:"), this);
+  Label17->move(16, 16);
+  EqnGrid = new QTableWidget(this);
+  EqnGrid->move(16, 48);
+  EqnGrid->horizontalHeader()->hide();
+  EqnGrid->verticalHeader()->hide();
+  EqnGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  EqnGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  EqnGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  EqnGrid->setFrameShape(QFrame::NoFrame);
+  EqnGrid->setStyleSheet(QStringLiteral("QScrollBar:horizontal{height:14px} QScrollBar:vertical{width:14px}"));
+  lblRedundant = new QLabel(this);
+  lblRedundant->hide();
+  EqnGrid->hide();
+  Label17->hide();
+  resize(643, 402);
+  ChooseFontSet();
+}
+
+void ReportWindow::placeBelow(const QRect& f) {
+  move(f.left(), f.top() + f.height());
+  resize(f.width() - (frameGeometry().width() - width()), height());
+}
+
+void ReportWindow::ChooseFontSet() {
+  const float size = form_->model().Settings.FontSize;
+  const QFont font = platform::makeFont(QStringLiteral("Arial"), size);
+  setFont(font);
+  txtReport1->setFont(font);
+  EqnGrid->setFont(font);
+  Label17->setFont(font);
+}
+
+void ReportWindow::ReportCounting() {
+  txtReport1->show();
+  EqnGrid->hide();
+  Label17->hide();
+  lblRedundant->hide();
+  counting = truss::ReportCounting(form_->model(), form_->session.equations);
+  txtReport1->setPlainText(counting.text);
+  if (!counting.caption.isEmpty()) setWindowTitle(counting.caption);
+}
+
+void ReportWindow::showGrid(const ReportGrid& g) {
+  txtReport1->hide();
+  lblRedundant->hide();
+  EqnGrid->setUpdatesEnabled(false);
+  EqnGrid->show();
+  Label17->show();
+  setWindowTitle(g.caption);
+  Label17->setText(g.heading);
+  Label17->adjustSize();
+  shownGrid = g;
+  EqnGrid->clear();
+  EqnGrid->setRowCount(g.rows);
+  EqnGrid->setColumnCount(g.cols);
+  const QColor fixed(212, 208, 200);
+  for (int r = 0; r < g.rows; ++r)
+    for (int c = 0; c < g.cols; ++c) {
+      auto* item = new QTableWidgetItem(g.cell(r, c));
+      item->setTextAlignment(Qt::AlignCenter);
+      if (r == 0 || c == 0) item->setBackground(fixed);
+      EqnGrid->setItem(r, c, item);
+    }
+  const QFontMetricsF fm(EqnGrid->font());
+  const std::vector<int> widths = ColumnWidths(g, [&](const QString& t) { return fm.horizontalAdvance(t); });
+  const int rowHeight = static_cast<int>(std::lround(LineHeight(form_->model().Settings.FontSize)));
+  GridWidth = 0;
+  for (int c = 0; c < g.cols; ++c) {
+    EqnGrid->setColumnWidth(c, widths[static_cast<size_t>(c)]);
+    GridWidth += widths[static_cast<size_t>(c)];
+  }
+  for (int r = 0; r < g.rows; ++r) EqnGrid->setRowHeight(r, rowHeight);
+  GridHeight = static_cast<double>(g.rows) * rowHeight;
+  EqnGrid->setUpdatesEnabled(true);
+  fitGrid();
+}
+
+void ReportWindow::fitGrid() {
+  const GridSize s = LimitGridSize(GridWidth, GridHeight, width() - 32, height() - 64);
+  EqnGrid->setHorizontalScrollBarPolicy(s.horizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  EqnGrid->setVerticalScrollBarPolicy(s.verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  EqnGrid->resize(std::max(0, static_cast<int>(s.width)), std::max(0, static_cast<int>(s.height)));
+}
+
+void ReportWindow::LoadGridWithEquations() {
+  const ReportGrid g = truss::LoadGridWithEquations(form_->model(), form_->session.equations);
+  if (g.rows > 0) showGrid(g);
+}
+
+void ReportWindow::LoadGridWithRREF() {
+  const ReportGrid g = truss::LoadGridWithRREF(form_->model(), form_->session.equations);
+  if (g.rows > 0) showGrid(g);
+}
+
+int ReportWindow::LoadGridWithSolutions() {
+  const SolutionReport r = truss::LoadGridWithSolutions(form_->model(), form_->session.equations);
+  if (r.outcome == SolutionOutcome::NoUnknowns) return 0;
+  if (r.ReturnCode == 2) {
+    txtReport1->show();
+    txtReport1->setPlainText(r.text);
+    EqnGrid->hide();
+    lblRedundant->hide();
+    setWindowTitle(r.grid.caption);
+    Label17->setText(r.grid.heading);
+    return 2;
+  }
+  showGrid(r.grid);
+  if (r.ReturnCode == 1) {
+    lblRedundant->setFont(font());
+    lblRedundant->setText(kRedundantLines.join(QLatin1Char('\n')));
+    lblRedundant->adjustSize();
+    lblRedundant->move(0, static_cast<int>(GridHeight) + 60);
+    lblRedundant->show();
+  }
+  return r.ReturnCode;
+}
+
+QString ReportWindow::cellText(int row, int col) const {
+  const QTableWidgetItem* item = EqnGrid->item(row, col);
+  return item ? item->text() : QString();
+}
+
+void ReportWindow::showReport() {
+  show();
+  raise();
+}
+
+void ReportWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!isVisible()) return;
+  txtReport1->resize(std::max(0, width() - 16), std::max(0, height() - 16));
+  fitGrid();
+}
+
+}  // namespace truss
