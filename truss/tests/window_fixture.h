@@ -39,6 +39,8 @@ class Window : public ::testing::Test {
   void open() {
     w = std::make_unique<MainForm>();
     w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
     QTest::mouseClick(w->cmdOKInstruct1, Qt::LeftButton);
   }
   // The picture point of a world point.
