@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/classic_input.h"
 #include "platform/palette.h"
 
 namespace platform {
@@ -35,22 +36,6 @@ QPen makePen(const SurfacePen& sp) {
 void preparePainter(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-}
-
-int buttonCode(Qt::MouseButtons b) {
-  int code = 0;
-  if (b & Qt::LeftButton) code |= 1;
-  if (b & Qt::RightButton) code |= 2;
-  if (b & Qt::MiddleButton) code |= 4;
-  return code;
-}
-
-int shiftCode(Qt::KeyboardModifiers m) {
-  int code = 0;
-  if (m & Qt::ShiftModifier) code |= 1;
-  if (m & Qt::ControlModifier) code |= 2;
-  if (m & Qt::AltModifier) code |= 4;
-  return code;
 }
 
 }  // namespace
@@ -288,19 +273,19 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   const QPointF pos = event->position() - contentsRect().topLeft();
-  emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), fromPixelX(pos.x()),
+  emit MouseDown(mouseButtonCode(event->button()), shiftCode(event->modifiers()), fromPixelX(pos.x()),
                  fromPixelY(pos.y()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
   const QPointF pos = event->position() - contentsRect().topLeft();
-  emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), fromPixelX(pos.x()),
+  emit MouseMove(mouseButtonCode(event->buttons()), shiftCode(event->modifiers()), fromPixelX(pos.x()),
                  fromPixelY(pos.y()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF pos = event->position() - contentsRect().topLeft();
-  emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), fromPixelX(pos.x()),
+  emit MouseUp(mouseButtonCode(event->button()), shiftCode(event->modifiers()), fromPixelX(pos.x()),
                fromPixelY(pos.y()));
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
 }

@@ -1,0 +1,990 @@
+#include "platform/grid.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include "platform/classic_input.h"
+#include "platform/fonts.h"
+#include "platform/palette.h"
+
+namespace platform {
+
+struct Grid::Cell {
+  QString text;
+  QRgb fore = 0;
+  QRgb back = 0;
+  bool hasFore = false;
+  bool hasBack = false;
+  bool bold = false;
+  bool italic = false;
+  signed char align = -1;
+};
+
+namespace {
+
+bool validAlignment(int a) { return a >= AlignLeftTop && a <= AlignGeneral; }
+
+bool looksNumeric(const QString& s) {
+  bool ok = false;
+  s.trimmed().toDouble(&ok);
+  return ok;
+}
+
+Qt::Alignment qtAlignment(int a, const QString& text) {
+  if (a == AlignGeneral) return (looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  const Qt::Alignment h[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  const Qt::Alignment v[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  return h[a / 3] | v[a % 3];
+}
+
+enum MouseKind { kDown, kMove, kUp };
+
+}  // namespace
+
+Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setMouseTracking(true);
+  viewport()->setAutoFillBackground(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const QPalette pal = QApplication::palette();
+  back_ = Qt::white;
+  fore_ = Qt::black;
+  backFixed_ = pal.color(QPalette::Button);
+  foreFixed_ = pal.color(QPalette::ButtonText);
+  backSel_ = pal.color(QPalette::Highlight);
+  foreSel_ = pal.color(QPalette::HighlightedText);
+  backBkg_ = QColor(128, 128, 128);
+  gridColor_ = QColor(192, 192, 192);
+  gridColorFixed_ = QColor(128, 128, 128);
+  reshape(rows_, cols_);
+  setBorderStyle(1);
+  applyFont();
+}
+
+Grid::~Grid() = default;
+
+// ---- Store -----------------------------------------------------------------
+
+Grid::Cell* Grid::cellAt(int row, int col) {
+  if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return nullptr;
+  return &cells_[static_cast<size_t>(row) * cols_ + col];
+}
+
+const Grid::Cell* Grid::cellAt(int row, int col) const {
+  if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return nullptr;
+  return &cells_[static_cast<size_t>(row) * cols_ + col];
+}
+
+void Grid::reshape(int rows, int cols) {
+  rows = std::max(0, rows);
+  cols = std::max(0, cols);
+  if (cols == cols_ && static_cast<int>(cells_.size()) == rows_ * cols_) {
+    cells_.resize(static_cast<size_t>(rows) * cols);
+  } else {
+    std::vector<Cell> next(static_cast<size_t>(rows) * cols);
+    const int keepRows = std::min(rows, rows_);
+    const int keepCols = std::min(cols, cols_);
+    if (static_cast<int>(cells_.size()) == rows_ * cols_)
+      for (int r = 0; r < keepRows; ++r)
+        for (int c = 0; c < keepCols; ++c)
+          next[static_cast<size_t>(r) * cols + c] = std::move(cells_[static_cast<size_t>(r) * cols_ + c]);
+    cells_.swap(next);
+  }
+  rowTwips_.resize(rows, defaultRowTwips_);
+  colTwips_.resize(cols, defaultColTwips_);
+  colAlign_.resize(cols, defaultAlign_);
+  fixedAlign_.resize(cols, -1);
+  rows_ = rows;
+  cols_ = cols;
+  fixedRows_ = std::min(fixedRows_, rows_);
+  fixedCols_ = std::min(fixedCols_, cols_);
+  // The current cell stays inside the grid, in the scrollable part when there is one.
+  auto inside = [](int v, int fixed, int count) {
+    if (count <= 0) return 0;
+    v = std::min(v, count - 1);
+    return fixed < count ? std::max(v, fixed) : v;
+  };
+  row_ = inside(row_, fixedRows_, rows_);
+  col_ = inside(col_, fixedCols_, cols_);
+  rowSel_ = std::clamp(rowSel_, 0, std::max(0, rows_ - 1));
+  colSel_ = std::clamp(colSel_, 0, std::max(0, cols_ - 1));
+  topRow_ = std::max(fixedRows_, std::min(topRow_, std::max(fixedRows_, rows_ - 1)));
+  leftCol_ = std::max(fixedCols_, std::min(leftCol_, std::max(fixedCols_, cols_ - 1)));
+}
+
+void Grid::setRows(int n) {
+  if (n == rows_) return;
+  reshape(n, cols_);
+  relayout();
+}
+
+void Grid::setCols(int n) {
+  if (n == cols_) return;
+  reshape(rows_, n);
+  relayout();
+}
+
+void Grid::setFixedRows(int n) {
+  fixedRows_ = std::clamp(n, 0, rows_);
+  reshape(rows_, cols_);
+  if (row_ < fixedRows_ && fixedRows_ < rows_) row_ = rowSel_ = fixedRows_;
+  relayout();
+}
+
+void Grid::setFixedCols(int n) {
+  fixedCols_ = std::clamp(n, 0, cols_);
+  reshape(rows_, cols_);
+  if (col_ < fixedCols_ && fixedCols_ < cols_) col_ = colSel_ = fixedCols_;
+  relayout();
+}
+
+int Grid::ColWidth(int col) const { return col >= 0 && col < cols_ ? colTwips_[col] : defaultColTwips_; }
+int Grid::RowHeight(int row) const { return row >= 0 && row < rows_ ? rowTwips_[row] : defaultRowTwips_; }
+
+void Grid::setColWidth(int col, int twips) {
+  twips = std::max(0, twips);
+  if (col < 0) {
+    defaultColTwips_ = twips;
+    std::fill(colTwips_.begin(), colTwips_.end(), twips);
+  } else if (col < cols_) {
+    if (colTwips_[col] == twips) return;
+    colTwips_[col] = twips;
+  } else {
+    return;
+  }
+  relayout();
+}
+
+void Grid::setRowHeight(int row, int twips) {
+  twips = std::max(0, twips);
+  if (row < 0) {
+    defaultRowTwips_ = twips;
+    std::fill(rowTwips_.begin(), rowTwips_.end(), twips);
+  } else if (row < rows_) {
+    if (rowTwips_[row] == twips) return;
+    rowTwips_[row] = twips;
+  } else {
+    return;
+  }
+  relayout();
+}
+
+QString Grid::TextMatrix(int row, int col) const {
+  const Cell* c = cellAt(row, col);
+  return c ? c->text : QString();
+}
+
+void Grid::setTextMatrix(int row, int col, const QString& text) {
+  Cell* c = cellAt(row, col);
+  if (!c || c->text == text) return;
+  c->text = text;
+  repaintCells();
+}
+
+void Grid::formatSelection(const std::function<void(int, int)>& apply) {
+  if (fillStyle_ == FillRepeat) {
+    for (int r = selTop(); r <= selBottom(); ++r)
+      for (int c = selLeft(); c <= selRight(); ++c) apply(r, c);
+  } else {
+    apply(row_, col_);
+  }
+}
+
+void Grid::setText(const QString& text) {
+  formatSelection([&](int r, int c) { setTextMatrix(r, c, text); });
+}
+
+void Grid::Clear() {
+  for (Cell& c : cells_) c = Cell();
+  repaintCells();
+}
+
+// ---- Format ----------------------------------------------------------------
+
+int Grid::ColAlignment(int col) const { return col >= 0 && col < cols_ ? colAlign_[col] : defaultAlign_; }
+
+void Grid::setColAlignment(int col, int alignment) {
+  if (!validAlignment(alignment)) return;
+  if (col < 0) {
+    defaultAlign_ = alignment;
+    std::fill(colAlign_.begin(), colAlign_.end(), alignment);
+  } else if (col < cols_) {
+    colAlign_[col] = alignment;
+  }
+  repaintCells();
+}
+
+int Grid::FixedAlignment(int col) const {
+  if (col < 0 || col >= cols_) return AlignLeftCenter;
+  return fixedAlign_[col] >= 0 ? fixedAlign_[col] : colAlign_[col];
+}
+
+void Grid::setFixedAlignment(int col, int alignment) {
+  if (!validAlignment(alignment)) return;
+  if (col < 0)
+    std::fill(fixedAlign_.begin(), fixedAlign_.end(), alignment);
+  else if (col < cols_)
+    fixedAlign_[col] = alignment;
+  repaintCells();
+}
+
+QColor Grid::CellForeColor(int row, int col) const {
+  const Cell* c = cellAt(row, col);
+  return c && c->hasFore ? QColor(c->fore) : QColor();
+}
+
+QColor Grid::CellBackColor(int row, int col) const {
+  const Cell* c = cellAt(row, col);
+  return c && c->hasBack ? QColor(c->back) : QColor();
+}
+
+bool Grid::CellFontBold(int row, int col) const {
+  const Cell* c = cellAt(row, col);
+  return c ? (c->bold || fontBold_) : fontBold_;
+}
+
+bool Grid::CellFontItalic(int row, int col) const {
+  const Cell* c = cellAt(row, col);
+  return c && c->italic;
+}
+
+int Grid::CellAlignment(int row, int col) const {
+  const Cell* c = cellAt(row, col);
+  if (!c) return AlignGeneral;
+  if (c->align >= 0) return c->align;
+  return row < fixedRows_ || col < fixedCols_ ? FixedAlignment(col) : ColAlignment(col);
+}
+
+void Grid::setCellForeColor(int row, int col, const QColor& color) {
+  if (Cell* c = cellAt(row, col)) {
+    c->hasFore = color.isValid();
+    c->fore = color.rgb();
+    repaintCells();
+  }
+}
+
+void Grid::setCellBackColor(int row, int col, const QColor& color) {
+  if (Cell* c = cellAt(row, col)) {
+    c->hasBack = color.isValid();
+    c->back = color.rgb();
+    repaintCells();
+  }
+}
+
+void Grid::setCellFontBold(int row, int col, bool bold) {
+  if (Cell* c = cellAt(row, col)) {
+    c->bold = bold;
+    repaintCells();
+  }
+}
+
+void Grid::setCellFontItalic(int row, int col, bool italic) {
+  if (Cell* c = cellAt(row, col)) {
+    c->italic = italic;
+    repaintCells();
+  }
+}
+
+void Grid::setCellAlignment(int row, int col, int alignment) {
+  if (Cell* c = cellAt(row, col)) {
+    c->align = static_cast<signed char>(validAlignment(alignment) ? alignment : -1);
+    repaintCells();
+  }
+}
+
+void Grid::setCellForeColor(const QColor& color) {
+  formatSelection([&](int r, int c) { setCellForeColor(r, c, color); });
+}
+void Grid::setCellBackColor(const QColor& color) {
+  formatSelection([&](int r, int c) { setCellBackColor(r, c, color); });
+}
+void Grid::setCellFontBold(bool bold) {
+  formatSelection([&](int r, int c) { setCellFontBold(r, c, bold); });
+}
+void Grid::setCellFontItalic(bool italic) {
+  formatSelection([&](int r, int c) { setCellFontItalic(r, c, italic); });
+}
+void Grid::setCellAlignment(int alignment) {
+  formatSelection([&](int r, int c) { setCellAlignment(r, c, alignment); });
+}
+
+void Grid::applyFont() {
+  setFont(makeFont(fontName_, fontSize_, fontBold_));
+  repaintCells();
+}
+
+void Grid::setFontName(const QString& name) {
+  fontName_ = name;
+  applyFont();
+}
+
+void Grid::setFontSize(double points) {
+  if (points <= 0) return;
+  fontSize_ = points;
+  applyFont();
+}
+
+void Grid::setFontBold(bool bold) {
+  fontBold_ = bold;
+  applyFont();
+}
+
+#define TM_GRID_COLOR_SETTER(name, member) \
+  void Grid::name(const QColor& c) {       \
+    member = c;                            \
+    repaintCells();                        \
+  }
+TM_GRID_COLOR_SETTER(setBackColor, back_)
+TM_GRID_COLOR_SETTER(setForeColor, fore_)
+TM_GRID_COLOR_SETTER(setBackColorFixed, backFixed_)
+TM_GRID_COLOR_SETTER(setForeColorFixed, foreFixed_)
+TM_GRID_COLOR_SETTER(setBackColorSel, backSel_)
+TM_GRID_COLOR_SETTER(setForeColorSel, foreSel_)
+TM_GRID_COLOR_SETTER(setBackColorBkg, backBkg_)
+TM_GRID_COLOR_SETTER(setGridColor, gridColor_)
+#undef TM_GRID_COLOR_SETTER
+
+void Grid::setGridLines(bool on) {
+  gridLines_ = on;
+  repaintCells();
+}
+
+void Grid::setHighLight(GridHighLight h) {
+  highLight_ = h;
+  repaintCells();
+}
+
+void Grid::setFocusRect(bool on) {
+  focusRect_ = on;
+  repaintCells();
+}
+
+void Grid::setBorderStyle(int style) {
+  borderStyle_ = style == 0 ? 0 : 1;
+  if (borderStyle_) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+  } else {
+    setFrameStyle(QFrame::NoFrame);
+  }
+  relayout();
+}
+
+// ---- Geometry ----------------------------------------------------------------
+
+int Grid::colPixels(int col) const { return col >= 0 && col < cols_ ? twipsToWholePixels(colTwips_[col]) : 0; }
+int Grid::rowPixels(int row) const { return row >= 0 && row < rows_ ? twipsToWholePixels(rowTwips_[row]) : 0; }
+
+int Grid::fixedWidthPx() const {
+  int w = 0;
+  for (int c = 0; c < fixedCols_; ++c) w += colPixels(c);
+  return w;
+}
+
+int Grid::fixedHeightPx() const {
+  int h = 0;
+  for (int r = 0; r < fixedRows_; ++r) h += rowPixels(r);
+  return h;
+}
+
+int Grid::colX(int col) const {
+  int x = 0;
+  if (col < fixedCols_) {
+    for (int c = 0; c < col; ++c) x += colPixels(c);
+    return x;
+  }
+  x = fixedWidthPx();
+  if (col >= leftCol_) {
+    for (int c = leftCol_; c < col; ++c) x += colPixels(c);
+  } else {
+    for (int c = col; c < leftCol_; ++c) x -= colPixels(c);
+  }
+  return x;
+}
+
+int Grid::rowY(int row) const {
+  int y = 0;
+  if (row < fixedRows_) {
+    for (int r = 0; r < row; ++r) y += rowPixels(r);
+    return y;
+  }
+  y = fixedHeightPx();
+  if (row >= topRow_) {
+    for (int r = topRow_; r < row; ++r) y += rowPixels(r);
+  } else {
+    for (int r = row; r < topRow_; ++r) y -= rowPixels(r);
+  }
+  return y;
+}
+
+// From the grid's own size and the bars it chose, so the geometry holds
+// before the grid is first shown too.
+int Grid::viewWidth() const {
+  const bool bar = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+  return std::max(0, width() - 2 * frameWidth() - (bar ? verticalScrollBar()->sizeHint().width() : 0));
+}
+
+int Grid::viewHeight() const {
+  const bool bar = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+  return std::max(0, height() - 2 * frameWidth() - (bar ? horizontalScrollBar()->sizeHint().height() : 0));
+}
+
+QPoint Grid::viewOrigin() const { return QPoint(frameWidth(), frameWidth()); }
+
+namespace {
+// The first start such that the sizes from start to the end fit in room.
+template <typename SizeOf>
+int lastStart(int fixed, int count, int room, SizeOf sizeOf) {
+  if (count <= fixed) return fixed;
+  int start = count - 1;
+  int used = sizeOf(start);
+  while (start - 1 >= fixed && used + sizeOf(start - 1) <= room) used += sizeOf(--start);
+  return start;
+}
+}  // namespace
+
+int Grid::maxTopRow() const {
+  return lastStart(fixedRows_, rows_, viewHeight() - fixedHeightPx(), [this](int r) { return rowPixels(r); });
+}
+
+int Grid::maxLeftCol() const {
+  return lastStart(fixedCols_, cols_, viewWidth() - fixedWidthPx(), [this](int c) { return colPixels(c); });
+}
+
+QRect Grid::cellRect(int row, int col) const {
+  if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return QRect();
+  const int line = gridLines_ ? 1 : 0;
+  QRect r(colX(col), rowY(row), std::max(0, colPixels(col) - line), std::max(0, rowPixels(row) - line));
+  return r.translated(viewOrigin());
+}
+
+int Grid::colAt(int x) const {
+  x -= viewOrigin().x();
+  if (x < 0 || x >= viewWidth()) return -1;
+  int left = 0;
+  for (int c = 0; c < fixedCols_; ++c) {
+    left += colPixels(c);
+    if (x < left) return c;
+  }
+  for (int c = leftCol_; c < cols_; ++c) {
+    left += colPixels(c);
+    if (x < left) return c;
+  }
+  return -1;
+}
+
+int Grid::rowAt(int y) const {
+  y -= viewOrigin().y();
+  if (y < 0 || y >= viewHeight()) return -1;
+  int top = 0;
+  for (int r = 0; r < fixedRows_; ++r) {
+    top += rowPixels(r);
+    if (y < top) return r;
+  }
+  for (int r = topRow_; r < rows_; ++r) {
+    top += rowPixels(r);
+    if (y < top) return r;
+  }
+  return -1;
+}
+
+bool Grid::RowIsVisible(int row) const {
+  if (row < 0 || row >= rows_) return false;
+  if (row >= fixedRows_ && row < topRow_) return false;
+  return rowY(row) < viewHeight() && rowPixels(row) > 0;
+}
+
+bool Grid::ColIsVisible(int col) const {
+  if (col < 0 || col >= cols_) return false;
+  if (col >= fixedCols_ && col < leftCol_) return false;
+  return colX(col) < viewWidth() && colPixels(col) > 0;
+}
+
+double Grid::CellLeft() const { return pixelsToTwips(cellRect(row_, col_).x()); }
+double Grid::CellTop() const { return pixelsToTwips(cellRect(row_, col_).y()); }
+double Grid::CellWidth() const { return pixelsToTwips(cellRect(row_, col_).width()); }
+double Grid::CellHeight() const { return pixelsToTwips(cellRect(row_, col_).height()); }
+double Grid::RowPos(int row) const { return pixelsToTwips(rowY(row) + viewOrigin().y()); }
+double Grid::ColPos(int col) const { return pixelsToTwips(colX(col) + viewOrigin().x()); }
+
+QSize Grid::contentsSizePixels() const {
+  int w = 0, h = 0;
+  for (int c = 0; c < cols_; ++c) w += colPixels(c);
+  for (int r = 0; r < rows_; ++r) h += rowPixels(r);
+  const int f = 2 * frameWidth();
+  return QSize(w + f, h + f);
+}
+
+QSize Grid::sizeHint() const { return contentsSizePixels().boundedTo(QSize(640, 480)); }
+QSize Grid::minimumSizeHint() const { return QSize(16, 16); }
+
+// ---- Scrolling ---------------------------------------------------------------
+
+void Grid::relayout() {
+  updateScrollBars();
+  repaintCells();
+}
+
+void Grid::updateScrollBars() {
+  const bool allowH = scrollBars_ & ScrollHorizontal;
+  const bool allowV = scrollBars_ & ScrollVertical;
+  const int f = 2 * frameWidth();
+  const int w0 = width() - f, h0 = height() - f;
+  const int barW = verticalScrollBar()->sizeHint().width();
+  const int barH = horizontalScrollBar()->sizeHint().height();
+  auto needRows = [&](int room) {
+    return lastStart(fixedRows_, rows_, room - fixedHeightPx(), [this](int r) { return rowPixels(r); }) > fixedRows_;
+  };
+  auto needCols = [&](int room) {
+    return lastStart(fixedCols_, cols_, room - fixedWidthPx(), [this](int c) { return colPixels(c); }) > fixedCols_;
+  };
+  bool v = allowV && needRows(h0);
+  bool h = allowH && needCols(w0 - (v ? barW : 0));
+  if (h && !v) v = allowV && needRows(h0 - barH);
+  syncingBars_ = true;
+  setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  syncingBars_ = false;
+  // A new size may leave the view scrolled past the end.
+  setScroll(topRow_, leftCol_);
+  syncingBars_ = true;
+  const int maxTop = maxTopRow(), maxLeft = maxLeftCol();
+  verticalScrollBar()->setRange(0, maxTop - fixedRows_);
+  verticalScrollBar()->setPageStep(std::max(1, rowsPerPage(topRow_, true)));
+  verticalScrollBar()->setSingleStep(1);
+  verticalScrollBar()->setValue(topRow_ - fixedRows_);
+  int colsInView = 0;
+  for (int c = leftCol_, x = fixedWidthPx(); c < cols_ && (x += colPixels(c)) <= viewWidth(); ++c) ++colsInView;
+  horizontalScrollBar()->setRange(0, maxLeft - fixedCols_);
+  horizontalScrollBar()->setPageStep(std::max(1, colsInView));
+  horizontalScrollBar()->setSingleStep(1);
+  horizontalScrollBar()->setValue(leftCol_ - fixedCols_);
+  syncingBars_ = false;
+}
+
+void Grid::setScroll(int top, int left) {
+  top = std::clamp(top, fixedRows_, std::max(fixedRows_, maxTopRow()));
+  left = std::clamp(left, fixedCols_, std::max(fixedCols_, maxLeftCol()));
+  if (top == topRow_ && left == leftCol_) return;
+  topRow_ = top;
+  leftCol_ = left;
+  if (!syncingBars_) {
+    syncingBars_ = true;
+    verticalScrollBar()->setValue(topRow_ - fixedRows_);
+    horizontalScrollBar()->setValue(leftCol_ - fixedCols_);
+    syncingBars_ = false;
+  }
+  repaintCells();
+  emit Scroll();
+}
+
+void Grid::setTopRow(int row) { setScroll(row, leftCol_); }
+void Grid::setLeftCol(int col) { setScroll(topRow_, col); }
+
+void Grid::setScrollBars(GridScrollBars bars) {
+  scrollBars_ = bars;
+  relayout();
+}
+
+void Grid::scrollContentsBy(int, int) {
+  if (syncingBars_) return;
+  setScroll(verticalScrollBar()->value() + fixedRows_, horizontalScrollBar()->value() + fixedCols_);
+}
+
+int Grid::rowsPerPage(int fromRow, bool down) const {
+  const int room = viewHeight() - fixedHeightPx();
+  int n = 0, used = 0;
+  for (int r = fromRow; r >= fixedRows_ && r < rows_; r += down ? 1 : -1) {
+    used += rowPixels(r);
+    if (used > room) break;
+    ++n;
+  }
+  return n;
+}
+
+void Grid::ensureVisible(int row, int col) {
+  int top = topRow_, left = leftCol_;
+  if (row >= fixedRows_ && row < rows_) {
+    if (row < top) {
+      top = row;
+    } else {
+      const int room = viewHeight() - fixedHeightPx();
+      int used = 0;
+      for (int r = top; r <= row; ++r) used += rowPixels(r);
+      while (used > room && top < row) used -= rowPixels(top++);
+    }
+  }
+  if (col >= fixedCols_ && col < cols_) {
+    if (col < left) {
+      left = col;
+    } else {
+      const int room = viewWidth() - fixedWidthPx();
+      int used = 0;
+      for (int c = left; c <= col; ++c) used += colPixels(c);
+      while (used > room && left < col) used -= colPixels(left++);
+    }
+  }
+  setScroll(top, left);
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  updateScrollBars();
+}
+
+// ---- Current cell --------------------------------------------------------------
+
+bool Grid::moveTo(int row, int col, bool keepSelection) {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return false;
+  const bool moved = row != row_ || col != col_;
+  const int oldTop = selTop(), oldBottom = selBottom(), oldLeft = selLeft(), oldRight = selRight();
+  if (moved) emit LeaveCell();
+  row_ = row;
+  col_ = col;
+  if (!keepSelection) {
+    rowSel_ = row;
+    colSel_ = col;
+  }
+  if (moved) {
+    emit EnterCell();
+    emit RowColChange();
+  }
+  const bool selMoved = selTop() != oldTop || selBottom() != oldBottom || selLeft() != oldLeft ||
+                        selRight() != oldRight;
+  if (moved || selMoved) repaintCells();
+  if (selMoved) emit SelChange();
+  return true;
+}
+
+bool Grid::setRow(int row) { return moveTo(row, col_, false); }
+bool Grid::setCol(int col) { return moveTo(row_, col, false); }
+bool Grid::setCurrentCell(int row, int col) { return moveTo(row, col, false); }
+
+void Grid::setRowSel(int row) {
+  if (row < 0 || row >= rows_ || row == rowSel_) return;
+  rowSel_ = row;
+  repaintCells();
+  emit SelChange();
+}
+
+void Grid::setColSel(int col) {
+  if (col < 0 || col >= cols_ || col == colSel_) return;
+  colSel_ = col;
+  repaintCells();
+  emit SelChange();
+}
+
+// ---- Redraw and painting ---------------------------------------------------------
+
+void Grid::repaintCells() {
+  if (!redraw_) {
+    pendingRepaint_ = true;
+    return;
+  }
+  viewport()->update();
+}
+
+void Grid::setRedraw(bool on) {
+  if (on == redraw_) return;
+  redraw_ = on;
+  if (on) {
+    pendingRepaint_ = false;
+    updateScrollBars();
+    viewport()->update();
+  }
+}
+
+void Grid::paintEvent(QPaintEvent* event) {
+  QPainter p(viewport());
+  const int w = viewWidth(), h = viewHeight();
+  const QRect dirty = event->rect();
+  const QFont base = font();
+  QFont bold = base, italic = base, boldItalic = base;
+  bold.setBold(true);
+  italic.setItalic(true);
+  boldItalic.setBold(true);
+  boldItalic.setItalic(true);
+  const QFontMetrics metrics[4] = {QFontMetrics(base), QFontMetrics(bold), QFontMetrics(italic),
+                                   QFontMetrics(boldItalic)};
+  const QFont* fonts[4] = {&base, &bold, &italic, &boldItalic};
+  const bool showSel = highLight_ == HighLightAlways || (highLight_ == HighLightWithFocus && hasFocus());
+  const int line = gridLines_ ? 1 : 0;
+  const int sTop = selTop(), sBottom = selBottom(), sLeft = selLeft(), sRight = selRight();
+
+  // Visible rows and columns with their pixel origins.
+  std::vector<std::pair<int, int>> rowsShown, colsShown;
+  int bottom = 0, right = 0, fixedBottom = 0, fixedRight = 0;
+  for (int r = fixedRows_ > 0 ? 0 : topRow_; r < rows_ && bottom < h;) {
+    rowsShown.emplace_back(r, bottom);
+    bottom += rowPixels(r);
+    if (r < fixedRows_) fixedBottom = bottom;
+    if (++r == fixedRows_) r = topRow_;
+  }
+  for (int c = fixedCols_ > 0 ? 0 : leftCol_; c < cols_ && right < w;) {
+    colsShown.emplace_back(c, right);
+    right += colPixels(c);
+    if (c < fixedCols_) fixedRight = right;
+    if (++c == fixedCols_) c = leftCol_;
+  }
+  bottom = std::min(bottom, h);
+  right = std::min(right, w);
+
+  // Backgrounds in a few large fills; cells of their own colour on top.
+  p.fillRect(QRect(0, 0, w, h), backBkg_);
+  p.fillRect(QRect(0, 0, right, bottom), backFixed_);
+  p.fillRect(QRect(fixedRight, fixedBottom, right - fixedRight, bottom - fixedBottom), back_);
+
+  QColor pen;
+  auto setPen = [&](const QColor& c) {
+    if (c != pen) {
+      pen = c;
+      p.setPen(c);
+    }
+  };
+  for (const auto& [r, y] : rowsShown) {
+    const int rh = rowPixels(r);
+    if (rh <= 0 || y >= dirty.bottom() + 1 || y + rh <= dirty.top()) continue;
+    for (const auto& [c, x] : colsShown) {
+      const int cw = colPixels(c);
+      if (cw <= 0 || x >= dirty.right() + 1 || x + cw <= dirty.left()) continue;
+      const Cell& cell = cells_[static_cast<size_t>(r) * cols_ + c];
+      const bool fixed = r < fixedRows_ || c < fixedCols_;
+      const QRect box(x, y, cw - line, rh - line);
+      const bool current = r == row_ && c == col_;
+      const bool selected = !fixed && showSel && r >= sTop && r <= sBottom && c >= sLeft && c <= sRight && !current;
+      QColor fg = fixed ? foreFixed_ : fore_;
+      QColor bg = fixed ? backFixed_ : back_;
+      if (cell.hasFore) fg = QColor(cell.fore);
+      if (selected) {
+        bg = backSel_;
+        fg = foreSel_;
+        p.fillRect(box, bg);
+      } else if (cell.hasBack) {
+        bg = QColor(cell.back);
+        p.fillRect(box, bg);
+      }
+      if (fixed && line) {
+        // A raised edge, as fixed cells have.
+        p.fillRect(box.left(), box.top(), box.width(), 1, Qt::white);
+        p.fillRect(box.left(), box.top(), 1, box.height(), Qt::white);
+      }
+      if (!cell.text.isEmpty()) {
+        const int f = ((cell.bold || fontBold_) ? 1 : 0) + (cell.italic ? 2 : 0);
+        const QFontMetrics& fm = metrics[f];
+        if (p.font() != *fonts[f]) p.setFont(*fonts[f]);
+        const QRect inner = box.adjusted(2, 0, -2, 0);
+        const int a = cell.align >= 0 ? cell.align : fixed ? FixedAlignment(c) : colAlign_[c];
+        const Qt::Alignment al = qtAlignment(a, cell.text);
+        const int tw = fm.horizontalAdvance(cell.text);
+        int tx = inner.left();
+        if (al & Qt::AlignHCenter) tx = inner.left() + (inner.width() - tw) / 2;
+        if (al & Qt::AlignRight) tx = inner.right() + 1 - tw;
+        int ty = inner.top() + (inner.height() - fm.height()) / 2;
+        if (al & Qt::AlignTop) ty = inner.top();
+        if (al & Qt::AlignBottom) ty = inner.bottom() + 1 - fm.height();
+        const bool clip = tw > inner.width() || fm.height() > inner.height();
+        if (clip) {
+          // Too wide: it starts at the left edge as the classic grid shows it, and is cut.
+          if (tx < inner.left()) tx = inner.left();
+          p.setClipRect(box);
+        }
+        setPen(fg);
+        p.drawText(QPoint(tx, ty + fm.ascent()), cell.text);
+        if (clip) p.setClipping(false);
+      }
+      if (current && focusRect_ && hasFocus() && !fixed) {
+        p.setPen(QPen(fg, 1, Qt::DotLine));
+        pen = QColor();
+        p.drawRect(box.adjusted(1, 1, -2, -2));
+      }
+    }
+  }
+
+  // Grid lines at the right and bottom edge of every cell, darker by the
+  // fixed cells; one-pixel fills, much faster than lines.
+  if (line) {
+    for (const auto& [c, x] : colsShown) {
+      if (colPixels(c) <= 0) continue;
+      const int edge = x + colPixels(c) - 1;
+      if (fixedBottom > 0) p.fillRect(edge, 0, 1, fixedBottom, gridColorFixed_);
+      if (bottom > fixedBottom)
+        p.fillRect(edge, fixedBottom, 1, bottom - fixedBottom, c < fixedCols_ ? gridColorFixed_ : gridColor_);
+    }
+    for (const auto& [r, y] : rowsShown) {
+      if (rowPixels(r) <= 0) continue;
+      const int edge = y + rowPixels(r) - 1;
+      if (fixedRight > 0) p.fillRect(0, edge, fixedRight, 1, gridColorFixed_);
+      if (right > fixedRight)
+        p.fillRect(fixedRight, edge, right - fixedRight, 1, r < fixedRows_ ? gridColorFixed_ : gridColor_);
+    }
+  }
+}
+
+// ---- Mouse ---------------------------------------------------------------------------
+
+void Grid::emitMouse(QMouseEvent* event, int kind) {
+  const QPointF pos = event->position() + viewport()->pos();
+  mouseRow_ = rowAt(static_cast<int>(pos.y()));
+  mouseCol_ = colAt(static_cast<int>(pos.x()));
+  const double x = pixelsToTwips(pos.x()), y = pixelsToTwips(pos.y());
+  const int shift = shiftCode(event->modifiers());
+  if (kind == kDown) emit MouseDown(mouseButtonCode(event->button()), shift, x, y);
+  if (kind == kMove) emit MouseMove(mouseButtonCode(event->buttons()), shift, x, y);
+  if (kind == kUp) emit MouseUp(mouseButtonCode(event->button()), shift, x, y);
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint() + viewport()->pos();
+  const int r = rowAt(pos.y()), c = colAt(pos.x());
+  if (event->button() == Qt::LeftButton && r >= 0 && c >= 0) {
+    const bool fixedRow = r < fixedRows_, fixedCol = c < fixedCols_;
+    if (!fixedRow && !fixedCol) {
+      const bool extend = allowSelection_ && (event->modifiers() & Qt::ShiftModifier);
+      if (extend) {
+        rowSel_ = r;
+        colSel_ = c;
+        repaintCells();
+        emit SelChange();
+      } else {
+        moveTo(r, c, false);
+      }
+      selecting_ = allowSelection_;
+      ensureVisible(r, c);
+    } else if (allowSelection_ && fixedRow != fixedCol && rows_ > fixedRows_ && cols_ > fixedCols_) {
+      // A fixed heading selects its whole column or row.
+      if (fixedRow) {
+        moveTo(fixedRows_, c, false);
+        setRowSel(rows_ - 1);
+      } else {
+        moveTo(r, fixedCols_, false);
+        setColSel(cols_ - 1);
+      }
+    }
+  }
+  emitMouse(event, kDown);
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* event) {
+  if (selecting_ && (event->buttons() & Qt::LeftButton)) {
+    const QPoint pos = event->position().toPoint();
+    // Beyond an edge the view follows the pointer, one row or column a step.
+    if (pos.y() >= viewHeight()) setTopRow(topRow_ + 1);
+    else if (pos.y() < fixedHeightPx() && topRow_ > fixedRows_) setTopRow(topRow_ - 1);
+    if (pos.x() >= viewWidth()) setLeftCol(leftCol_ + 1);
+    else if (pos.x() < fixedWidthPx() && leftCol_ > fixedCols_) setLeftCol(leftCol_ - 1);
+    const QPoint at = pos + viewport()->pos();
+    int r = rowAt(std::clamp(at.y(), viewport()->y() + fixedHeightPx(), viewport()->y() + viewHeight() - 1));
+    int c = colAt(std::clamp(at.x(), viewport()->x() + fixedWidthPx(), viewport()->x() + viewWidth() - 1));
+    if (r < 0) r = rowSel_;
+    if (c < 0) c = colSel_;
+    if (r >= fixedRows_ && c >= fixedCols_ && (r != rowSel_ || c != colSel_)) {
+      rowSel_ = r;
+      colSel_ = c;
+      repaintCells();
+      emit SelChange();
+    }
+  }
+  emitMouse(event, kMove);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event) {
+  const bool wasLeft = event->button() == Qt::LeftButton;
+  selecting_ = false;
+  emitMouse(event, kUp);
+  if (wasLeft && viewport()->rect().contains(event->position().toPoint())) emit Click();
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit DblClick();
+  const QPointF pos = event->position() + viewport()->pos();
+  mouseRow_ = rowAt(static_cast<int>(pos.y()));
+  mouseCol_ = colAt(static_cast<int>(pos.x()));
+}
+
+// ---- Keys and focus ------------------------------------------------------------------------
+
+void Grid::navigate(int key, int shift) {
+  if (rows_ <= fixedRows_ || cols_ <= fixedCols_) return;
+  const bool extend = (shift & 1) && allowSelection_;
+  const bool ctrl = shift & 2;
+  int r = extend ? rowSel_ : row_, c = extend ? colSel_ : col_;
+  switch (key) {
+    case 37: --c; break;
+    case 39: ++c; break;
+    case 38: --r; break;
+    case 40: ++r; break;
+    case 33: r -= std::max(1, rowsPerPage(topRow_, true)); break;
+    case 34: r += std::max(1, rowsPerPage(topRow_, true)); break;
+    case 36:
+      c = fixedCols_;
+      if (ctrl) r = fixedRows_;
+      break;
+    case 35:
+      c = cols_ - 1;
+      if (ctrl) r = rows_ - 1;
+      break;
+    default: return;
+  }
+  r = std::clamp(r, fixedRows_, rows_ - 1);
+  c = std::clamp(c, fixedCols_, cols_ - 1);
+  if (key == 33 || key == 34) {
+    // A page moves the view by as much as the cell.
+    const int delta = r - (extend ? rowSel_ : row_);
+    setTopRow(topRow_ + delta);
+  }
+  if (extend) {
+    if (r != rowSel_ || c != colSel_) {
+      rowSel_ = r;
+      colSel_ = c;
+      repaintCells();
+      emit SelChange();
+    }
+  } else {
+    moveTo(r, c, false);
+  }
+  ensureVisible(r, c);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+  int code = keyCode(event);
+  const int shift = shiftCode(event->modifiers());
+  if (code == 9) {  // Tab moves the focus on, as with any control
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  if (code) emit KeyDown(code, shift);
+  if (code) navigate(code, shift);
+  int ascii = keyAscii(event);
+  if (ascii) emit KeyPress(ascii);
+  event->accept();
+}
+
+void Grid::keyReleaseEvent(QKeyEvent* event) {
+  if (const int code = keyCode(event)) emit KeyUp(code, shiftCode(event->modifiers()));
+  event->accept();
+}
+
+void Grid::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  repaintCells();
+  emit GotFocus();
+}
+
+void Grid::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  selecting_ = false;
+  repaintCells();
+  emit LostFocus();
+}
+
+}  // namespace platform

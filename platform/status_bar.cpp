@@ -1,0 +1,258 @@
+#include "platform/status_bar.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "platform/classic_input.h"
+#include "platform/palette.h"
+
+namespace platform {
+
+struct StatusBar::Panel {
+  QString text;
+  int width = 1440;
+  int minWidth = 0;
+  PanelAutoSize autoSize = PanelNoAutoSize;
+  Qt::Alignment alignment = Qt::AlignLeft;
+  PanelBevel bevel = PanelInset;
+  bool visible = true;
+  QString toolTip;
+};
+
+namespace {
+constexpr int kGap = 2;    // between panels
+constexpr int kInset = 3;  // text from the panel's edge
+}  // namespace
+
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  setMouseTracking(true);
+}
+
+StatusBar::~StatusBar() = default;
+
+int StatusBar::PanelCount() const { return static_cast<int>(panels_.size()); }
+
+StatusBar::Panel* StatusBar::at(int index) {
+  return index >= 1 && index <= PanelCount() ? &panels_[static_cast<size_t>(index - 1)] : nullptr;
+}
+
+const StatusBar::Panel* StatusBar::at(int index) const {
+  return index >= 1 && index <= PanelCount() ? &panels_[static_cast<size_t>(index - 1)] : nullptr;
+}
+
+int StatusBar::addPanel(const QString& text, int widthTwips, PanelAutoSize autoSize) {
+  Panel p;
+  p.text = text;
+  p.width = std::max(0, widthTwips);
+  p.autoSize = autoSize;
+  panels_.push_back(p);
+  update();
+  return PanelCount();
+}
+
+void StatusBar::clearPanels() {
+  panels_.clear();
+  update();
+}
+
+QString StatusBar::PanelText(int index) const { return at(index) ? at(index)->text : QString(); }
+
+void StatusBar::setPanelText(int index, const QString& text) {
+  Panel* p = at(index);
+  if (!p || p->text == text) return;
+  p->text = text;
+  update();
+}
+
+int StatusBar::PanelWidth(int index) const { return at(index) ? at(index)->width : 0; }
+
+void StatusBar::setPanelWidth(int index, int twips) {
+  if (Panel* p = at(index)) {
+    p->width = std::max(0, twips);
+    update();
+  }
+}
+
+int StatusBar::PanelMinWidth(int index) const { return at(index) ? at(index)->minWidth : 0; }
+
+void StatusBar::setPanelMinWidth(int index, int twips) {
+  if (Panel* p = at(index)) {
+    p->minWidth = std::max(0, twips);
+    update();
+  }
+}
+
+PanelAutoSize StatusBar::PanelAutoSizeOf(int index) const { return at(index) ? at(index)->autoSize : PanelNoAutoSize; }
+
+void StatusBar::setPanelAutoSize(int index, PanelAutoSize autoSize) {
+  if (Panel* p = at(index)) {
+    p->autoSize = autoSize;
+    update();
+  }
+}
+
+void StatusBar::setPanelAlignment(int index, Qt::Alignment alignment) {
+  if (Panel* p = at(index)) {
+    p->alignment = alignment & Qt::AlignHorizontal_Mask;
+    update();
+  }
+}
+
+void StatusBar::setPanelBevel(int index, PanelBevel bevel) {
+  if (Panel* p = at(index)) {
+    p->bevel = bevel;
+    update();
+  }
+}
+
+bool StatusBar::PanelVisible(int index) const { return at(index) && at(index)->visible; }
+
+void StatusBar::setPanelVisible(int index, bool visible) {
+  if (Panel* p = at(index)) {
+    p->visible = visible;
+    update();
+  }
+}
+
+void StatusBar::setPanelToolTipText(int index, const QString& text) {
+  if (Panel* p = at(index)) p->toolTip = text;
+}
+
+void StatusBar::setStyle(StatusBarStyle style) {
+  style_ = style;
+  update();
+}
+
+void StatusBar::setSimpleText(const QString& text) {
+  simpleText_ = text;
+  update();
+}
+
+void StatusBar::setHeightTwips(int twips) {
+  heightTwips_ = std::max(0, twips);
+  setFixedHeight(twipsToWholePixels(heightTwips_));
+}
+
+QSize StatusBar::sizeHint() const {
+  const int h = heightTwips_ > 0 ? twipsToWholePixels(heightTwips_) : fontMetrics().height() + 8;
+  int w = 0;
+  for (const Panel& p : panels_) w += twipsToWholePixels(p.width) + kGap;
+  return QSize(std::max(w, 100), h);
+}
+
+std::vector<QRect> StatusBar::layoutPanels() const {
+  std::vector<QRect> rects(panels_.size());
+  const QFontMetrics fm = fontMetrics();
+  std::vector<int> widths(panels_.size(), 0);
+  int used = 0, springs = 0;
+  for (size_t i = 0; i < panels_.size(); ++i) {
+    const Panel& p = panels_[i];
+    if (!p.visible) continue;
+    int w = twipsToWholePixels(p.width);
+    if (p.autoSize == PanelContents) w = fm.horizontalAdvance(p.text) + 2 * kInset + 2;
+    if (p.autoSize == PanelSpring) {
+      ++springs;
+      w = 0;
+    }
+    w = std::max(w, twipsToWholePixels(p.minWidth));
+    widths[i] = w;
+    used += w + kGap;
+  }
+  if (springs) {
+    const int room = std::max(0, width() - used);
+    int share = room / springs, extra = room % springs;
+    for (size_t i = 0; i < panels_.size(); ++i) {
+      const Panel& p = panels_[i];
+      if (!p.visible || p.autoSize != PanelSpring) continue;
+      widths[i] = std::max(widths[i], share + (extra-- > 0 ? 1 : 0));
+    }
+  }
+  int x = 0;
+  for (size_t i = 0; i < panels_.size(); ++i) {
+    if (!panels_[i].visible) continue;
+    rects[i] = QRect(x, 2, widths[i], height() - 3);
+    x += widths[i] + kGap;
+  }
+  return rects;
+}
+
+QRect StatusBar::panelRect(int index) const {
+  if (!at(index)) return QRect();
+  return layoutPanels()[static_cast<size_t>(index - 1)];
+}
+
+int StatusBar::panelAt(QPoint pos) const {
+  const std::vector<QRect> rects = layoutPanels();
+  for (size_t i = 0; i < rects.size(); ++i)
+    if (panels_[i].visible && rects[i].contains(pos)) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+void StatusBar::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QPalette pal = palette();
+  p.fillRect(rect(), pal.color(QPalette::Window));
+  p.setPen(pal.color(QPalette::WindowText));
+  if (style_ == StatusSimpleText) {
+    p.drawText(rect().adjusted(kInset, 0, -kInset, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               simpleText_);
+    return;
+  }
+  const std::vector<QRect> rects = layoutPanels();
+  for (size_t i = 0; i < panels_.size(); ++i) {
+    const Panel& panel = panels_[i];
+    const QRect r = rects[i];
+    if (!panel.visible || r.width() <= 0) continue;
+    if (panel.bevel != PanelFlat) {
+      const QColor dark = pal.color(QPalette::Mid), light = pal.color(QPalette::Light);
+      const QColor tl = panel.bevel == PanelInset ? dark : light;
+      const QColor br = panel.bevel == PanelInset ? light : dark;
+      p.setPen(tl);
+      p.drawLine(r.topLeft(), r.topRight());
+      p.drawLine(r.topLeft(), r.bottomLeft());
+      p.setPen(br);
+      p.drawLine(r.bottomLeft(), r.bottomRight());
+      p.drawLine(r.topRight(), r.bottomRight());
+    }
+    p.setPen(pal.color(QPalette::WindowText));
+    p.save();
+    p.setClipRect(r.adjusted(1, 1, -1, -1));
+    p.drawText(r.adjusted(kInset, 1, -kInset, -1), panel.alignment | Qt::AlignVCenter | Qt::TextSingleLine,
+               panel.text);
+    p.restore();
+  }
+}
+
+void StatusBar::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    if (const int i = panelAt(event->position().toPoint())) emit PanelClick(i);
+}
+
+void StatusBar::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    if (const int i = panelAt(event->position().toPoint())) emit PanelDblClick(i);
+}
+
+void StatusBar::mouseMoveEvent(QMouseEvent* event) {
+  emit MouseMove(mouseButtonCode(event->buttons()), shiftCode(event->modifiers()),
+                 pixelsToTwips(event->position().x()), pixelsToTwips(event->position().y()));
+}
+
+bool StatusBar::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const Panel* p = at(panelAt(help->pos()));
+    if (p && !p->toolTip.isEmpty())
+      QToolTip::showText(help->globalPos(), p->toolTip, this);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,414 @@
+// The grid: shape and texts, the order of its events, the current cell
+// under the mouse and the keys, scrolling, and the cell geometry a
+// floating editor is placed by.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/grid.h"
+#include "platform/palette.h"
+
+using platform::Grid;
+
+namespace {
+
+// Every event of the grid by name, in the order raised.
+struct EventLog {
+  std::vector<std::string> names;
+  explicit EventLog(Grid& g) {
+    auto add = [this](const char* n) { return [this, n] { names.push_back(n); }; };
+    QObject::connect(&g, &Grid::Click, add("Click"));
+    QObject::connect(&g, &Grid::DblClick, add("DblClick"));
+    QObject::connect(&g, &Grid::MouseDown, [this](int, int, double, double) { names.push_back("MouseDown"); });
+    QObject::connect(&g, &Grid::MouseUp, [this](int, int, double, double) { names.push_back("MouseUp"); });
+    QObject::connect(&g, &Grid::KeyDown, [this](int&, int) { names.push_back("KeyDown"); });
+    QObject::connect(&g, &Grid::KeyPress, [this](int&) { names.push_back("KeyPress"); });
+    QObject::connect(&g, &Grid::EnterCell, add("EnterCell"));
+    QObject::connect(&g, &Grid::LeaveCell, add("LeaveCell"));
+    QObject::connect(&g, &Grid::RowColChange, add("RowColChange"));
+    QObject::connect(&g, &Grid::SelChange, add("SelChange"));
+    QObject::connect(&g, &Grid::Scroll, add("Scroll"));
+    QObject::connect(&g, &Grid::GotFocus, add("GotFocus"));
+    QObject::connect(&g, &Grid::LostFocus, add("LostFocus"));
+  }
+  std::string take() {
+    std::string s;
+    for (const auto& n : names) s += (s.empty() ? "" : " ") + n;
+    names.clear();
+    return s;
+  }
+};
+
+// A window with a 10 x 8 grid of 60 x 20 pixel cells, one fixed row and
+// column, shown at 4 scrollable columns by 5 scrollable rows.
+struct GridWindow {
+  QWidget window;
+  QLineEdit other{&window};
+  Grid grid{&window};
+  GridWindow() {
+    grid.setRows(10);
+    grid.setCols(8);
+    grid.setColWidth(-1, 900);
+    grid.setRowHeight(-1, 300);
+    for (int r = 0; r < 10; ++r)
+      for (int c = 0; c < 8; ++c) grid.setTextMatrix(r, c, QString("%1,%2").arg(r).arg(c));
+    // Frame 1 + 5 columns of 60 + 1; the bars take their own room.
+    const int barW = grid.verticalScrollBar()->sizeHint().width();
+    const int barH = grid.horizontalScrollBar()->sizeHint().height();
+    grid.setGeometry(10, 40, 5 * 60 + 2 + barW, 6 * 20 + 2 + barH);
+    other.setGeometry(10, 5, 100, 25);
+    window.resize(400, 240);
+    window.show();
+    other.setFocus();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  QPoint centreOf(int r, int c) const { return grid.cellRect(r, c).center(); }
+  QPoint viewPoint(int r, int c) const { return grid.viewport()->mapFrom(&grid, centreOf(r, c)); }
+  void click(int r, int c) { QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, viewPoint(r, c)); }
+};
+
+}  // namespace
+
+TEST(Grid, ShapeKeepsTextsAndCurrentCellInsideTheGrid) {
+  Grid g;
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_EQ(g.Cols(), 2);
+  EXPECT_EQ(g.FixedRows(), 1);
+  EXPECT_EQ(g.FixedCols(), 1);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 1);
+  g.setRows(4);
+  g.setCols(3);
+  g.setTextMatrix(3, 2, "x");
+  g.setTextMatrix(1, 1, "y");
+  g.setCols(5);  // a wider grid keeps every text in its cell
+  EXPECT_EQ(g.TextMatrix(3, 2), "x");
+  EXPECT_EQ(g.TextMatrix(1, 1), "y");
+  g.setRows(2);
+  EXPECT_EQ(g.TextMatrix(1, 1), "y");
+  EXPECT_EQ(g.TextMatrix(3, 2), "");  // gone with its row, and out of range reads empty
+  g.setTextMatrix(7, 7, "ignored");
+  EXPECT_EQ(g.TextMatrix(7, 7), "");
+  g.setRows(6);
+  EXPECT_EQ(g.TextMatrix(3, 2), "");  // a row added again starts empty
+
+  g.setCurrentCell(5, 4);
+  g.setRows(3);
+  EXPECT_EQ(g.Row(), 2);  // the current cell follows the last row
+  g.setFixedRows(0);
+  g.setFixedCols(0);
+  g.setCurrentCell(0, 0);
+  EXPECT_EQ(g.Row(), 0);
+  EXPECT_EQ(g.TopRow(), 0);
+  EXPECT_EQ(g.LeftCol(), 0);
+  g.setFixedRows(9);
+  EXPECT_EQ(g.FixedRows(), 3);  // never more than the rows
+
+  // Sizes in twips, -1 for all, and new columns take the last size for all.
+  g.setColWidth(-1, 1020);
+  g.setCols(7);
+  EXPECT_EQ(g.ColWidth(6), 1020);
+  g.setColWidth(2, 600);
+  EXPECT_EQ(g.ColWidth(2), 600);
+  EXPECT_EQ(g.ColWidth(1), 1020);
+}
+
+TEST(Grid, CurrentCellFromCodeRaisesTheCellEventsInOrder) {
+  Grid g;
+  g.setRows(5);
+  g.setCols(5);
+  EventLog log(g);
+  struct Case {
+    const char* what;
+    std::function<bool()> act;
+    const char* events;
+    int row, col;
+  };
+  const std::vector<Case> cases = {
+      {"row moves", [&] { return g.setRow(3); }, "LeaveCell EnterCell RowColChange SelChange", 3, 1},
+      {"same row again", [&] { return g.setRow(3); }, "", 3, 1},
+      {"column moves", [&] { return g.setCol(4); }, "LeaveCell EnterCell RowColChange SelChange", 3, 4},
+      {"row outside is refused", [&] { return !g.setRow(5); }, "", 3, 4},
+      {"negative column is refused", [&] { return !g.setCol(-1); }, "", 3, 4},
+      {"a fixed cell may be made current", [&] { return g.setRow(0); }, "LeaveCell EnterCell RowColChange SelChange", 0, 4},
+      {"both at once: one set", [&] { return g.setCurrentCell(2, 2); }, "LeaveCell EnterCell RowColChange SelChange", 2, 2},
+      {"widening the selection", [&] { g.setRowSel(4); g.setColSel(3); return true; }, "SelChange SelChange", 2, 2},
+      {"setting the row reduces the selection", [&] { return g.setRow(1); }, "LeaveCell EnterCell RowColChange SelChange", 1, 2},
+      {"same cell with a selection reduces it only", [&] { g.setRowSel(3); log.names.clear(); return g.setRow(1); }, "SelChange", 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(c.act());
+    EXPECT_EQ(log.take(), c.events);
+    EXPECT_EQ(g.Row(), c.row);
+    EXPECT_EQ(g.Col(), c.col);
+  }
+  EXPECT_EQ(g.RowSel(), 1);
+  EXPECT_EQ(g.ColSel(), 2);
+}
+
+TEST(Grid, ClickMovesTheCurrentCellBeforeMouseDownInTheClassicOrder) {
+  GridWindow w;
+  EventLog log(w.grid);
+  int rowAtDown = -1, colAtDown = -1;
+  double xAtDown = -1, yAtDown = -1;
+  QObject::connect(&w.grid, &Grid::MouseDown, [&](int button, int, double x, double y) {
+    EXPECT_EQ(button, 1);
+    rowAtDown = w.grid.Row();
+    colAtDown = w.grid.Col();
+    xAtDown = x;
+    yAtDown = y;
+  });
+  w.click(3, 2);
+  EXPECT_EQ(log.take(), "GotFocus LeaveCell EnterCell RowColChange SelChange MouseDown MouseUp Click");
+  EXPECT_EQ(rowAtDown, 3);
+  EXPECT_EQ(colAtDown, 2);
+  const QPoint p = w.centreOf(3, 2);
+  EXPECT_DOUBLE_EQ(xAtDown, p.x() * 15.0);  // twips from the grid's corner
+  EXPECT_DOUBLE_EQ(yAtDown, p.y() * 15.0);
+  EXPECT_EQ(w.grid.MouseRow(), 3);
+  EXPECT_EQ(w.grid.MouseCol(), 2);
+
+  w.click(3, 2);  // the same cell again: no cell events
+  EXPECT_EQ(log.take(), "MouseDown MouseUp Click");
+  QTest::mouseDClick(w.grid.viewport(), Qt::LeftButton, {}, w.viewPoint(3, 2));
+  EXPECT_EQ(log.take().rfind("DblClick", 0), 0u);
+
+  w.click(0, 3);  // a fixed heading selects its column
+  EXPECT_EQ(w.grid.Row(), 1);
+  EXPECT_EQ(w.grid.Col(), 3);
+  EXPECT_EQ(w.grid.RowSel(), 9);
+  EXPECT_EQ(w.grid.ColSel(), 3);
+  log.take();
+
+  // Shift-click widens the selection and leaves the current cell.
+  w.click(2, 1);
+  QTest::mouseClick(w.grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, w.viewPoint(4, 3));
+  EXPECT_EQ(w.grid.Row(), 2);
+  EXPECT_EQ(w.grid.Col(), 1);
+  EXPECT_EQ(w.grid.RowSel(), 4);
+  EXPECT_EQ(w.grid.ColSel(), 3);
+
+  // Moving the pointer reports the cell under it.
+  QTest::mouseMove(w.grid.viewport(), w.viewPoint(5, 4));
+  EXPECT_EQ(w.grid.MouseRow(), 5);
+  EXPECT_EQ(w.grid.MouseCol(), 4);
+  w.other.setFocus();
+  EXPECT_EQ(log.names.back(), "LostFocus");
+}
+
+TEST(Grid, KeysMoveTheCurrentCellAndScrollItIntoView) {
+  GridWindow w;
+  w.click(1, 1);
+  ASSERT_EQ(w.grid.TopRow(), 1);
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int row, col, topRow, leftCol;
+  };
+  // 5 scrollable rows and 4 columns in view (the bars take the rest).
+  const std::vector<Case> cases = {
+      {Qt::Key_Left, {}, 1, 1, 1, 1},  // never into the fixed column
+      {Qt::Key_Up, {}, 1, 1, 1, 1},
+      {Qt::Key_Right, {}, 1, 2, 1, 1},
+      {Qt::Key_Down, {}, 2, 2, 1, 1},
+      {Qt::Key_End, {}, 2, 7, 1, 4},  // the last column becomes the last in view
+      {Qt::Key_Home, {}, 2, 1, 1, 1},
+      {Qt::Key_PageDown, {}, 7, 1, 6 - 1, 1},
+      {Qt::Key_End, Qt::ControlModifier, 9, 7, 5, 4},
+      {Qt::Key_Down, {}, 9, 7, 5, 4},
+      {Qt::Key_PageUp, {}, 4, 7, 1, 4},
+      {Qt::Key_Home, Qt::ControlModifier, 1, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << int(c.key) << " mods " << int(c.mods));
+    QTest::keyClick(&w.grid, c.key, c.mods);
+    EXPECT_EQ(w.grid.Row(), c.row);
+    EXPECT_EQ(w.grid.Col(), c.col);
+    EXPECT_EQ(w.grid.TopRow(), c.topRow);
+    EXPECT_EQ(w.grid.LeftCol(), c.leftCol);
+  }
+
+  // KeyDown comes first and may stop the move; KeyPress follows for a character.
+  EventLog log(w.grid);
+  bool stop = true;
+  QObject::connect(&w.grid, &Grid::KeyDown, [&](int& code, int) {
+    if (stop && code == 40) code = 0;
+  });
+  QTest::keyClick(&w.grid, Qt::Key_Down);
+  EXPECT_EQ(w.grid.Row(), 1);
+  EXPECT_EQ(log.take(), "KeyDown");
+  stop = false;
+  QTest::keyClick(&w.grid, Qt::Key_Down);
+  EXPECT_EQ(log.take(), "KeyDown LeaveCell EnterCell RowColChange SelChange");
+  int typed = 0;
+  QObject::connect(&w.grid, &Grid::KeyPress, [&](int& ascii) { typed = ascii; });
+  QTest::keyClick(&w.grid, Qt::Key_5);
+  EXPECT_EQ(typed, '5');
+  EXPECT_EQ(log.take(), "KeyDown KeyPress");
+  QTest::keyClick(&w.grid, Qt::Key_Return);
+  EXPECT_EQ(typed, 13);
+  // Shift with an arrow widens the selection.
+  QTest::keyClick(&w.grid, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(w.grid.Col(), 1);
+  EXPECT_EQ(w.grid.ColSel(), 2);
+}
+
+TEST(Grid, TopRowAndLeftColFollowTheScrollBarsAndCode) {
+  GridWindow w;
+  QScrollBar* v = w.grid.verticalScrollBar();
+  QScrollBar* h = w.grid.horizontalScrollBar();
+  ASSERT_TRUE(v->isVisible());
+  ASSERT_TRUE(h->isVisible());
+  EXPECT_EQ(v->maximum(), 9 - 5);  // rows 1..9, five in view
+  EXPECT_EQ(h->maximum(), 7 - 4);
+  EventLog log(w.grid);
+  v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(w.grid.TopRow(), 2);
+  EXPECT_EQ(log.take(), "Scroll");
+  h->setValue(3);
+  EXPECT_EQ(w.grid.LeftCol(), 4);
+  EXPECT_EQ(log.take(), "Scroll");
+  // Scrolled cells move under the fixed ones; the fixed ones stay put.
+  EXPECT_EQ(w.grid.cellRect(2, 4).topLeft(), QPoint(1 + 60, 1 + 20));
+  EXPECT_EQ(w.grid.cellRect(0, 0).topLeft(), QPoint(1, 1));
+  EXPECT_TRUE(w.grid.RowIsVisible(2));
+  EXPECT_FALSE(w.grid.RowIsVisible(1));
+  EXPECT_TRUE(w.grid.RowIsVisible(0));
+  EXPECT_FALSE(w.grid.ColIsVisible(3));
+
+  // From code: clamped so the last row ends at the bottom at most, and the bar follows.
+  struct Case {
+    int top, left, wantTop, wantLeft;
+  };
+  for (const Case& c : std::vector<Case>{{5, 4, 5, 4}, {99, 99, 5, 4}, {0, -3, 1, 1}, {3, 2, 3, 2}}) {
+    w.grid.setTopRow(c.top);
+    w.grid.setLeftCol(c.left);
+    EXPECT_EQ(w.grid.TopRow(), c.wantTop);
+    EXPECT_EQ(w.grid.LeftCol(), c.wantLeft);
+    EXPECT_EQ(v->value(), c.wantTop - 1);
+    EXPECT_EQ(h->value(), c.wantLeft - 1);
+  }
+  log.take();
+  w.grid.setTopRow(3);
+  EXPECT_EQ(log.take(), "");  // no change, no event
+
+  // When all fits the bars go and the view returns to the start.
+  w.grid.setRows(4);
+  w.grid.setCols(3);
+  EXPECT_FALSE(v->isVisible());
+  EXPECT_FALSE(h->isVisible());
+  EXPECT_EQ(w.grid.TopRow(), 1);
+  EXPECT_EQ(w.grid.LeftCol(), 1);
+}
+
+TEST(Grid, WithoutScrollBarsTheViewStillScrollsToExactlyTheRowsThatFit) {
+  // Grids kept in step by outside scroll bars: no bars of their own, sized
+  // to show n whole rows and columns plus one pixel.
+  Grid g;
+  g.setScrollBars(platform::ScrollNone);
+  g.setBorderStyle(0);
+  g.setFixedRows(0);
+  g.setFixedCols(0);
+  g.setRows(12);
+  g.setCols(20);
+  g.setRowHeight(-1, 360);
+  g.setColWidth(-1, 1020);
+  g.resize(5 * 68 + 1, 4 * 24 + 1);
+  EXPECT_FALSE(g.verticalScrollBar()->isVisibleTo(&g));
+  EXPECT_EQ(g.maxTopRow(), 12 - 4);
+  EXPECT_EQ(g.maxLeftCol(), 20 - 5);
+  g.setTopRow(8);
+  g.setLeftCol(30);
+  EXPECT_EQ(g.TopRow(), 8);
+  EXPECT_EQ(g.LeftCol(), 15);
+  EXPECT_TRUE(g.RowIsVisible(11));
+  EXPECT_FALSE(g.RowIsVisible(7));
+}
+
+TEST(Grid, FloatingEditorOverTheCellCoversExactlyThePaintedCell) {
+  GridWindow w;
+  w.grid.setTopRow(3);
+  w.grid.setLeftCol(2);
+  w.click(4, 3);
+  const QColor mark(255, 0, 255);
+  w.grid.setCellBackColor(mark);
+  // The editor goes where CellLeft/CellTop/CellWidth/CellHeight say, measured
+  // from the grid's corner in the form's twips.
+  QLineEdit editor(&w.window);
+  const QRect cellPx = platform::twipsRect(w.grid.x() * 15.0 + w.grid.CellLeft(), w.grid.y() * 15.0 + w.grid.CellTop(),
+                                           w.grid.CellWidth(), w.grid.CellHeight());
+  editor.setGeometry(cellPx);
+  EXPECT_EQ(editor.geometry(), w.grid.cellRect(4, 3).translated(w.grid.pos()));
+  editor.hide();
+  // On screen the marked background fills that rectangle and stops at its edges.
+  const QImage shot = w.window.grab().toImage();
+  const QRect r = editor.geometry();
+  EXPECT_EQ(QColor(shot.pixel(r.topLeft())), mark);
+  EXPECT_EQ(QColor(shot.pixel(r.bottomRight())), mark);
+  EXPECT_NE(QColor(shot.pixel(r.topLeft() - QPoint(1, 1))), mark);
+  EXPECT_NE(QColor(shot.pixel(r.bottomRight() + QPoint(1, 1))), mark);
+  // A scroll moves the cell with it.
+  w.grid.setLeftCol(3);
+  EXPECT_DOUBLE_EQ(w.grid.CellLeft(), (1 + 60) * 15.0);
+  EXPECT_DOUBLE_EQ(w.grid.ColPos(3), (1 + 60) * 15.0);
+}
+
+TEST(Grid, RedrawOffHoldsEveryRepaintUntilItIsOnAgain) {
+  GridWindow w;
+  QTest::qWait(20);
+  int paints = 0;
+  struct Counter : QObject {
+    int* n;
+    explicit Counter(int* count) : n(count) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++*n;
+      return false;
+    }
+  } counter(&paints);
+  w.grid.viewport()->installEventFilter(&counter);
+  w.grid.setRedraw(false);
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c < 8; ++c) w.grid.setTextMatrix(r, c, "new");
+  w.grid.setCellFontBold(true);
+  QTest::qWait(20);
+  EXPECT_EQ(paints, 0);
+  w.grid.setRedraw(true);
+  QTest::qWait(20);
+  EXPECT_EQ(paints, 1);
+}
+
+TEST(Grid, FillRepeatFormatsTheWholeSelection) {
+  Grid g;
+  g.setRows(4);
+  g.setCols(4);
+  g.setCurrentCell(1, 1);
+  g.setRowSel(2);
+  g.setColSel(3);
+  g.setCellFontBold(true);  // single: the current cell only
+  EXPECT_TRUE(g.CellFontBold(1, 1));
+  EXPECT_FALSE(g.CellFontBold(2, 3));
+  g.setFillStyle(platform::FillRepeat);
+  g.setCellForeColor(Qt::red);
+  g.setText("z");
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) {
+      EXPECT_EQ(g.CellForeColor(r, c), QColor(Qt::red));
+      EXPECT_EQ(g.TextMatrix(r, c), "z");
+    }
+  EXPECT_FALSE(g.CellForeColor(3, 1).isValid());
+  g.setCellAlignment(2, 2, platform::AlignRightCenter);
+  EXPECT_EQ(g.CellAlignment(2, 2), platform::AlignRightCenter);
+  g.setColAlignment(1, platform::AlignCenterCenter);
+  EXPECT_EQ(g.CellAlignment(1, 1), platform::AlignCenterCenter);
+  g.Clear();
+  EXPECT_EQ(g.TextMatrix(1, 1), "");
+  EXPECT_FALSE(g.CellFontBold(1, 1));
+  EXPECT_EQ(g.ColAlignment(1), platform::AlignCenterCenter);  // column formats stay
+}
