@@ -1,7 +1,7 @@
 // The worked trusses drawn, named and solved through the window.
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include "platform/grid.h"
 
 #include "truss/tests/window_fixture.h"
 #include "truss/ui/report_window.h"
@@ -13,7 +13,7 @@ namespace {
 
 QStringList column(ReportWindow* r, int c) {
   QStringList out;
-  for (int row = 1; row < r->EqnGrid->rowCount(); ++row) out << r->cellText(row, 0) + QLatin1Char('=') + r->cellText(row, c);
+  for (int row = 1; row < r->EqnGrid->Rows(); ++row) out << r->cellText(row, 0) + QLatin1Char('=') + r->cellText(row, c);
   return out;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/manual_drag.h"
 #include "platform/picture_box.h"
 #include "platform/services.h"
+#include "platform/status_bar.h"
 #include "shared/forms/about_form.h"
 #include "shared/forms/modal_runner.h"
 #include "shared/forms/recent_file_menu.h"
@@ -122,7 +123,9 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
   MoveHandleS->resize(7, 7);
 
   buildStepPanels();
-  StatusBar1 = new StatusPanels(client);
+  StatusBar1 = new platform::StatusBar(client);
+  StatusBar1->addPanel();
+  StatusBar1->addPanel();
   buildInstructions();
   buildValuePanels();
   buildJointPanel();
@@ -291,9 +294,9 @@ void MainForm::buildInstructions() {
   connect(cmdOKInstruct1, &QPushButton::clicked, this, &MainForm::cmdOKInstruct1_Click);
 }
 
-void MainForm::setStatus(int panel, const QString& text) { StatusBar1->setText(panel, text); }
+void MainForm::setStatus(int panel, const QString& text) { StatusBar1->setPanelText(panel, text); }
 
-QString MainForm::statusText(int panel) const { return StatusBar1->text(panel); }
+QString MainForm::statusText(int panel) const { return StatusBar1->PanelText(panel); }
 
 void MainForm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
@@ -308,7 +311,8 @@ void MainForm::Form_Resize() {
   picDraw->setGeometry(0, 0, W + 1, H - kStatusHeight);
   rods->setGeometry(0, 0, W + 1, H - kStatusHeight);
   StatusBar1->setGeometry(0, H - kStatusHeight, W, kStatusHeight);
-  StatusBar1->setPanelWidths(W - 140, 120);
+  StatusBar1->setPanelWidth(1, (W - 140) * 15);
+  StatusBar1->setPanelWidth(2, 120 * 15);
   cmdNext1->move(W - 88, cmdNext1->y());
   cmdNext2->move(W - 88, cmdNext2->y());
   cmdPrev2->move(W - 152, cmdPrev2->y());

@@ -24,6 +24,7 @@ class QRadioButton;
 namespace platform {
 class ButtonKeys;
 class PictureBox;
+class StatusBar;
 }  // namespace platform
 namespace shared {
 class RecentFileMenu;
@@ -34,7 +35,6 @@ namespace truss {
 class PrintReport;
 class ReportWindow;
 class RodLayer;
-class StatusPanels;
 
 // A label that reports a left click.
 class ClickLabel : public QLabel {
@@ -119,7 +119,7 @@ class MainForm : public QMainWindow {
   QLabel* Label11;
   QFrame* frInstruct1;
   QPushButton* cmdOKInstruct1;
-  StatusPanels* StatusBar1;
+  platform::StatusBar* StatusBar1;
   QWidget* MoveHandleB;
   QWidget* MoveHandleS;
 

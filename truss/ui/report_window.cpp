@@ -1,12 +1,12 @@
 #include "truss/ui/report_window.h"
 
 #include <QFontMetricsF>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 
 #include "platform/fonts.h"
+#include "platform/grid.h"
+#include "platform/palette.h"
 #include "truss/ui/main_form.h"
 
 namespace truss {
@@ -18,15 +18,8 @@ ReportWindow::ReportWindow(MainForm* form) : QWidget(form, Qt::Window), form_(fo
   txtReport1->move(8, 8);
   Label17 = new QLabel(QStringLiteral("The augmented matrix for the system of equations:"), this);
   Label17->move(16, 16);
-  EqnGrid = new QTableWidget(this);
+  EqnGrid = new platform::Grid(this);
   EqnGrid->move(16, 48);
-  EqnGrid->horizontalHeader()->hide();
-  EqnGrid->verticalHeader()->hide();
-  EqnGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  EqnGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  EqnGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  EqnGrid->setFrameShape(QFrame::NoFrame);
-  EqnGrid->setStyleSheet(QStringLiteral("QScrollBar:horizontal{height:14px} QScrollBar:vertical{width:14px}"));
   lblRedundant = new QLabel(this);
   lblRedundant->hide();
   EqnGrid->hide();
@@ -45,7 +38,8 @@ void ReportWindow::ChooseFontSet() {
   const QFont font = platform::makeFont(QStringLiteral("Arial"), size);
   setFont(font);
   txtReport1->setFont(font);
-  EqnGrid->setFont(font);
+  EqnGrid->setFontName(QStringLiteral("Arial"));
+  EqnGrid->setFontSize(size);
   Label17->setFont(font);
 }
 
@@ -62,42 +56,42 @@ void ReportWindow::ReportCounting() {
 void ReportWindow::showGrid(const ReportGrid& g) {
   txtReport1->hide();
   lblRedundant->hide();
-  EqnGrid->setUpdatesEnabled(false);
+  EqnGrid->setRedraw(false);
   EqnGrid->show();
   Label17->show();
   setWindowTitle(g.caption);
   Label17->setText(g.heading);
   Label17->adjustSize();
   shownGrid = g;
-  EqnGrid->clear();
-  EqnGrid->setRowCount(g.rows);
-  EqnGrid->setColumnCount(g.cols);
-  const QColor fixed(212, 208, 200);
+  EqnGrid->Clear();
+  EqnGrid->setRows(g.rows);
+  EqnGrid->setCols(g.cols);
+  EqnGrid->setFixedRows(g.rows > 1 ? 1 : 0);
+  EqnGrid->setFixedCols(g.cols > 1 ? 1 : 0);
   for (int r = 0; r < g.rows; ++r)
-    for (int c = 0; c < g.cols; ++c) {
-      auto* item = new QTableWidgetItem(g.cell(r, c));
-      item->setTextAlignment(Qt::AlignCenter);
-      if (r == 0 || c == 0) item->setBackground(fixed);
-      EqnGrid->setItem(r, c, item);
-    }
+    for (int c = 0; c < g.cols; ++c) EqnGrid->setTextMatrix(r, c, g.cell(r, c));
   const QFontMetricsF fm(EqnGrid->font());
   const std::vector<int> widths = ColumnWidths(g, [&](const QString& t) { return fm.horizontalAdvance(t); });
-  const int rowHeight = static_cast<int>(std::lround(LineHeight(form_->model().Settings.FontSize)));
+  const double lineHeight = LineHeight(form_->model().Settings.FontSize);
   GridWidth = 0;
   for (int c = 0; c < g.cols; ++c) {
-    EqnGrid->setColumnWidth(c, widths[static_cast<size_t>(c)]);
+    EqnGrid->setColAlignment(c, platform::AlignCenterCenter);
+    EqnGrid->setFixedAlignment(c, platform::AlignCenterCenter);
+    EqnGrid->setColWidth(c, static_cast<int>(std::lround(widths[static_cast<size_t>(c)] * 15.0)));
     GridWidth += widths[static_cast<size_t>(c)];
   }
-  for (int r = 0; r < g.rows; ++r) EqnGrid->setRowHeight(r, rowHeight);
-  GridHeight = static_cast<double>(g.rows) * rowHeight;
-  EqnGrid->setUpdatesEnabled(true);
+  for (int r = 0; r < g.rows; ++r) EqnGrid->setRowHeight(r, static_cast<int>(std::lround(lineHeight * 15)));
+  GridHeight = g.rows * lineHeight;
+  EqnGrid->setRedraw(true);
   fitGrid();
 }
 
 void ReportWindow::fitGrid() {
   const GridSize s = LimitGridSize(GridWidth, GridHeight, width() - 32, height() - 64);
-  EqnGrid->setHorizontalScrollBarPolicy(s.horizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  EqnGrid->setVerticalScrollBarPolicy(s.verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  EqnGrid->setScrollBars(s.horizontalBar && s.verticalBar ? platform::ScrollBoth
+                         : s.horizontalBar                 ? platform::ScrollHorizontal
+                         : s.verticalBar                   ? platform::ScrollVertical
+                                                           : platform::ScrollNone);
   EqnGrid->resize(std::max(0, static_cast<int>(s.width)), std::max(0, static_cast<int>(s.height)));
 }
 
@@ -135,8 +129,7 @@ int ReportWindow::LoadGridWithSolutions() {
 }
 
 QString ReportWindow::cellText(int row, int col) const {
-  const QTableWidgetItem* item = EqnGrid->item(row, col);
-  return item ? item->text() : QString();
+  return EqnGrid->TextMatrix(row, col);
 }
 
 void ReportWindow::showReport() {

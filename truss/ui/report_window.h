@@ -7,7 +7,9 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QTableWidget;
+namespace platform {
+class Grid;
+}
 
 namespace truss {
 
@@ -21,7 +23,7 @@ class ReportWindow : public QWidget {
 
   QPlainTextEdit* txtReport1;
   QLabel* Label17;
-  QTableWidget* EqnGrid;
+  platform::Grid* EqnGrid;
   QLabel* lblRedundant;  // the three lines under a redundant solution
 
   CountingTexts counting;  // of the last ReportCounting

@@ -1,6 +1,5 @@
 #include "truss/ui/widgets.h"
 
-#include <QLabel>
 #include <QPainter>
 
 #include "truss/ui/main_form.h"
@@ -33,24 +32,6 @@ void RodLayer::paintEvent(QPaintEvent*) {
     for (int k = 1; k <= m.nArrowLines() && static_cast<size_t>(k) < form_->ArLin.size(); ++k)
       if (!m.ArrowLineDel[static_cast<size_t>(k - 1)]) p.drawLine(form_->ArLin[k]);
   }
-}
-
-StatusPanels::StatusPanels(QWidget* parent) : QFrame(parent) {
-  for (int k = 0; k < 2; ++k) {
-    panels_[k] = new QLabel(this);
-    panels_[k]->setFrameShape(QFrame::Panel);
-    panels_[k]->setFrameShadow(QFrame::Sunken);
-    panels_[k]->setTextFormat(Qt::PlainText);
-  }
-}
-
-void StatusPanels::setText(int panel, const QString& text) { panels_[panel == 1 ? 0 : 1]->setText(text); }
-
-QString StatusPanels::text(int panel) const { return panels_[panel == 1 ? 0 : 1]->text(); }
-
-void StatusPanels::setPanelWidths(int first, int second) {
-  panels_[0]->setGeometry(1, 2, first - 2, height() - 3);
-  panels_[1]->setGeometry(first + 1, 2, second - 2, height() - 3);
 }
 
 }  // namespace truss

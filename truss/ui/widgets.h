@@ -1,7 +1,6 @@
 #pragma once
 // Small widgets of the main window: the layer that shows the members, their
 // pins and the label arrows over the drawing area, and the status bar.
-#include <QFrame>
 #include <QWidget>
 
 class QLabel;
@@ -21,18 +20,6 @@ class RodLayer : public QWidget {
 
  private:
   MainForm* form_;
-};
-
-// The status bar with its two panels.
-class StatusPanels : public QFrame {
- public:
-  explicit StatusPanels(QWidget* parent);
-  void setText(int panel, const QString& text);
-  QString text(int panel) const;
-  void setPanelWidths(int first, int second);
-
- private:
-  QLabel* panels_[2];
 };
 
 }  // namespace truss
