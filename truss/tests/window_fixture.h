@@ -29,7 +29,7 @@ class LocaleGuard {
 };
 
 class Window : public ::testing::Test {
- protected:
+ public:
   LocaleGuard locale;
   platform::testing::FakeServices fakes;
   std::unique_ptr<MainForm> w;
@@ -78,6 +78,10 @@ class Window : public ::testing::Test {
     tool(4);
     drag(at(x, y), at(x + dx, y + dy));
   }
+  // For helpers outside the fixture.
+  void clampAt(double x, double y) { clamp(x, y); }
+  void rollerAt(double x, double y) { roller(x, y); }
+  void memberAt(double x1, double y1, double x2, double y2) { member(x1, y1, x2, y2); }
   void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
   std::vector<QString> messages() const {
     std::vector<QString> t;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -82,10 +83,8 @@ SupportImage::SupportImage(QWidget* parent) : QLabel(parent) { resize(32, 32); }
 
 void SupportImage::setPictureType(int type) { setPixmap(QPixmap::fromImage(SupportPicture(type))); }
 
-void SupportImage::setAccepting(bool on) {
-  setEnabled(on);
-  setAttribute(Qt::WA_TransparentForMouseEvents, !on);
-}
+// Disabled supports look the same; they only let the mouse through.
+void SupportImage::setAccepting(bool on) { setAttribute(Qt::WA_TransparentForMouseEvents, !on); }
 
 void SupportImage::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit pressed(event->position().toPoint());
@@ -317,9 +316,25 @@ void MainForm::Form_Resize() {
   cmdNext2->move(W - 88, cmdNext2->y());
   cmdPrev2->move(W - 152, cmdPrev2->y());
   cmdPrev3->move(W - 152, cmdPrev3->y());
-  Label9->move(264 + (cmdNext1->x() - 264 - Label9->width()) / 2, Label9->y());
-  Label10->move(217 + (cmdPrev2->x() - 217 - Label10->width()) / 2, Label10->y());
-  Label11->move(321 + (cmdPrev3->x() - 321 - Label11->width()) / 2, Label11->y());
+  // A title wider than its gap wraps onto two lines.
+  auto centreTitle = [](QLabel* title, int offset, int buttonLeft) {
+    title->setWordWrap(false);
+    title->adjustSize();
+    const int room = std::max(40, buttonLeft - offset - 8);
+    if (title->width() > room) {
+      title->setWordWrap(true);
+      title->setFixedWidth(room);
+      title->setFixedHeight(title->heightForWidth(room));
+    } else {
+      title->setMinimumSize(0, 0);
+      title->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      title->adjustSize();
+    }
+    title->move(offset + (buttonLeft - offset - title->width()) / 2, (kStepPanelHeight - title->height()) / 2);
+  };
+  centreTitle(Label9, 264, cmdNext1->x());
+  centreTitle(Label10, 217, cmdPrev2->x());
+  centreTitle(Label11, 321, cmdPrev3->x());
   session.Pix.PixL = 48;
   session.Pix.PixR = static_cast<float>(W - 52);
   session.Pix.PixT = 70;
