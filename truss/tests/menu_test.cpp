@@ -242,7 +242,11 @@ TEST_F(Window, AFileThatDoesNotReadKeepsTheTruss) {
   fakes.fileDialog.answers.push_back(path("bad.trs"));
   w->mnuFileOpen->trigger();
   EXPECT_EQ(messages().back(), "Unable to read file.  Keeping previous values.");
+  EXPECT_EQ(fakes.messageBox.shown.back().icon, MessageIcon::Exclamation);
   EXPECT_EQ(w->windowTitle(), "Gantrel - [untitled]");
+  EXPECT_EQ(w->model().liveMembers(), 1);
+  EXPECT_TRUE(w->picDraw->isVisible());
+  EXPECT_FALSE(w->recentFiles->item(1)->isVisible());
 }
 
 TEST_F(Window, RenamingByClickingALabel) {
@@ -272,4 +276,42 @@ TEST_F(Window, RenamingByClickingALabel) {
   EXPECT_EQ(name->text(), "Rod");
   click(w->cmdAutoName[2]);
   EXPECT_EQ(name->text(), "[ ]");
+}
+
+TEST_F(Window, WideExtentsSnapBeyondAnyShortIndexAndCapTheHatches) {
+  shared::ScopedModalRunner runner([&](QDialog& d) {
+    auto& o = static_cast<OptionsDialog&>(d);
+    o.txtDim[2]->setText("100000");
+    o.txtDim[3]->setText("0.001");  // a hundred million hatches asked for
+    o.cmdClose->click();
+  });
+  w->mnuSettings->trigger();
+  EXPECT_EQ(messages(), std::vector<QString>{"Grid too dense"});
+  // Grid index 100001 and more: still the nearest grid point.
+  member(50000.3, 10000, 60000, 20000);
+  const TrussMember& m = w->model().member(1);
+  EXPECT_EQ(std::fmod(m.X1, 0.5f), 0.0f);
+  EXPECT_NEAR(m.X1, 50000.3, 200);
+  EXPECT_GT(m.X1 / 0.5f, 32767);
+}
+
+TEST_F(Window, LayoutFollowsTheClientSizeDownToTwoHundredPixels) {
+  const float maxY = w->model().Settings.MaxY;
+  const float pixR = w->session.Pix.PixR;
+  EXPECT_EQ(pixR, w->client->width() - 52);
+  EXPECT_EQ(w->session.Pix.PixB, w->picDraw->height() - 33);
+  EXPECT_EQ(w->cmdNext1->x(), w->client->width() - 88);
+  EXPECT_EQ(w->cmdPrev2->x(), w->client->width() - 152);
+  // Wider: the same x range, a smaller visible y range.
+  w->resize(w->width() + 200, w->height());
+  EXPECT_FLOAT_EQ(w->model().Settings.MaxX, 20);
+  EXPECT_LT(w->model().Settings.MaxY, maxY);
+  EXPECT_EQ(w->session.Pix.PixR, pixR + 200);
+  EXPECT_EQ(w->cmdNext1->x(), w->client->width() - 88);
+  // Below 200 pixels nothing moves.
+  const float before = w->session.Pix.PixR;
+  const float beforeY = w->model().Settings.MaxY;
+  w->resize(150, w->height());
+  EXPECT_EQ(w->session.Pix.PixR, before);
+  EXPECT_EQ(w->model().Settings.MaxY, beforeY);
 }

@@ -30,14 +30,14 @@ const QString kToolTip[9] = {
     QStringLiteral(" When the Move Tool is selected, click on an object to move it "),
     QStringLiteral(" When the Erase Tool is selected, click on an object to erase it ")};
 
-// Grid indexes are held far inside the range of the arithmetic, so a point
-// very far off the grid lands on the last index instead of overflowing.
-constexpr double kMaxGridIndex = 1e7;
-
-double gridIndex(double offset, double spacing) {
-  const double n = std::floor(offset / spacing + 0.5);
-  if (!(n == n)) return 0;
-  return std::clamp(n, -kMaxGridIndex, kMaxGridIndex);
+// The grid point nearest a world coordinate, in double so that any index is
+// exact; false when there is none to take (an extent beyond all numbers).
+bool gridPoint(double w, double min, double spacing, float& snapped) {
+  const double n = std::floor((w - min) / spacing + 0.5);
+  const double v = n * spacing + min;
+  if (!std::isfinite(v)) return false;
+  snapped = static_cast<float>(v);
+  return true;
 }
 
 }  // namespace
@@ -84,11 +84,9 @@ void MainForm::OKLocation(int SelfObject, float X, float Y, float& NewX, float& 
       if (f.InUse && near(f.X, f.Y)) return snapTo(f.X, f.Y);
     }
   }
-  if (s.SnapToGrid) {
-    const double nx = gridIndex(static_cast<double>(wx) - s.MinX, s.GridSpacingX);
-    const double ny = gridIndex(static_cast<double>(wy) - s.MinY, s.GridSpacingY);
-    WX = static_cast<float>(nx * s.GridSpacingX + s.MinX);
-    WY = static_cast<float>(ny * s.GridSpacingY + s.MinY);
+  float gx, gy;
+  if (s.SnapToGrid && gridPoint(wx, s.MinX, s.GridSpacingX, gx) && gridPoint(wy, s.MinY, s.GridSpacingY, gy)) {
+    WX = gx, WY = gy;
     NewX = graph.ScreenX(WX), NewY = graph.ScreenY(WY);
     return;
   }

@@ -380,6 +380,11 @@ bool MainForm::AskSaveChanges() {
 
 void MainForm::ResetAll() {
   session.ResetAll();
+  resetWidgets();
+  RedrawTruss();
+}
+
+void MainForm::resetWidgets() {
   setWindowTitle(session.caption());
   frInstruct1->hide();
   hideValuePanels(true);
@@ -398,18 +403,16 @@ void MainForm::ResetAll() {
   lblRodJoint.assign(1, nullptr);
   Rod.assign(1, QLineF());
   ArLin.assign(1, QLineF());
-  RedrawTruss();
 }
 
 void MainForm::openFile(const QString& path) {
-  ResetAll();
+  // The truss read replaces this one only when the whole file reads well.
   const FileOutcome r = ReadTrussFile(session, path);
   if (!r.ok) {
     message(r.message, r.icon);
-    RedrawTruss();
     return;
   }
-  setWindowTitle(session.caption());
+  resetWidgets();
   for (int i = 1; i <= model().nSupports(); ++i) loadSupport(i);
   Rod.resize(static_cast<size_t>(model().nMembers()) + 1);
   denseToldForThese_ = false;

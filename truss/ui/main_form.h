@@ -232,6 +232,8 @@ class MainForm : public QMainWindow {
   void showStepLabels();
   bool AskSaveChanges();
   void ResetAll();
+  // The controls of the drawing back to those of an empty truss in step 1.
+  void resetWidgets();
   void openFile(const QString& path);
   bool changed();
   void newForceRubberBand(float x, float y);

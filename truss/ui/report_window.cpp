@@ -13,6 +13,8 @@ namespace truss {
 
 ReportWindow::ReportWindow(MainForm* form) : QWidget(form, Qt::Window), form_(form) {
   setWindowTitle(QStringLiteral("Gantrel Report"));
+  // Closed by the student, it is made afresh at the next use.
+  setAttribute(Qt::WA_DeleteOnClose);
   txtReport1 = new QPlainTextEdit(this);
   txtReport1->setReadOnly(true);
   txtReport1->move(8, 8);
