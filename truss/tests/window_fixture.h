@@ -81,6 +81,7 @@ class Window : public ::testing::Test {
   // For helpers outside the fixture.
   void clampAt(double x, double y) { clamp(x, y); }
   void rollerAt(double x, double y) { roller(x, y); }
+  void forceAt(double x, double y, double dx, double dy) { force(x, y, dx, dy); }
   void memberAt(double x1, double y1, double x2, double y2) { member(x1, y1, x2, y2); }
   void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
   std::vector<QString> messages() const {

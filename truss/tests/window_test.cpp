@@ -23,21 +23,31 @@ QStringList column(ReportWindow* r, int c) {
   return out;
 }
 
+// Clamp at (2, 2), roller at (10, 2), members D, E, F.
+void triangle(Window& t) {
+  t.clampAt(2, 2);
+  t.rollerAt(10, 2);
+  t.memberAt(2, 2, 10, 2);
+  t.memberAt(2, 2, 6, 5);
+  t.memberAt(10, 2, 6, 5);
+}
+
+// Loaded with 1000 down at the top, named and taken to the report step.
+void solvedTriangle(Window& t) {
+  triangle(t);
+  t.forceAt(6, 5, 0, -1);
+  t.click(t.w->cmdNext1);
+  t.click(t.w->cmdAutoName[1]);
+  t.click(t.w->cmdNext2);
+}
+
 }  // namespace
 
 TEST_F(Window, TriangleDrawnNamedAndSolved) {
-  clamp(2, 2);
-  roller(10, 2);
-  member(2, 2, 10, 2);
-  member(2, 2, 6, 5);
-  member(10, 2, 6, 5);
-  force(6, 5, 0, -1);
+  solvedTriangle(*this);
   ASSERT_EQ(w->model().nMembers(), 3);
   ASSERT_EQ(w->model().nForces(), 1);
   EXPECT_FLOAT_EQ(w->model().force(1).Fy, -1000);
-  click(w->cmdNext1);
-  click(w->cmdAutoName[1]);
-  click(w->cmdNext2);
   ReportWindow* r = w->Report;
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->isVisible());
@@ -45,11 +55,6 @@ TEST_F(Window, TriangleDrawnNamedAndSolved) {
   click(w->cmdReportSolutions);
   EXPECT_EQ(column(r, 1), QStringList({"A=0", "B=500", "C=500", QString::fromUtf8("D=\u2013666.7"), "E=833.3",
                                        "F=833.3"}));
-  if (const char* dirName = std::getenv("TRUSS_SHOTS")) {
-    const QDir d(QString::fromLocal8Bit(dirName));
-    w->grab().save(d.filePath("main.png"));
-    r->grab().save(d.filePath("report.png"));
-  }
 }
 
 namespace {
@@ -159,15 +164,7 @@ TEST_F(Window, BothDiagonalsLeaveTheMemberForcesUndetermined) {
 }
 
 TEST_F(Window, AJointLabelShowsItsEquationsInTheReportStep) {
-  clamp(2, 2);
-  roller(10, 2);
-  member(2, 2, 10, 2);
-  member(2, 2, 6, 5);
-  member(10, 2, 6, 5);
-  force(6, 5, 0, -1);
-  click(w->cmdNext1);
-  click(w->cmdAutoName[1]);
-  click(w->cmdNext2);
+  solvedTriangle(*this);
   // A member's label does nothing here.
   click(w->lblRodJoint[static_cast<size_t>(w->model().member(1).Label1)]);
   EXPECT_FALSE(w->frNewCoords[3]->isVisible());
@@ -185,24 +182,8 @@ TEST_F(Window, AJointLabelShowsItsEquationsInTheReportStep) {
   EXPECT_FALSE(w->frNewCoords[3]->isVisible());
 }
 
-namespace {
-
-void triangle(Window& t) {
-  t.clampAt(2, 2);
-  t.rollerAt(10, 2);
-  t.memberAt(2, 2, 10, 2);
-  t.memberAt(2, 2, 6, 5);
-  t.memberAt(10, 2, 6, 5);
-}
-
-}  // namespace
-
 TEST_F(Window, PrintableReportHoldsThePicturesTextsAndTables) {
-  triangle(*this);
-  force(6, 5, 0, -1);
-  click(w->cmdNext1);
-  click(w->cmdAutoName[1]);
-  click(w->cmdNext2);
+  solvedTriangle(*this);
   w->mnuFilePrint->trigger();
   PrintReport* p = w->printReport;
   ASSERT_TRUE(p);

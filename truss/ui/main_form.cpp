@@ -244,22 +244,16 @@ void MainForm::buildStepPanels() {
   connect(cmdPrev3, &QPushButton::clicked, this, &MainForm::cmdPrev3_Click);
   connect(cmdAutoName[1], &QPushButton::clicked, this, [this] { cmdAutoName_Click(1); });
   connect(cmdAutoName[2], &QPushButton::clicked, this, [this] { cmdAutoName_Click(2); });
-  connect(cmdReportCounting, &QPushButton::clicked, this, [this] {
-    reportWindow()->ReportCounting();
-    Report->showReport();
-  });
-  connect(cmdReportSystemEqs, &QPushButton::clicked, this, [this] {
-    reportWindow()->LoadGridWithEquations();
-    Report->showReport();
-  });
-  connect(cmdReportRREF, &QPushButton::clicked, this, [this] {
-    reportWindow()->LoadGridWithRREF();
-    Report->showReport();
-  });
-  connect(cmdReportSolutions, &QPushButton::clicked, this, [this] {
-    reportWindow()->LoadGridWithSolutions();
-    Report->showReport();
-  });
+  const std::pair<QPushButton*, void (ReportWindow::*)()> reports[] = {
+      {cmdReportCounting, &ReportWindow::ReportCounting},
+      {cmdReportSystemEqs, &ReportWindow::LoadGridWithEquations},
+      {cmdReportRREF, &ReportWindow::LoadGridWithRREF},
+      {cmdReportSolutions, &ReportWindow::showSolutions}};
+  for (const auto& [b, mode] : reports)
+    connect(b, &QPushButton::clicked, this, [this, mode = mode] {
+      (reportWindow()->*mode)();
+      Report->showReport();
+    });
 }
 
 void MainForm::buildInstructions() {
@@ -421,6 +415,16 @@ void MainForm::openFile(const QString& path) {
   recentFiles->AddRecentFile(path);
 }
 
+platform::FileDialogRequest MainForm::fileRequest() const {
+  platform::FileDialogRequest req;
+  req.filter = kFileFilter;
+  req.filterIndex = 2;
+  req.initialFolder = dialogFolder_;
+  req.fileName = dialogFileName_;
+  req.defaultSuffix = QStringLiteral("trs");
+  return req;
+}
+
 void MainForm::mnuFileNew_Click() {
   if (changed() && !AskSaveChanges()) return;
   ResetAll();
@@ -430,12 +434,7 @@ void MainForm::mnuFileOpen_Click() {
   if (changed() && !AskSaveChanges()) return;
   platform::FileDialogService* d = platform::services().fileDialog;
   if (!d) return;
-  platform::FileDialogRequest req;
-  req.filter = kFileFilter;
-  req.filterIndex = 2;
-  req.initialFolder = dialogFolder_;
-  req.fileName = dialogFileName_;
-  const QString path = d->getOpenFileName(req);
+  const QString path = d->getOpenFileName(fileRequest());
   if (path.isEmpty()) return;
   dialogFileName_ = path;
   openFile(path);
@@ -461,13 +460,7 @@ bool MainForm::mnuFileSave_Click() {
 bool MainForm::mnuFileSaveAs_Click() {
   platform::FileDialogService* d = platform::services().fileDialog;
   if (!d) return false;
-  platform::FileDialogRequest req;
-  req.filter = kFileFilter;
-  req.filterIndex = 2;
-  req.initialFolder = dialogFolder_;
-  req.fileName = dialogFileName_;
-  req.defaultSuffix = QStringLiteral("trs");
-  const QString path = d->getSaveFileName(req);
+  const QString path = d->getSaveFileName(fileRequest());
   if (path.isEmpty()) return false;
   dialogFileName_ = path;
   const QString previous = session.CurrentFile;

@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/services.h"
 #include "truss/core/truss_session.h"
 #include "truss/core/value_entry.h"
 #include "truss/core/world_window.h"
@@ -235,6 +236,8 @@ class MainForm : public QMainWindow {
   // The controls of the drawing back to those of an empty truss in step 1.
   void resetWidgets();
   void openFile(const QString& path);
+  // Both file dialogs: truss files chosen, in the folder of the last file.
+  platform::FileDialogRequest fileRequest() const;
   bool changed();
   void newForceRubberBand(float x, float y);
 

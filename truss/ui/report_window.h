@@ -39,6 +39,8 @@ class ReportWindow : public QWidget {
   void LoadGridWithRREF();
   // Returns the ReturnCode: 0 unique, 1 redundant, 2 inconsistent.
   int LoadGridWithSolutions();
+  // The solutions button: the outcome is not looked at.
+  void showSolutions() { LoadGridWithSolutions(); }
   void showReport();
 
   // The cell text as shown.
