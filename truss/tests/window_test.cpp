@@ -244,6 +244,11 @@ TEST_F(Window, Screenshots) {
   w->grab().save(d.filePath("design-step2.png"));
   click(w->cmdNext2);
   w->grab().save(d.filePath("design-step3.png"));
+  w->Report->grab().save(d.filePath("report-counting.png"));
+  click(w->cmdReportRREF);
+  w->Report->grab().save(d.filePath("report-rref.png"));
+  w->Report->resize(300, 200);
+  w->Report->grab().save(d.filePath("report-rref-small.png"));
   w->mnuFilePrint->trigger();
   w->printReport->grab().save(d.filePath("print.png"));
   w->printReport->Picture2.save(d.filePath("picture2.png"));

@@ -17,6 +17,8 @@ ReportWindow::ReportWindow(MainForm* form) : QWidget(form, Qt::Window), form_(fo
   setAttribute(Qt::WA_DeleteOnClose);
   txtReport1 = new QPlainTextEdit(this);
   txtReport1->setReadOnly(true);
+  txtReport1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtReport1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtReport1->move(8, 8);
   Label17 = new QLabel(QStringLiteral("The augmented matrix for the system of equations:"), this);
   Label17->move(16, 16);
@@ -141,7 +143,15 @@ void ReportWindow::showReport() {
 
 void ReportWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (!isVisible()) return;
+  if (isVisible()) Form_Resize();
+}
+
+void ReportWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  Form_Resize();
+}
+
+void ReportWindow::Form_Resize() {
   txtReport1->resize(std::max(0, width() - 16), std::max(0, height() - 16));
   fitGrid();
 }

@@ -48,10 +48,12 @@ class ReportWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void showGrid(const ReportGrid& g);
   void fitGrid();
+  void Form_Resize();
   MainForm* form_;
 };
 
