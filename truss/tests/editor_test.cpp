@@ -267,3 +267,43 @@ TEST_F(Window, ToolTipsAndCoordinatesInTheStatusBar) {
   moveTo(at(3.6, 4.9));
   EXPECT_EQ(w->statusText(2), " (3,50, 5,00) ");
 }
+
+TEST_F(Window, APressOnASupportDoesNothingWithTheDrawingAndValueTools) {
+  clamp(6, 6);
+  for (int t = 1; t <= 5; ++t) {
+    tool(t);
+    QTest::mousePress(w->Support[1], Qt::LeftButton, {}, QPoint(16, 16));
+    QTest::mouseMove(w->picDraw, at(9, 9));
+    QTest::mouseRelease(w->picDraw, Qt::LeftButton, {}, at(9, 9));
+    EXPECT_EQ(w->model().nMembers(), 0) << t;
+    EXPECT_EQ(w->model().nSupports(), 1) << t;
+    EXPECT_EQ(w->model().nForces(), 0) << t;
+    EXPECT_EQ(w->model().support(1).Type, 1) << t;
+  }
+}
+
+TEST_F(Window, AForceTipDraggedWithTheValueToolKeepsItsPanelUpToDate) {
+  force(6, 5, 0, -1);
+  tool(5);
+  clickAt(at(6, 4.5));
+  ASSERT_TRUE(w->frNewCoords[2]->isVisible());
+  click(w->optRectangular[2]);
+  press(at(6, 4));
+  moveTo(at(7, 4));
+  EXPECT_EQ(w->txtNewCoords1[2]->text(), "1000");  // the panel follows the drag
+  release(at(7, 4));
+  EXPECT_TRUE(w->frNewCoords[2]->isVisible());
+  EXPECT_TRUE(w->MoveHandleS->isVisible());
+  EXPECT_FLOAT_EQ(w->model().force(1).Fx, 1000);
+  EXPECT_FLOAT_EQ(w->model().force(1).Fy, -1000);
+  // The erase tool on empty space only ends the selection.
+  clamp(12, 12);
+  tool(5);
+  clickAt(at(6, 4.5));
+  tool(8);
+  EXPECT_FALSE(w->frNewCoords[2]->isVisible());
+  clickAt(at(15, 10));
+  EXPECT_EQ(w->model().forcesInUse(), 1);
+  EXPECT_EQ(w->model().liveSupports(), 1);
+  EXPECT_FALSE(w->MoveHandleS->isVisible());
+}
