@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QWheelEvent>
+#include <cstdlib>
 
 #include "platform/classic_input.h"
 #include "platform/fonts.h"
@@ -148,32 +150,28 @@ void Grid::setFixedCols(int n) {
 int Grid::ColWidth(int col) const { return col >= 0 && col < cols_ ? colTwips_[col] : defaultColTwips_; }
 int Grid::RowHeight(int row) const { return row >= 0 && row < rows_ ? rowTwips_[row] : defaultRowTwips_; }
 
-void Grid::setColWidth(int col, int twips) {
+namespace {
+// Sets one size, or with index -1 every size and the size of those added
+// later; false when nothing changed.
+bool setSize(std::vector<int>& sizes, int& sizeForNew, int index, int twips) {
   twips = std::max(0, twips);
-  if (col < 0) {
-    defaultColTwips_ = twips;
-    std::fill(colTwips_.begin(), colTwips_.end(), twips);
-  } else if (col < cols_) {
-    if (colTwips_[col] == twips) return;
-    colTwips_[col] = twips;
-  } else {
-    return;
+  if (index < 0) {
+    sizeForNew = twips;
+    std::fill(sizes.begin(), sizes.end(), twips);
+    return true;
   }
-  relayout();
+  if (index >= static_cast<int>(sizes.size()) || sizes[static_cast<size_t>(index)] == twips) return false;
+  sizes[static_cast<size_t>(index)] = twips;
+  return true;
+}
+}  // namespace
+
+void Grid::setColWidth(int col, int twips) {
+  if (setSize(colTwips_, defaultColTwips_, col, twips)) relayout();
 }
 
 void Grid::setRowHeight(int row, int twips) {
-  twips = std::max(0, twips);
-  if (row < 0) {
-    defaultRowTwips_ = twips;
-    std::fill(rowTwips_.begin(), rowTwips_.end(), twips);
-  } else if (row < rows_) {
-    if (rowTwips_[row] == twips) return;
-    rowTwips_[row] = twips;
-  } else {
-    return;
-  }
-  relayout();
+  if (setSize(rowTwips_, defaultRowTwips_, row, twips)) relayout();
 }
 
 QString Grid::TextMatrix(int row, int col) const {
@@ -382,50 +380,79 @@ void Grid::setBorderStyle(int style) {
 
 // ---- Geometry ----------------------------------------------------------------
 
-int Grid::colPixels(int col) const { return col >= 0 && col < cols_ ? twipsToWholePixels(colTwips_[col]) : 0; }
-int Grid::rowPixels(int row) const { return row >= 0 && row < rows_ ? twipsToWholePixels(rowTwips_[row]) : 0; }
+// Rows or columns along one direction: sizes in twips, how many are fixed,
+// and the first scrollable one in view. Positions are pixels from the view's edge.
+struct Grid::Axis {
+  const std::vector<int>& twips;
+  int fixed;
+  int first;
 
-int Grid::fixedWidthPx() const {
-  int w = 0;
-  for (int c = 0; c < fixedCols_; ++c) w += colPixels(c);
-  return w;
-}
+  int count() const { return static_cast<int>(twips.size()); }
+  int size(int i) const { return i >= 0 && i < count() ? twipsToWholePixels(twips[static_cast<size_t>(i)]) : 0; }
+  int fixedSize() const {
+    int n = 0;
+    for (int i = 0; i < fixed; ++i) n += size(i);
+    return n;
+  }
+  int pos(int i) const {
+    int p = 0;
+    if (i < fixed) {
+      for (int k = 0; k < i; ++k) p += size(k);
+      return p;
+    }
+    p = fixedSize();
+    if (i >= first) {
+      for (int k = first; k < i; ++k) p += size(k);
+    } else {
+      for (int k = i; k < first; ++k) p -= size(k);
+    }
+    return p;
+  }
+  // The row or column at a position inside the view, -1 beyond the last.
+  int at(int p) const {
+    int edge = 0;
+    for (int i = 0; i < fixed; ++i)
+      if (p < (edge += size(i))) return i;
+    for (int i = first; i < count(); ++i)
+      if (p < (edge += size(i))) return i;
+    return -1;
+  }
+  // The largest first such that the rest from it fit in the view's room.
+  int lastFirst(int room) const {
+    room -= fixedSize();
+    if (count() <= fixed) return fixed;
+    int start = count() - 1;
+    int used = size(start);
+    while (start - 1 >= fixed && used + size(start - 1) <= room) used += size(--start);
+    return start;
+  }
+  // The first that brings i wholly into view with the least scrolling.
+  int firstShowing(int i, int room) const {
+    if (i < fixed || i >= count()) return first;
+    if (i < first) return i;
+    room -= fixedSize();
+    int start = first, used = 0;
+    for (int k = start; k <= i; ++k) used += size(k);
+    while (used > room && start < i) used -= size(start++);
+    return start;
+  }
+  // How many whole ones show from the first in view.
+  int wholeInView(int room) const {
+    room -= fixedSize();
+    int n = 0, used = 0;
+    for (int k = first; k < count() && (used += size(k)) <= room; ++k) ++n;
+    return n;
+  }
+};
 
-int Grid::fixedHeightPx() const {
-  int h = 0;
-  for (int r = 0; r < fixedRows_; ++r) h += rowPixels(r);
-  return h;
-}
-
-int Grid::colX(int col) const {
-  int x = 0;
-  if (col < fixedCols_) {
-    for (int c = 0; c < col; ++c) x += colPixels(c);
-    return x;
-  }
-  x = fixedWidthPx();
-  if (col >= leftCol_) {
-    for (int c = leftCol_; c < col; ++c) x += colPixels(c);
-  } else {
-    for (int c = col; c < leftCol_; ++c) x -= colPixels(c);
-  }
-  return x;
-}
-
-int Grid::rowY(int row) const {
-  int y = 0;
-  if (row < fixedRows_) {
-    for (int r = 0; r < row; ++r) y += rowPixels(r);
-    return y;
-  }
-  y = fixedHeightPx();
-  if (row >= topRow_) {
-    for (int r = topRow_; r < row; ++r) y += rowPixels(r);
-  } else {
-    for (int r = row; r < topRow_; ++r) y -= rowPixels(r);
-  }
-  return y;
-}
+Grid::Axis Grid::rowAxis() const { return Axis{rowTwips_, fixedRows_, topRow_}; }
+Grid::Axis Grid::colAxis() const { return Axis{colTwips_, fixedCols_, leftCol_}; }
+int Grid::colPixels(int col) const { return colAxis().size(col); }
+int Grid::rowPixels(int row) const { return rowAxis().size(row); }
+int Grid::fixedWidthPx() const { return colAxis().fixedSize(); }
+int Grid::fixedHeightPx() const { return rowAxis().fixedSize(); }
+int Grid::colX(int col) const { return colAxis().pos(col); }
+int Grid::rowY(int row) const { return rowAxis().pos(row); }
 
 // From the grid's own size and the bars it chose, so the geometry holds
 // before the grid is first shown too.
@@ -441,25 +468,8 @@ int Grid::viewHeight() const {
 
 QPoint Grid::viewOrigin() const { return QPoint(frameWidth(), frameWidth()); }
 
-namespace {
-// The first start such that the sizes from start to the end fit in room.
-template <typename SizeOf>
-int lastStart(int fixed, int count, int room, SizeOf sizeOf) {
-  if (count <= fixed) return fixed;
-  int start = count - 1;
-  int used = sizeOf(start);
-  while (start - 1 >= fixed && used + sizeOf(start - 1) <= room) used += sizeOf(--start);
-  return start;
-}
-}  // namespace
-
-int Grid::maxTopRow() const {
-  return lastStart(fixedRows_, rows_, viewHeight() - fixedHeightPx(), [this](int r) { return rowPixels(r); });
-}
-
-int Grid::maxLeftCol() const {
-  return lastStart(fixedCols_, cols_, viewWidth() - fixedWidthPx(), [this](int c) { return colPixels(c); });
-}
+int Grid::maxTopRow() const { return rowAxis().lastFirst(viewHeight()); }
+int Grid::maxLeftCol() const { return colAxis().lastFirst(viewWidth()); }
 
 QRect Grid::cellRect(int row, int col) const {
   if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return QRect();
@@ -470,32 +480,12 @@ QRect Grid::cellRect(int row, int col) const {
 
 int Grid::colAt(int x) const {
   x -= viewOrigin().x();
-  if (x < 0 || x >= viewWidth()) return -1;
-  int left = 0;
-  for (int c = 0; c < fixedCols_; ++c) {
-    left += colPixels(c);
-    if (x < left) return c;
-  }
-  for (int c = leftCol_; c < cols_; ++c) {
-    left += colPixels(c);
-    if (x < left) return c;
-  }
-  return -1;
+  return x < 0 || x >= viewWidth() ? -1 : colAxis().at(x);
 }
 
 int Grid::rowAt(int y) const {
   y -= viewOrigin().y();
-  if (y < 0 || y >= viewHeight()) return -1;
-  int top = 0;
-  for (int r = 0; r < fixedRows_; ++r) {
-    top += rowPixels(r);
-    if (y < top) return r;
-  }
-  for (int r = topRow_; r < rows_; ++r) {
-    top += rowPixels(r);
-    if (y < top) return r;
-  }
-  return -1;
+  return y < 0 || y >= viewHeight() ? -1 : rowAxis().at(y);
 }
 
 bool Grid::RowIsVisible(int row) const {
@@ -525,6 +515,8 @@ QSize Grid::contentsSizePixels() const {
   return QSize(w + f, h + f);
 }
 
+int Grid::scrollBarThickness() const { return verticalScrollBar()->sizeHint().width(); }
+
 QSize Grid::sizeHint() const { return contentsSizePixels().boundedTo(QSize(640, 480)); }
 QSize Grid::minimumSizeHint() const { return QSize(16, 16); }
 
@@ -542,12 +534,8 @@ void Grid::updateScrollBars() {
   const int w0 = width() - f, h0 = height() - f;
   const int barW = verticalScrollBar()->sizeHint().width();
   const int barH = horizontalScrollBar()->sizeHint().height();
-  auto needRows = [&](int room) {
-    return lastStart(fixedRows_, rows_, room - fixedHeightPx(), [this](int r) { return rowPixels(r); }) > fixedRows_;
-  };
-  auto needCols = [&](int room) {
-    return lastStart(fixedCols_, cols_, room - fixedWidthPx(), [this](int c) { return colPixels(c); }) > fixedCols_;
-  };
+  auto needRows = [&](int room) { return rowAxis().lastFirst(room) > fixedRows_; };
+  auto needCols = [&](int room) { return colAxis().lastFirst(room) > fixedCols_; };
   bool v = allowV && needRows(h0);
   bool h = allowH && needCols(w0 - (v ? barW : 0));
   if (h && !v) v = allowV && needRows(h0 - barH);
@@ -560,11 +548,10 @@ void Grid::updateScrollBars() {
   syncingBars_ = true;
   const int maxTop = maxTopRow(), maxLeft = maxLeftCol();
   verticalScrollBar()->setRange(0, maxTop - fixedRows_);
-  verticalScrollBar()->setPageStep(std::max(1, rowsPerPage(topRow_, true)));
+  verticalScrollBar()->setPageStep(std::max(1, rowAxis().wholeInView(viewHeight())));
   verticalScrollBar()->setSingleStep(1);
   verticalScrollBar()->setValue(topRow_ - fixedRows_);
-  int colsInView = 0;
-  for (int c = leftCol_, x = fixedWidthPx(); c < cols_ && (x += colPixels(c)) <= viewWidth(); ++c) ++colsInView;
+  const int colsInView = colAxis().wholeInView(viewWidth());
   horizontalScrollBar()->setRange(0, maxLeft - fixedCols_);
   horizontalScrollBar()->setPageStep(std::max(1, colsInView));
   horizontalScrollBar()->setSingleStep(1);
@@ -596,45 +583,24 @@ void Grid::setScrollBars(GridScrollBars bars) {
   relayout();
 }
 
+void Grid::wheelEvent(QWheelEvent* event) {
+  // Only a bar that shows scrolls; a grid kept in step from outside stays put.
+  const QPoint d = event->angleDelta();
+  const bool across = std::abs(d.x()) > std::abs(d.y());
+  const Qt::ScrollBarPolicy policy = across ? horizontalScrollBarPolicy() : verticalScrollBarPolicy();
+  if (policy == Qt::ScrollBarAlwaysOn)
+    QAbstractScrollArea::wheelEvent(event);
+  else
+    event->ignore();
+}
+
 void Grid::scrollContentsBy(int, int) {
   if (syncingBars_) return;
   setScroll(verticalScrollBar()->value() + fixedRows_, horizontalScrollBar()->value() + fixedCols_);
 }
 
-int Grid::rowsPerPage(int fromRow, bool down) const {
-  const int room = viewHeight() - fixedHeightPx();
-  int n = 0, used = 0;
-  for (int r = fromRow; r >= fixedRows_ && r < rows_; r += down ? 1 : -1) {
-    used += rowPixels(r);
-    if (used > room) break;
-    ++n;
-  }
-  return n;
-}
-
 void Grid::ensureVisible(int row, int col) {
-  int top = topRow_, left = leftCol_;
-  if (row >= fixedRows_ && row < rows_) {
-    if (row < top) {
-      top = row;
-    } else {
-      const int room = viewHeight() - fixedHeightPx();
-      int used = 0;
-      for (int r = top; r <= row; ++r) used += rowPixels(r);
-      while (used > room && top < row) used -= rowPixels(top++);
-    }
-  }
-  if (col >= fixedCols_ && col < cols_) {
-    if (col < left) {
-      left = col;
-    } else {
-      const int room = viewWidth() - fixedWidthPx();
-      int used = 0;
-      for (int c = left; c <= col; ++c) used += colPixels(c);
-      while (used > room && left < col) used -= colPixels(left++);
-    }
-  }
-  setScroll(top, left);
+  setScroll(rowAxis().firstShowing(row, viewHeight()), colAxis().firstShowing(col, viewWidth()));
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {
@@ -670,18 +636,20 @@ bool Grid::setRow(int row) { return moveTo(row, col_, false); }
 bool Grid::setCol(int col) { return moveTo(row_, col, false); }
 bool Grid::setCurrentCell(int row, int col) { return moveTo(row, col, false); }
 
-void Grid::setRowSel(int row) {
-  if (row < 0 || row >= rows_ || row == rowSel_) return;
+void Grid::extendSelection(int row, int col) {
+  if (row == rowSel_ && col == colSel_) return;
   rowSel_ = row;
+  colSel_ = col;
   repaintCells();
   emit SelChange();
 }
 
+void Grid::setRowSel(int row) {
+  if (row >= 0 && row < rows_) extendSelection(row, colSel_);
+}
+
 void Grid::setColSel(int col) {
-  if (col < 0 || col >= cols_ || col == colSel_) return;
-  colSel_ = col;
-  repaintCells();
-  emit SelChange();
+  if (col >= 0 && col < cols_) extendSelection(rowSel_, col);
 }
 
 // ---- Redraw and painting ---------------------------------------------------------
@@ -850,14 +818,10 @@ void Grid::mousePressEvent(QMouseEvent* event) {
     const bool fixedRow = r < fixedRows_, fixedCol = c < fixedCols_;
     if (!fixedRow && !fixedCol) {
       const bool extend = allowSelection_ && (event->modifiers() & Qt::ShiftModifier);
-      if (extend) {
-        rowSel_ = r;
-        colSel_ = c;
-        repaintCells();
-        emit SelChange();
-      } else {
+      if (extend)
+        extendSelection(r, c);
+      else
         moveTo(r, c, false);
-      }
       selecting_ = allowSelection_;
       ensureVisible(r, c);
     } else if (allowSelection_ && fixedRow != fixedCol && rows_ > fixedRows_ && cols_ > fixedCols_) {
@@ -887,12 +851,7 @@ void Grid::mouseMoveEvent(QMouseEvent* event) {
     int c = colAt(std::clamp(at.x(), viewport()->x() + fixedWidthPx(), viewport()->x() + viewWidth() - 1));
     if (r < 0) r = rowSel_;
     if (c < 0) c = colSel_;
-    if (r >= fixedRows_ && c >= fixedCols_ && (r != rowSel_ || c != colSel_)) {
-      rowSel_ = r;
-      colSel_ = c;
-      repaintCells();
-      emit SelChange();
-    }
+    if (r >= fixedRows_ && c >= fixedCols_) extendSelection(r, c);
   }
   emitMouse(event, kMove);
 }
@@ -923,8 +882,8 @@ void Grid::navigate(int key, int shift) {
     case 39: ++c; break;
     case 38: --r; break;
     case 40: ++r; break;
-    case 33: r -= std::max(1, rowsPerPage(topRow_, true)); break;
-    case 34: r += std::max(1, rowsPerPage(topRow_, true)); break;
+    case 33: r -= std::max(1, rowAxis().wholeInView(viewHeight())); break;
+    case 34: r += std::max(1, rowAxis().wholeInView(viewHeight())); break;
     case 36:
       c = fixedCols_;
       if (ctrl) r = fixedRows_;
@@ -942,16 +901,10 @@ void Grid::navigate(int key, int shift) {
     const int delta = r - (extend ? rowSel_ : row_);
     setTopRow(topRow_ + delta);
   }
-  if (extend) {
-    if (r != rowSel_ || c != colSel_) {
-      rowSel_ = r;
-      colSel_ = c;
-      repaintCells();
-      emit SelChange();
-    }
-  } else {
+  if (extend)
+    extendSelection(r, c);
+  else
     moveTo(r, c, false);
-  }
   ensureVisible(r, c);
 }
 

@@ -209,6 +209,8 @@ class Grid : public QAbstractScrollArea {
   double ColPos(int col) const;
   // Natural size in pixels: every row and column, the frame included.
   QSize contentsSizePixels() const;
+  // The room a scroll bar of the grid takes, in pixels.
+  int scrollBarThickness() const;
 
   // ---- Redraw. While false, nothing repaints and scroll bars wait; setting
   // it true repaints once.
@@ -256,9 +258,13 @@ class Grid : public QAbstractScrollArea {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   struct Cell;
+  struct Axis;
+  Axis rowAxis() const;
+  Axis colAxis() const;
   Cell* cellAt(int row, int col);
   const Cell* cellAt(int row, int col) const;
   void reshape(int rows, int cols);
@@ -275,11 +281,11 @@ class Grid : public QAbstractScrollArea {
   int fixedWidthPx() const;
   int fixedHeightPx() const;
   bool moveTo(int row, int col, bool keepSelection);
+  void extendSelection(int row, int col);
   void setScroll(int top, int left);
   void formatSelection(const std::function<void(int, int)>& apply);
   void applyFont();
   void navigate(int key, int shift);
-  int rowsPerPage(int fromRow, bool down) const;
   void emitMouse(QMouseEvent* event, int kind);
 
   int rows_ = 2;

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -69,7 +72,7 @@ QString helpPagePath(const QString& topic) {
 QString missingHelpText() { return QStringLiteral("There is no help page for this topic."); }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
-  setWindowTitle(QStringLiteral("Help"));
+  setWindowTitle(helpWindowTitle());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
@@ -82,16 +85,27 @@ void HelpWindow::showTopic(const QString& topic) {
   if (path.isEmpty()) {
     browser_->clear();
     browser_->setPlainText(missingHelpText());
-    setWindowTitle(QStringLiteral("Help"));
   } else {
     const QUrl url = path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
     browser_->setSource(url);
-    const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
   }
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+QString helpWindowTitle() {
+  QString program = QGuiApplication::applicationDisplayName();
+  if (program.isEmpty()) program = QCoreApplication::applicationName();
+  return program.isEmpty() ? QStringLiteral("Help") : program + QStringLiteral(" Help");
 }
 
 HelpWindow* showHelp(const QString& topic) {

@@ -26,7 +26,10 @@ void unregisterHelpFile(const QString& helpFileName);
 // classic help files do); empty when there is none.
 QString helpPagePath(const QString& topic);
 
-// The one help window of the program: a browser over the pages.
+// The help window's title, the same for every page: "<program> Help".
+QString helpWindowTitle();
+
+// The one help window of the program: a browser over the pages. Esc closes it.
 class HelpWindow : public QWidget {
   Q_OBJECT
 
@@ -35,6 +38,9 @@ class HelpWindow : public QWidget {
   QTextBrowser* browser() const { return browser_; }
   // Shows the page of a topic, or a short note when it has none.
   void showTopic(const QString& topic);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QTextBrowser* browser_;

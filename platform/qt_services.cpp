@@ -5,9 +5,50 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QSettings>
+#include <QKeyEvent>
 #include <QThread>
 
+#include "platform/keyboard.h"
+
 namespace platform {
+
+namespace {
+
+class NoEscapeFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
+    } else if (event->type() == QEvent::Close) {
+      auto* box = static_cast<QMessageBox*>(watched);
+      // Closing after a button was clicked is the box's own doing.
+      if (!box->clickedButton()) {
+        event->ignore();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+QWidget* dialogOwner() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* focus = QApplication::focusWidget()) return focus->window();
+  // No window has focus yet (a question asked while the window manager is
+  // still activating us): the visible main window the user sees.
+  QWidget* owner = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+    if (!owner || (w->windowType() == Qt::Window && w->parentWidget() == nullptr)) owner = w;
+  }
+  return owner;
+}
 
 std::unique_ptr<QMessageBox> createMessageBox(const QString& text, const QString& title, MessageIcon icon,
                                               MessageButtons buttons, QWidget* parent) {
@@ -36,6 +77,13 @@ std::unique_ptr<QMessageBox> createMessageBox(const QString& text, const QString
     case MessageButtons::YesNo:
       box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box->setDefaultButton(QMessageBox::Yes);
+      // Without Cancel there is no answer for Esc or the close button: taking
+      // either as No would throw unsaved work away.
+      box->installEventFilter(new NoEscapeFilter(box.get()));
+      break;
+    case MessageButtons::YesNoDefaultNo:
+      box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box->setDefaultButton(QMessageBox::No);
       break;
     case MessageButtons::YesNoCancel:
       box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -57,13 +105,13 @@ MessageAnswer answerOf(QMessageBox::StandardButton button) {
 
 MessageAnswer QtMessageBox::show(const QString& text, const QString& title, MessageIcon icon,
                                  MessageButtons buttons) {
-  auto box = createMessageBox(text, title, icon, buttons, QApplication::activeWindow());
+  auto box = createMessageBox(text, title, icon, buttons, dialogOwner());
   box->exec();
   const auto pressed = box->standardButton(box->clickedButton());
   if (pressed == QMessageBox::NoButton) {
     // Closed without a button: the box's escape answer.
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok
-           : buttons == MessageButtons::YesNo ? MessageAnswer::No
+           : buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo ? MessageAnswer::No
                                               : MessageAnswer::Cancel;
   }
   return answerOf(pressed);
@@ -86,7 +134,7 @@ std::unique_ptr<QFileDialog> createFileDialog(const FileDialogRequest& request, 
 }
 
 static QString runFileDialog(const FileDialogRequest& request, bool save) {
-  auto dialog = createFileDialog(request, save, QApplication::activeWindow());
+  auto dialog = createFileDialog(request, save, dialogOwner());
   if (dialog->exec() != QDialog::Accepted) return QString();
   const QStringList files = dialog->selectedFiles();
   return files.isEmpty() ? QString() : files.first();
@@ -159,6 +207,7 @@ void installQtServices() {
   s.settings = &settings;
   s.clipboard = &clipboard;
   s.sleeper = &sleeper;
+  installKeyboardConventions();
 }
 
 }  // namespace platform

@@ -51,6 +51,10 @@ class QtSleeper : public Sleeper {
 
 void installQtServices();
 
+// The window a message box or file dialog belongs to, and opens centred over:
+// the modal window, else the active one, else the visible main window.
+QWidget* dialogOwner();
+
 // The building blocks of the Qt services, open to tests.
 std::unique_ptr<QMessageBox> createMessageBox(const QString& text, const QString& title, MessageIcon icon,
                                               MessageButtons buttons, QWidget* parent = nullptr);

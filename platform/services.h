@@ -10,7 +10,8 @@
 namespace platform {
 
 enum class MessageIcon { None, Critical, Exclamation, Information, Question };
-enum class MessageButtons { Ok, YesNo, YesNoCancel, OkCancel };
+// YesNoDefaultNo: Yes and No with No as the default button.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, OkCancel, YesNoDefaultNo };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 class MessageBoxService {

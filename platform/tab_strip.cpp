@@ -1,6 +1,7 @@
 #include "platform/tab_strip.h"
 
 #include <QPainter>
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
@@ -13,6 +14,15 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
   bar_->setExpanding(false);
   bar_->setUsesScrollButtons(true);
   connect(bar_, &QTabBar::currentChanged, this, &TabStrip::onBarChanged);
+  // Ctrl+Tab and Ctrl+PgDn step to the next tab from anywhere in the window.
+  auto step = [this](int by) {
+    if (TabCount() > 1) setSelectedItem((selected_ + by + TabCount()) % TabCount() + 1);
+  };
+  for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+    connect(new QShortcut(k, this), &QShortcut::activated, this, [step] { step(1); });
+  for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+    connect(new QShortcut(k, this), &QShortcut::activated, this, [step] { step(-1); });
 }
 
 TabStrip::~TabStrip() = default;

@@ -4,6 +4,8 @@
 // holds no pages). A click on another tab raises BeforeClick (whose cancel
 // keeps the old tab), then selects it and raises Click. Setting
 // SelectedItem from code to another tab raises the same two events.
+// Ctrl+Tab and Ctrl+PgDn (with Shift, or Ctrl+PgUp: back) step through the
+// tabs as clicks do.
 #include <QString>
 #include <QWidget>
 

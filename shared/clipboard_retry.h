@@ -27,7 +27,8 @@ class ClipboardRetry {
 void ShowClipboardFailure(const QString& programTitle);
 
 // Clears the clipboard and puts content on it under the retry rule; false
-// (after the message) when it could not.
+// (after the message) when it could not. Plain text goes out with this
+// platform's line ends, whatever the text held.
 bool PutOnClipboard(const platform::ClipboardContent& content, const QString& programTitle);
 
 }  // namespace shared

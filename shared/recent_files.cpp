@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "platform/folders.h"
 #include "platform/services.h"
 
 namespace shared {
@@ -122,7 +123,7 @@ QString RecentFileList::GetRecentFolder() const {
   const int cut = first.lastIndexOf(QLatin1Char('/'));
   if (cut < 0) {
     if (!programFolder_.isEmpty()) return programFolder_;
-    return QCoreApplication::applicationDirPath();
+    return platform::documentsFolder();
   }
   if (cut == 0) return QStringLiteral("/");
   return first.left(cut);

@@ -46,7 +46,7 @@ constexpr int kRecentFileCount = 4;
 class RecentFileList {
  public:
   // programFolder: the answer of GetRecentFolder while the list is empty;
-  // empty means the folder of the executable.
+  // empty means the user's documents folder (home when there is none).
   explicit RecentFileList(QString appName, QString programFolder = QString());
 
   const QString& appName() const { return appName_; }
@@ -59,7 +59,7 @@ class RecentFileList {
   // writes all four keys back (empty entries as "").
   void AddRecentFile(const QString& FileName);
   // The folder of the most recent file (the text before its last "/"; "/" for
-  // a file in the root folder), or the program's folder when there is none.
+  // a file in the root folder), or the default folder when there is none.
   QString GetRecentFolder() const;
 
   // Menu item Index (0..4): item 0 is the separator "-", items 1..4 the paths.

@@ -8,6 +8,10 @@
 namespace gauss {
 
 const char* const kAssistDone = "We are done!";
+const char* const kAssistOverflow =
+    "Overflow: the next step gives a number too large to handle.  The equations are unchanged.";
+const char* const kReductionOverflow =
+    "Overflow: the reduction gives a number too large to handle.  The equations are unchanged.";
 
 namespace {
 

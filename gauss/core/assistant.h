@@ -28,6 +28,10 @@ struct AssistStep {
 };
 
 extern const char* const kAssistDone;
+// The message for a step the assistant refuses.
+extern const char* const kAssistOverflow;
+// The message when the automatic reduction is refused.
+extern const char* const kReductionOverflow;
 
 // Carries out the next step on m at once and describes it. A step whose
 // result is not finite changes nothing and is reported as Refused.

@@ -68,7 +68,9 @@ class FieldReader {
 
   const QString s_;
   int pos_ = 0;
-  bool afterComma_ = false;
+  // The first field starts at the first character: a blank first line is an
+  // empty field, not a way down to the next line.
+  bool afterComma_ = true;
 };
 
 QString decode(const QByteArray& data) {

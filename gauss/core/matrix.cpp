@@ -1,10 +1,12 @@
 #include "gauss/core/matrix.h"
 
+#include <cmath>
 #include <utility>
 
 namespace gauss {
 
-void ReduceRowEchelon(AugmentedMatrix& m, int n) {
+bool ReduceRowEchelon(AugmentedMatrix& out, int n) {
+  AugmentedMatrix m = out;
   for (int j = 1; j <= n; ++j) {
     int i = j;
     while (i <= n && m(i, j) == 0) ++i;
@@ -19,6 +21,11 @@ void ReduceRowEchelon(AugmentedMatrix& m, int n) {
       for (int c = 1; c <= n + 1; ++c) m(r, c) -= f * m(j, c);
     }
   }
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= n + 1; ++c)
+      if (!std::isfinite(m(r, c))) return false;
+  out = m;
+  return true;
 }
 
 }  // namespace gauss

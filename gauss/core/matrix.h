@@ -24,6 +24,8 @@ inline int BoxIndex(int r, int c, int n) { return (r - 1) * (n + 1) + (c - 1); }
 // Gauss-Jordan reduction in place: for each column the first row at or below
 // the diagonal with an entry that is not exactly 0 becomes the pivot row; no
 // largest-pivot search, so the steps are the ones a student does by hand.
-void ReduceRowEchelon(AugmentedMatrix& m, int n);
+// A reduction that would give a value beyond the range of a double (or no
+// number at all) leaves m as it was and returns false.
+bool ReduceRowEchelon(AugmentedMatrix& m, int n);
 
 }  // namespace gauss

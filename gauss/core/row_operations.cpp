@@ -12,6 +12,7 @@ const char* const kDivisionByZero = "Division by zero is not allowed in mathemat
 const char* const kMultiplyByZero = "Multiplying a row by zero is not allowed in Gauss-Jordan elimination.";
 const char* const kSubtractFromItself = "You cannot subtract a row from itself.";
 const char* const kMustEnterNumber = "You must enter a number in the textbox.";
+const char* const kRowOverflow = "Overflow: this row operation gives a number too large to handle.";
 
 namespace {
 EroOutcome refused(const char* text) {
@@ -40,7 +41,7 @@ EroOutcome RowOperations::commit(AugmentedMatrix& m, int n, const std::array<dou
   // The whole row is computed first: a result beyond the range of a double
   // leaves the matrix as it was.
   for (int j = 1; j <= n + 1; ++j)
-    if (!std::isfinite(row[j])) return refused(kMustEnterNumber);
+    if (!std::isfinite(row[j])) return refused(kRowOverflow);
   EroOutcome o;
   o.ok = true;
   o.row = RowA;

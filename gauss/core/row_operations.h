@@ -14,6 +14,7 @@ extern const char* const kDivisionByZero;
 extern const char* const kMultiplyByZero;
 extern const char* const kSubtractFromItself;
 extern const char* const kMustEnterNumber;
+extern const char* const kRowOverflow;
 
 struct EroOutcome {
   bool ok = false;

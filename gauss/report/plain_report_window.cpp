@@ -65,12 +65,10 @@ void frmReport::cmdCopy_Click() {
 }
 
 void frmReport::copyToClipboard() {
-  // Lines go out with CR LF, whichever way the text box holds them.
   QString text = txtReport->textCursor().selectedText();
   if (text.isEmpty()) text = txtReport->toPlainText();
   text.remove(QLatin1Char('\r'));
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   platform::ClipboardContent content;
   content.plainText = text;
   shared::PutOnClipboard(content, programTitle_);

@@ -4,7 +4,9 @@
 
 #include "gauss/tests/qt_printers.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <algorithm>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <memory>
 
+#include "gauss/core/assistant.h"
 #include "gauss/report/plain_report_window.h"
 #include "gauss/ui/assist_window.h"
 #include "gauss/ui/form1.h"
@@ -338,6 +341,96 @@ TEST_F(Window, OnlyKeysThatTypeMakeTheNumberBoxCount) {
   click(w->cmdUndo);
 }
 
+TEST_F(Window, OverflowingStepsSayWhyAndChangeNothing) {
+  // Solvable, but dividing by the first pivot goes past the largest double.
+  enter(2, {"1E-300", "10000000000", "1", "1", "1", "1"});
+  ASSERT_TRUE(w->picManAuto->isVisible());
+  const QStringList before = shown();
+  click(w->cmdAutomatic);
+  EXPECT_EQ(shown(), before);
+  EXPECT_TRUE(w->picManAuto->isVisible());
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], kReductionOverflow);
+  EXPECT_EQ(fakes.messageBox.shown[0].icon, MessageIcon::Exclamation);
+
+  click(w->cmdManual);
+  click(w->cmdAssist);
+  EXPECT_EQ(shown(), before);
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages()[1], kAssistOverflow);
+
+  click(w->imgERO1);
+  w->ERO1Num->setText("1E-308");
+  click(w->cmdGo);
+  ASSERT_EQ(messages().size(), 3u);
+  EXPECT_EQ(messages()[2], kRowOverflow);
+  EXPECT_EQ(shown(), before);
+}
+
+TEST_F(Window, KeyboardReachesAndPressesTheOperations) {
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  enter(2, {"1", "1", "3", "1", "-1", "1"});
+  // Return presses the focused button of the main window.
+  w->cmdManual->setFocus();
+  QTest::keyClick(w->cmdManual, Qt::Key_Return);
+  ASSERT_TRUE(w->Picture1->isVisible());
+
+  // The pictures are in the Tab chain, left to right, and each key presses them.
+  struct Case {
+    Qt::Key key;
+    int picture;
+    QGroupBox* frame;
+  } cases[] = {{Qt::Key_Space, 1, w->ERO1Fram}, {Qt::Key_Return, 2, w->ERO2Fram}, {Qt::Key_Enter, 3, w->ERO3Fram}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    w->imgERO1->setFocus();
+    for (int i = 1; i < c.picture; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, (std::vector<QWidget*>{w->imgERO1, w->imgERO2, w->imgERO3}[c.picture - 1]));
+    QTest::keyClick(focused, c.key);
+    EXPECT_TRUE(c.frame->isVisible());
+    // Back to the pictures: test and cancel, or carry out the interchange.
+    click(w->cmdGo);
+    if (w->cmdUndo->isVisible()) click(w->cmdUndo);
+    ASSERT_TRUE(w->Picture1->isVisible());
+  }
+}
+
+TEST_F(Window, TabFollowsTheReadingOrderAndReturnRunsTest) {
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  enter(2, {"1", "1", "3", "1", "-1", "1"});
+  click(w->cmdManual);
+  click(w->imgERO2);
+  ASSERT_TRUE(w->ERO2Fram->isVisible());
+  w->ERO2a[1]->setFocus();
+  std::vector<QWidget*> seen;
+  for (int i = 0; i < 12 && QApplication::focusWidget() != w->cmdGo; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    seen.push_back(QApplication::focusWidget());
+  }
+  const auto at = [&seen](QWidget* x) { return std::find(seen.begin(), seen.end(), x) - seen.begin(); };
+  const auto firstOf = [&](const std::vector<QWidget*>& group) {
+    long best = 99;
+    for (QWidget* x : group) best = std::min<long>(best, at(x));
+    return best;
+  };
+  const long sign = firstOf({w->ERO2Op[0], w->ERO2Op[1]});
+  const long second = firstOf({w->ERO2b[0], w->ERO2b[1]});
+  EXPECT_LT(sign, at(w->ERO2Num));
+  EXPECT_LT(at(w->ERO2Num), second);
+  EXPECT_LT(second, at(w->cmdGo));
+  EXPECT_LT(at(w->cmdGo), static_cast<long>(seen.size()));
+
+  w->ERO2Num->setFocus();
+  w->ERO2Num->selectAll();
+  QTest::keyClicks(w->ERO2Num, "2");
+  QTest::keyClick(w->ERO2Num, Qt::Key_Return);
+  EXPECT_TRUE(w->cmdOK->isVisible());
+  EXPECT_EQ(w->RowMess[1]->text(), "R2  -  2  *  R1");
+}
+
 TEST_F(Window, AssistantSequenceWithItsTexts) {
   enter(2, {"0", "1", "2", "3", "4", "5"});
   click(w->cmdManual);
@@ -527,7 +620,7 @@ TEST_F(Window, ReportShowsTheInitialAndCurrentMatrix) {
   EXPECT_EQ(text.remove('\r'),
             "The initial augmented matrix is:\n\n1     2     3\n4     5     6\n\n\n"
             "The final augmented matrix is:\n\n1     0     -1\n0     1     2\n");
-  EXPECT_EQ(fakes.clipboard.content.plainText, w->reportText());
+  EXPECT_EQ(fakes.clipboard.content.plainText, w->reportText().replace("\r\n", "\n"));
 }
 
 TEST_F(Window, LayoutFollowsTheClientSize) {
@@ -543,6 +636,22 @@ TEST_F(Window, LayoutFollowsTheClientSize) {
   EXPECT_EQ(w->Coeff[4]->geometry().topLeft(), QPoint(48, 128));
   EXPECT_EQ(w->cmdUndo->y() - w->cmdGo->y(), 44);
   EXPECT_EQ(w->cmdGo->size(), QSize(57, 33));
+}
+
+TEST_F(Window, AtItsMinimumSizeEveryControlOfThePanelIsInReach) {
+  enter(4, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19",
+            "20"});
+  click(w->cmdManual);
+  click(w->imgERO2);
+  w->resize(50, 50);
+  QCoreApplication::processEvents();
+  const QRect client = w->client->rect();
+  for (QWidget* c : std::vector<QWidget*>{w->Coeff[19], w->Temp[19], w->ERO2Num, w->ERO2b[3], w->cmdGo}) {
+    SCOPED_TRACE(c->objectName().toStdString() + " " + c->metaObject()->className());
+    ASSERT_TRUE(c->isVisible());
+    const QRect r(c->mapTo(w->client, QPoint(0, 0)), c->size());
+    EXPECT_TRUE(client.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  }
 }
 
 TEST_F(Window, HelpTopicsHaveTheirPages) {

@@ -88,7 +88,9 @@ TEST(GjFile, TextsAmongTheValuesLoadAsTexts) {
 
 TEST(GjFile, BadFilesAreRefused) {
   const char* files[] = {"5\r\n1,2,3\r\n", "0\r\n", "1\r\n1,2\r\n", "-1\r\n", "abc\r\n1,2,3\r\n4,5,6\r\n",
-                         "2.5\r\n1,2,3\r\n4,5,6\r\n", "2\r\n1,2,3\r\n4,5\r\n", "", "2\r\n1,2,3\r\n4,5,"};
+                         "2.5\r\n1,2,3\r\n4,5,6\r\n", "2\r\n1,2,3\r\n4,5\r\n", "", "2\r\n1,2,3\r\n4,5,",
+                         // a blank first line is an empty count, not a way to the second line
+                         "\r\n2\r\n1,2,3\r\n4,5,6\r\n", "  \n2,1,2,3,4,5,6"};
   for (const char* text : files) {
     GjContents c;
     c.n = 7;

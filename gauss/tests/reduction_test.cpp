@@ -97,3 +97,13 @@ TEST(ReduceRowEchelon, ZeroColumnIsSkippedAndSingularRowsStay) {
   ReduceRowEchelon(s, 2);
   EXPECT_EQ(s, make(2, {1, 2, 3, 0, 0, 0}));
 }
+
+TEST(ReduceRowEchelon, ValuesBeyondRangeLeaveTheSystemAsItWas) {
+  // Solvable, but the first pivot of 1e-300 divides 1e10 past the largest double.
+  AugmentedMatrix m = make(2, {1e-300, 1e10, 1, 1, 1, 1});
+  const AugmentedMatrix before = m;
+  EXPECT_FALSE(ReduceRowEchelon(m, 2));
+  EXPECT_EQ(m, before);
+  AugmentedMatrix ok = make(2, {1, 1, 3, 1, -1, 1});
+  EXPECT_TRUE(ReduceRowEchelon(ok, 2));
+}

@@ -62,9 +62,9 @@ TEST_F(RowOps, RefusedOperationsChangeNothing) {
       {false, false, 2, 2, 1, "-1", kSubtractFromItself},
       {false, false, 2, 1, -1, "x", kMustEnterNumber},
       // a result beyond the range of a double
-      {true, false, 2, 0, 0, "1E+308", kMustEnterNumber},
-      {true, true, 2, 0, 0, "1E-308", kMustEnterNumber},
-      {false, false, 1, 2, 1, "1E+308", kMustEnterNumber},
+      {true, false, 2, 0, 0, "1E+308", kRowOverflow},
+      {true, true, 2, 0, 0, "1E-308", kRowOverflow},
+      {false, false, 1, 2, 1, "1E+308", kRowOverflow},
   };
   for (const Case& k : cases) {
     ops.SavedRow = {};

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 #include "gauss/core/assistant.h"
 #include "gauss/core/entry_check.h"
@@ -96,6 +97,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(kUntitledCaption);
   setWindowIcon(QIcon(programIcon()));
   client = new ClientArea(this);
+  // Below the base size the layout stops shrinking: every panel's controls stay in reach.
+  client->setMinimumSize(shared::twipsSize(kDesignClientWidth, kBaseClientHeight));
   setCentralWidget(client);
   buildMenus();
   buildStartPanel();
@@ -312,6 +315,21 @@ void Form1::buildManualArea() {
   connect(cmdGo, &QPushButton::clicked, this, &Form1::cmdGo_Click);
   connect(cmdOK, &QPushButton::clicked, this, &Form1::cmdOK_Click);
   connect(cmdUndo, &QPushButton::clicked, this, &Form1::cmdUndo_Click);
+
+  // Tab follows the reading order of each area: pictures left to right, then
+  // Assist; in an operation frame rows, sign, number, second rows, buttons.
+  std::vector<QWidget*> order = {imgERO1, imgERO2, imgERO3, cmdAssist};
+  const auto add = [&order](std::initializer_list<QWidget*> ws) { order.insert(order.end(), ws); };
+  const auto addRows = [&order](const std::array<QRadioButton*, 4>& g) { order.insert(order.end(), g.begin(), g.end()); };
+  addRows(ERO1);
+  add({ERO1Op[0], ERO1Op[1], ERO1Num});
+  addRows(ERO2a);
+  add({ERO2Op[0], ERO2Op[1], ERO2Num});
+  addRows(ERO2b);
+  addRows(ERO3a);
+  addRows(ERO3b);
+  add({cmdGo, cmdOK, cmdUndo});
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 // ---- start-up, set-up and layout ----
@@ -555,7 +573,10 @@ void Form1::showBoxesFromMatrix() {
 }
 
 void Form1::cmdAutomatic_Click() {
-  ReduceRowEchelon(Augmented, NumEquations);
+  if (!ReduceRowEchelon(Augmented, NumEquations)) {
+    showMessage(QString::fromLatin1(kReductionOverflow), platform::MessageIcon::Exclamation);
+    return;
+  }
   picManAuto->hide();
   showBoxesFromMatrix();
   TextBoxWidthCheck();
@@ -636,6 +657,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   // Shift must not swap a clicked exact value for its rounded text.
   if (event->type() == QEvent::KeyPress && (watched == ERO1Num || watched == ERO2Num)) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && cmdGo->isVisible()) {
+      cmdGo->click();
+      return true;
+    }
     if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) Ops.NumberBoxTouched();
   }
   return QMainWindow::eventFilter(watched, event);
@@ -710,7 +735,10 @@ void Form1::cmdUndo_Click() {
 void Form1::cmdAssist_Click() {
   const int n = NumEquations;
   const AssistStep step = AssistNextStep(Augmented, n);
-  if (step.kind == AssistKind::Refused) return;
+  if (step.kind == AssistKind::Refused) {
+    showMessage(QString::fromLatin1(kAssistOverflow), platform::MessageIcon::Exclamation);
+    return;
+  }
   if (!assistWindow) assistWindow = new Assist(this);
   // Screen position from the window's outer corner and the area's place in the client.
   const QPoint area = picManual->mapTo(this, QPoint(0, 0));

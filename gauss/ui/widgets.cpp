@@ -2,7 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <cmath>
 
 #include "platform/fonts.h"
@@ -35,6 +38,27 @@ void EquationPanel::mousePressEvent(QMouseEvent* e) {
   QWidget::mousePressEvent(e);
   emit pressed(static_cast<float>(platform::pixelsToTwips(e->position().x())),
                static_cast<float>(platform::pixelsToTwips(e->position().y())));
+}
+
+ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+void ClickableImage::keyPressEvent(QKeyEvent* e) {
+  const bool press = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+  if (press && (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(e);
+}
+
+void ClickableImage::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.rect = rect().adjusted(1, 1, -1, -1);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
 }
 
 void ClickableImage::mousePressEvent(QMouseEvent* e) {

@@ -43,15 +43,19 @@ class EquationPanel : public QWidget {
   TwipLine lines_[3];
 };
 
+// A picture that acts as a button: a click, or Space or Return while it has
+// the focus, presses it.
 class ClickableImage : public QLabel {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
+  explicit ClickableImage(QWidget* parent = nullptr);
  signals:
   void clicked();
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 };
 
 // The client area reports its size changes to the window.

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "lessons/engine/instructions_window.h"
@@ -54,6 +57,7 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const char* nam
 LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmMain"));
   resize(twipsToPx(12285), twipsToPx(9165));
+  keepEverythingInReach();
 
   picCover_ = new QFrame(this);
   picCover_->setObjectName(QStringLiteral("picCover"));
@@ -140,7 +144,17 @@ void LessonWindow::setDesignSizes(float clientWidth, float clientHeight, float c
   coverWidth_ = coverWidth;
   coverHeight_ = coverHeight;
   picCover_->resize(twipsToPx(coverWidth), twipsToPx(coverHeight));
+  keepEverythingInReach();
   resize(twipsToPx(clientWidth), twipsToPx(clientHeight));
+}
+
+void LessonWindow::keepEverythingInReach() {
+  // The cover and contents pages whole; on the lesson page the text frame
+  // beside a figure as wide as the row of buttons, and the frame's height.
+  const float lessonWidth = 240 + kTextPageWidth + 15 + kFrameWidth + 180;
+  const float lessonHeight = 240 + kFrameHeight;
+  setMinimumSize(twipsToPx(std::max({coverWidth_, kCoverWidth, lessonWidth})),
+                 twipsToPx(std::max({coverHeight_, kCoverHeight, lessonHeight})));
 }
 
 QRadioButton* LessonWindow::addContentsEntry(int index, const QString& caption, float left, float top,
@@ -222,15 +236,55 @@ void LessonWindow::changeEvent(QEvent* event) {
   }
 }
 
+void LessonWindow::addContentsCaptionPart(int index, QWidget* part) {
+  captionParts_[part] = index;
+  part->installEventFilter(this);
+}
+
+int LessonWindow::contentsEntryOf(QObject* watched) const {
+  for (int i = 1; i <= kLessonCount; ++i)
+    if (optLesson_[i] != nullptr && watched == optLesson_[i]) return i;
+  const auto part = captionParts_.find(watched);
+  return part == captionParts_.end() ? 0 : part->second;
+}
+
+void LessonWindow::selectContentsEntry(int index) {
+  QRadioButton* entry = optLesson_.at(index);
+  if (entry == nullptr) return;
+  entry->setChecked(true);
+  entry->setFocus(Qt::OtherFocusReason);
+}
+
 bool LessonWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick) {
-    for (int i = 1; i <= kLessonCount; ++i) {
-      if (optLesson_[i] != nullptr && watched == optLesson_[i]) {
-        optLesson_[i]->setChecked(true);
-        optLesson_DblClick(i);
-        return true;
-      }
+  const int index = contentsEntryOf(watched);
+  if (index == 0) return QWidget::eventFilter(watched, event);
+  const bool part = captionParts_.count(watched) > 0;
+  switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+      optLesson_[index]->setChecked(true);
+      optLesson_DblClick(index);
+      return true;
+    case QEvent::MouseButtonPress:
+      if (!part || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+      selectContentsEntry(index);
+      return true;
+    case QEvent::KeyPress: {
+      if (part) break;
+      // The arrows walk the entries in their order, both columns, round at the ends.
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      int step = 0;
+      if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
+      if (key == Qt::Key_Up || key == Qt::Key_Left) step = -1;
+      if (step == 0) break;
+      int next = index;
+      do {
+        next = (next - 1 + step + kLessonCount) % kLessonCount + 1;
+      } while (optLesson_[next] == nullptr && next != index);
+      selectContentsEntry(next);
+      return true;
     }
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }

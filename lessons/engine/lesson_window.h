@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <map>
 
 #include "lessons/engine/instructions_window.h"
 #include "lessons/engine/lesson_layout.h"
@@ -91,6 +92,9 @@ class LessonWindow : public QWidget {
 
   // Contents entries and labels, positions in twips of the contents page.
   QRadioButton* addContentsEntry(int index, const QString& caption, float left, float top, float width = -1);
+  // A label that belongs to the caption of entry index (a second line, a
+  // formula): a click on it selects the entry, a double click opens it.
+  void addContentsCaptionPart(int index, QWidget* part);
   QLabel* addLabel(QWidget* parent, const QString& text, float left, float top, const QString& fontName,
                    double points, bool bold = false);
 
@@ -105,6 +109,11 @@ class LessonWindow : public QWidget {
  private:
   void handleSizeChange();
   void instructionsClosed();
+  // The smallest window in which every control of every page stays in reach.
+  void keepEverythingInReach();
+  // Entry index takes the focus and the choice.
+  void selectContentsEntry(int index);
+  int contentsEntryOf(QObject* watched) const;
 
   QFrame* picCover_ = nullptr;
   QFrame* picContents_ = nullptr;
@@ -120,6 +129,7 @@ class LessonWindow : public QWidget {
   QPushButton* cmdPrev_ = nullptr;
   QPushButton* cmdNext_ = nullptr;
   std::array<QRadioButton*, kLessonCount + 1> optLesson_{};
+  std::map<QObject*, int> captionParts_;
   QPointer<FrmInstructions> instructions_;
   LessonLayout layout_;
   float coverWidth_ = kCoverWidth;

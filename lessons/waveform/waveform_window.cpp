@@ -8,6 +8,7 @@
 #include "lessons/engine/number_utils.h"
 #include "lessons/waveform/cover_picture.h"
 #include "platform/controls.h"
+#include "platform/crisp_line.h"
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 
@@ -60,10 +61,17 @@ const Heading kHeadings[] = {
     {5040, 2640, "4 - Addition of Sinusoidal Waveforms"},
 };
 
-const Heading kContinuations[] = {
-    {990, 5530, "waveform"},
-    {5550, 4690, "and the method of phasors"},
-    {5550, 5290, "by phasors"},
+struct Continuation {
+  int entry;
+  int left;
+  int top;
+  const char* text;
+};
+
+const Continuation kContinuations[] = {
+    {9, 990, 5530, "waveform"},
+    {18, 5550, 4690, "and the method of phasors"},
+    {19, 5550, 5290, "by phasors"},
 };
 
 }  // namespace
@@ -86,7 +94,10 @@ void FrmMain::buildCover() {
   picture1->setGeometry(twipsToPx(120), twipsToPx(360), twipsToPx(9015), twipsToPx(6015));
   picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture1->setPixmap(QPixmap::fromImage(CoverPicture()));
-  picture1->setFrameShape(QFrame::Box);
+  picture1->setContentsMargins(1, 1, 1, 1);
+  auto* border = new platform::CrispLine(platform::CrispLine::Kind::Box, picture1);
+  border->setObjectName(QStringLiteral("Picture1Border"));
+  border->setGeometry(picture1->rect());
 
   auto* title = new QLabel(QStringLiteral("Undara"), picture1);
   title->setFont(platform::makeFont(kArial, 24, true));
@@ -114,16 +125,15 @@ void FrmMain::buildContents() {
     addContentsEntry(e.index, QString::fromLatin1(e.caption), left, e.top, e.index == 8 ? 255 : -1);
   }
   // Entry 8 reads y = A sin(wt+f), the Greek pieces in the Symbol font.
-  addLabel(page, QStringLiteral("the formula  y = A sin"), 1005, 4965, kArial, 8.25);
-  addLabel(page, QStringLiteral("(w"), 2550, 4965, QStringLiteral("Symbol"), 8.25);
-  addLabel(page, QStringLiteral("t+"), 2745, 4965, QStringLiteral("MS Sans Serif"), 8.25);
-  addLabel(page, QStringLiteral("j)"), 2910, 4965, QStringLiteral("Symbol"), 8.25);
-  for (const Heading& h : kContinuations) addLabel(page, QString::fromLatin1(h.text), h.left, h.top, kArial, 8.25);
+  addContentsCaptionPart(8, addLabel(page, QStringLiteral("the formula  y = A sin"), 1005, 4965, kArial, 8.25));
+  addContentsCaptionPart(8, addLabel(page, QStringLiteral("(w"), 2550, 4965, QStringLiteral("Symbol"), 8.25));
+  addContentsCaptionPart(8, addLabel(page, QStringLiteral("t+"), 2745, 4965, QStringLiteral("MS Sans Serif"), 8.25));
+  addContentsCaptionPart(8, addLabel(page, QStringLiteral("j)"), 2910, 4965, QStringLiteral("Symbol"), 8.25));
+  for (const Continuation& c : kContinuations)
+    addContentsCaptionPart(c.entry, addLabel(page, QString::fromLatin1(c.text), c.left, c.top, kArial, 8.25));
 
-  auto* line1 = new QFrame(page);
+  auto* line1 = new platform::CrispLine(platform::CrispLine::Kind::Vertical, page);
   line1->setObjectName(QStringLiteral("Line1"));
-  line1->setFrameShape(QFrame::VLine);
-  line1->setFrameShadow(QFrame::Plain);
   line1->setGeometry(twipsToPx(4680), twipsToPx(1080), 1, twipsToPx(5400 - 1080));
 }
 

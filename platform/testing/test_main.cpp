@@ -7,6 +7,8 @@
 
 #ifdef TM_GUI_TESTS
 #include <QApplication>
+
+#include "platform/keyboard.h"
 using App = QApplication;
 #else
 #include <QCoreApplication>
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/config");
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/config");
   App app(argc, argv);
+#ifdef TM_GUI_TESTS
+  platform::installKeyboardConventions();
+#endif
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -20,14 +20,17 @@ using namespace platform;
 TEST(TabStrip, SelectingATabRaisesBeforeClickThenClick) {
   QWidget window;
   TabStrip tabs(&window);
+  QLineEdit other(&window);
+  other.setGeometry(0, 210, 100, 20);
   EXPECT_EQ(tabs.SelectedItem(), 0);
   EXPECT_EQ(tabs.addTab("Counting the unknowns and the equations", "count"), 1);
   EXPECT_EQ(tabs.addTab("The equations and their solutions"), 2);
   EXPECT_EQ(tabs.SelectedItem(), 1);  // the first tab, without events
   tabs.setGeometry(0, 0, 600, 200);
-  window.resize(600, 200);
+  window.resize(600, 240);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  other.setFocus();
 
   std::string log;
   bool cancel = false;
@@ -60,6 +63,9 @@ TEST(TabStrip, SelectingATabRaisesBeforeClickThenClick) {
       {"from code", [&] { tabs.setSelectedItem(1); }, false, "BeforeClick Click ", 1},
       {"from code, same tab", [&] { tabs.setSelectedItem(1); }, false, "", 1},
       {"from code, no such tab", [&] { tabs.setSelectedItem(3); }, false, "", 1},
+      {"Ctrl+Tab in the window", [&] { QTest::keyClick(&other, Qt::Key_Tab, Qt::ControlModifier); }, false, "BeforeClick Click ", 2},
+      {"and round", [&] { QTest::keyClick(&other, Qt::Key_PageDown, Qt::ControlModifier); }, false, "BeforeClick Click ", 1},
+      {"back", [&] { QTest::keyClick(&other, Qt::Key_PageUp, Qt::ControlModifier); }, false, "BeforeClick Click ", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -84,6 +90,15 @@ TEST(TabStrip, SelectingATabRaisesBeforeClickThenClick) {
 }
 
 namespace {
+
+// One step of a table: what is done, the events it raises, the value after.
+struct ValueCase {
+  const char* what;
+  std::function<void()> act;
+  const char* events;
+  int value;
+};
+
 QRect thumbRect(QSlider& s) {
   QStyleOptionSlider opt;
   opt.initFrom(&s);
@@ -113,13 +128,7 @@ TEST(Slider, ValueFromCodeRaisesChangeAndDraggingScrollsThenChanges) {
   QObject::connect(&slider, &Slider::Change, [&] { log += "Change" + std::to_string(slider.Value()) + " "; });
   QObject::connect(&slider, &Slider::Scroll, [&] { log += "Scroll "; });
 
-  struct Case {
-    const char* what;
-    std::function<void()> act;
-    const char* events;
-    int value;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ValueCase> cases = {
       {"from code", [&] { slider.setValue(90); }, "Change90 ", 90},
       {"same value", [&] { slider.setValue(90); }, "", 90},
       {"clamped to Max", [&] { slider.setValue(1000); }, "Change240 ", 240},
@@ -128,7 +137,7 @@ TEST(Slider, ValueFromCodeRaisesChangeAndDraggingScrollsThenChanges) {
       {"key towards Min (up)", [&] { slider.setFocus(); QTest::keyClick(&slider, Qt::Key_Up); }, "Change199 ", 199},
       {"page key", [&] { QTest::keyClick(&slider, Qt::Key_PageDown); }, "Change200 ", 200},
   };
-  for (const Case& c : cases) {
+  for (const ValueCase& c : cases) {
     SCOPED_TRACE(c.what);
     log.clear();
     c.act();
@@ -175,13 +184,7 @@ TEST(UpDown, StepsTheBuddyBoxWithinTheRangeOrRound) {
   QObject::connect(&spin, &UpDown::Change, [&] { log += "Change(" + box.text().toStdString() + ") "; });
   QObject::connect(&spin, &UpDown::UpClick, [&] { log += "UpClick "; });
   QObject::connect(&spin, &UpDown::DownClick, [&] { log += "DownClick "; });
-  struct Case {
-    const char* what;
-    std::function<void()> act;
-    const char* events;
-    int value;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ValueCase> cases = {
       {"up", [&] { QTest::mouseClick(spin.upButton(), Qt::LeftButton); }, "Change(3) UpClick ", 3},
       {"down", [&] { QTest::mouseClick(spin.downButton(), Qt::LeftButton); }, "Change(2) DownClick ", 2},
       {"down at Min stops", [&] { spin.down(); }, "DownClick ", 2},
@@ -194,7 +197,7 @@ TEST(UpDown, StepsTheBuddyBoxWithinTheRangeOrRound) {
       {"typed text is ignored", [&] { box.setText("abc"); spin.up(); }, "Change(30) UpClick ", 30},
       {"arrow key in the box", [&] { QTest::keyClick(&box, Qt::Key_Down); }, "Change(25) DownClick ", 25},
   };
-  for (const Case& c : cases) {
+  for (const ValueCase& c : cases) {
     SCOPED_TRACE(c.what);
     log.clear();
     c.act();

@@ -3,7 +3,9 @@
 // floating editor is placed by.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -298,6 +300,11 @@ TEST(Grid, TopRowAndLeftColFollowTheScrollBarsAndCode) {
   log.take();
   w.grid.setTopRow(3);
   EXPECT_EQ(log.take(), "");  // no change, no event
+  QWheelEvent wheel(QPointF(30, 30), w.grid.viewport()->mapToGlobal(QPointF(30, 30)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w.grid.viewport(), &wheel);
+  EXPECT_GT(w.grid.TopRow(), 3);  // the wheel turns the bar that shows
+  EXPECT_EQ(log.take(), "Scroll");
 
   // When all fits the bars go and the view returns to the start.
   w.grid.setRows(4);
@@ -330,6 +337,12 @@ TEST(Grid, WithoutScrollBarsTheViewStillScrollsToExactlyTheRowsThatFit) {
   EXPECT_EQ(g.LeftCol(), 15);
   EXPECT_TRUE(g.RowIsVisible(11));
   EXPECT_FALSE(g.RowIsVisible(7));
+  // The wheel leaves it where its keeper put it.
+  g.show();
+  QWheelEvent wheel(QPointF(10, 10), g.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(g.viewport(), &wheel);
+  EXPECT_EQ(g.TopRow(), 8);
 }
 
 TEST(Grid, FloatingEditorOverTheCellCoversExactlyThePaintedCell) {
@@ -411,4 +424,31 @@ TEST(Grid, FillRepeatFormatsTheWholeSelection) {
   EXPECT_EQ(g.TextMatrix(1, 1), "");
   EXPECT_FALSE(g.CellFontBold(1, 1));
   EXPECT_EQ(g.ColAlignment(1), platform::AlignCenterCenter);  // column formats stay
+}
+
+TEST(Grid, AnEmptyGridPaintsAndTakesClicksAndKeys) {
+  struct Shape {
+    int rows, cols, fixedRows, fixedCols;
+  };
+  for (const Shape& s : std::vector<Shape>{{0, 0, 0, 0}, {1, 1, 1, 1}, {3, 0, 1, 0}, {0, 4, 0, 2}, {2, 2, 2, 0}}) {
+    SCOPED_TRACE(testing::Message() << s.rows << "x" << s.cols);
+    QWidget window;
+    Grid g(&window);
+    g.setRows(s.rows);
+    g.setCols(s.cols);
+    g.setFixedRows(s.fixedRows);
+    g.setFixedCols(s.fixedCols);
+    g.setGeometry(0, 0, 200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    g.grab();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(g.viewport(), QPoint(150, 80));
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_A}) QTest::keyClick(&g, k);
+    g.setTopRow(5);
+    g.setLeftCol(5);
+    g.ensureVisible(3, 3);
+    EXPECT_EQ(g.Text(), "");
+    EXPECT_FALSE(g.verticalScrollBar()->isVisible());
+  }
 }

@@ -1,6 +1,8 @@
 // Help topics open our own pages from a resource.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "platform/help.h"
@@ -39,15 +41,24 @@ TEST(HelpTopic, FindsPagesWithoutCaseAndOnlyInsideTheFolder) {
   EXPECT_EQ(helpPagePath("/x\\rennick.chm::index.htm"), "");
 }
 
+TEST(HelpWindow, TitleNamesTheProgram) {
+  QCoreApplication::setApplicationName("Rennick");
+  EXPECT_EQ(helpWindowTitle(), "Rennick Help");
+}
+
 TEST(HelpWindow, ShowsThePageOrAShortNote) {
   registerHelpFile("rennick.chm", ":/help/test");
   HelpWindow* w = showHelp("/x\\rennick.chm::\\gauss help\\backgd3.htm");
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_TRUE(w->browser()->toPlainText().contains("Row operations keep the solutions."));
-  EXPECT_EQ(w->windowTitle(), "Background");
-  EXPECT_EQ(showHelp("/x\\rennick.chm::index.htm"), w);  // one help window
-  EXPECT_EQ(w->windowTitle(), "Test Help");
+  EXPECT_EQ(w->windowTitle(), helpWindowTitle());
+  EXPECT_EQ(showHelp("/x\\rennick.chm::index.htm"), w);  // one help window, one title
+  EXPECT_EQ(w->windowTitle(), helpWindowTitle());
+  QTest::keyClick(w->browser(), Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+  showHelp("/x\\rennick.chm::index.htm");
+  EXPECT_TRUE(w->isVisible());
   showHelp("/x\\missing.chm::index.htm");
   EXPECT_EQ(w->browser()->toPlainText(), missingHelpText());
   delete w;

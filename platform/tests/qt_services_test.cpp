@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "platform/qt_services.h"
 
@@ -35,11 +37,67 @@ TEST(QtMessageBox, IconsButtonsAndTitle) {
     EXPECT_EQ(box->windowTitle(), "Halvick");
     EXPECT_EQ(box->text(), "Warning: Invalid entry.");
   }
+  auto yesNo = createMessageBox("x", "Clear stack", MessageIcon::Exclamation, MessageButtons::YesNo);
+  EXPECT_EQ(yesNo->standardButton(yesNo->defaultButton()), QMessageBox::Yes);
+  auto noFirst = createMessageBox("x", "Clear stack", MessageIcon::Exclamation, MessageButtons::YesNoDefaultNo);
+  EXPECT_EQ(noFirst->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(noFirst->standardButton(noFirst->defaultButton()), QMessageBox::No);
   QCoreApplication::setApplicationName("Zephran");
   EXPECT_EQ(createMessageBox("x", "", MessageIcon::None, MessageButtons::Ok)->windowTitle(), "Zephran");
   EXPECT_EQ(answerOf(QMessageBox::Yes), MessageAnswer::Yes);
   EXPECT_EQ(answerOf(QMessageBox::No), MessageAnswer::No);
   EXPECT_EQ(answerOf(QMessageBox::Cancel), MessageAnswer::Cancel);
+}
+
+TEST(QtMessageBox, EscAndTheCloseButtonAnswerOnlyWhereThereIsACancel) {
+  struct Case {
+    MessageButtons buttons;
+    bool closesOnEsc;
+    QMessageBox::StandardButton escAnswer;
+  } cases[] = {
+      {MessageButtons::Ok, true, QMessageBox::Ok},
+      {MessageButtons::OkCancel, true, QMessageBox::Cancel},
+      {MessageButtons::YesNoCancel, true, QMessageBox::Cancel},
+      {MessageButtons::YesNo, false, QMessageBox::NoButton},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.buttons));
+    auto box = createMessageBox("The equations have changed.  Do you want to save the changes?", "Rennick",
+                                MessageIcon::Information, c.buttons);
+    box->show();
+    QTest::keyClick(box.get(), Qt::Key_Escape);
+    EXPECT_EQ(box->isVisible(), !c.closesOnEsc);
+    if (c.closesOnEsc) {
+      EXPECT_EQ(box->standardButton(box->clickedButton()), c.escAnswer);
+      continue;
+    }
+    EXPECT_FALSE(box->close());
+    EXPECT_TRUE(box->isVisible());
+    box->button(QMessageBox::No)->click();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->standardButton(box->clickedButton()), QMessageBox::No);
+  }
+}
+
+TEST(QtMessageBox, OpensCentredOverTheWindowThatAsked) {
+  QWidget window;
+  // Away from the middle of the screen, and far enough from its edges for the box to fit.
+  window.setGeometry(20, 30, 360, 260);
+  window.show();
+  // Not activated: the window manager may not have given it focus yet.
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(dialogOwner(), &window);
+  QPoint boxCentre;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    boxCentre = box->frameGeometry().center();
+    box->button(QMessageBox::Yes)->click();
+  });
+  QtMessageBox service;
+  EXPECT_EQ(service.show("Save?", "Rennick", MessageIcon::Question, MessageButtons::YesNo), MessageAnswer::Yes);
+  EXPECT_LE((boxCentre - window.frameGeometry().center()).manhattanLength(), 40);
 }
 
 TEST(QtFileDialog, FiltersIndexFolderAndName) {

@@ -1,9 +1,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/folders.h"
 #include "platform/testing/fake_services.h"
 #include "shared/recent_files.h"
 
@@ -128,10 +130,12 @@ TEST(RecentFileList, RecentFolder) {
   }
 }
 
-TEST(RecentFileList, RecentFolderDefaultsToTheExecutablesFolder) {
+TEST(RecentFileList, RecentFolderDefaultsToTheDocumentsFolder) {
   FakeServices fakes;
   RecentFileList list(kApp);
-  EXPECT_EQ(list.GetRecentFolder(), QCoreApplication::applicationDirPath());
+  EXPECT_EQ(list.GetRecentFolder(), platform::documentsFolder());
+  EXPECT_NE(list.GetRecentFolder(), QCoreApplication::applicationDirPath());
+  EXPECT_TRUE(QFileInfo(list.GetRecentFolder()).isDir());
 }
 
 TEST(FieldHelpers, CountAndGet) {

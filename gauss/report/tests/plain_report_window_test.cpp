@@ -47,7 +47,8 @@ TEST(PlainReport, BuildsItsTextWhenShownWithTheCursorAtTheEnd) {
 TEST(PlainReport, CopiesTheWholeTextOrTheSelection) {
   Shown s;
   QTest::mouseClick(s.window.cmdCopy, Qt::LeftButton);
-  EXPECT_EQ(s.fakes.clipboard.content.plainText, kText);
+  // The report's CR LF lines go out with this platform's line ends.
+  EXPECT_EQ(s.fakes.clipboard.content.plainText, QString(kText).replace("\r\n", "\n"));
   EXPECT_TRUE(s.fakes.clipboard.content.rtf.isEmpty());
 
   QTextCursor c = s.window.txtReport->textCursor();

@@ -411,3 +411,68 @@ TEST_F(WaveformWindowTest, Screenshots) {
 }
 
 }  // namespace
+
+TEST_F(WaveformWindowTest, ArrowKeysWalkEveryContentsEntry) {
+  toContents();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  struct Case {
+    Qt::Key key;
+    int from, to;
+  } cases[] = {{Qt::Key_Down, 1, 19}, {Qt::Key_Right, 1, 19}, {Qt::Key_Up, 19, 1}, {Qt::Key_Left, 19, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    window.optLesson(c.from)->setChecked(true);
+    window.optLesson(c.from)->setFocus();
+    const int step = c.to > c.from ? 1 : -1;
+    for (int i = c.from + step; i != c.to + step; i += step) {
+      QTest::keyClick(QApplication::focusWidget(), c.key);
+      EXPECT_TRUE(window.optLesson(i)->isChecked()) << i;
+      EXPECT_EQ(QApplication::focusWidget(), window.optLesson(i)) << i;
+    }
+    // Round at the end.
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    EXPECT_TRUE(window.optLesson(c.from)->isChecked());
+  }
+}
+
+TEST_F(WaveformWindowTest, ClickOnAnyPartOfACaptionSelectsItsEntry) {
+  toContents();
+  struct Case {
+    const char* text;
+    int entry;
+  } cases[] = {{"the formula  y = A sin", 8}, {"(\u03c9", 8}, {"t+", 8}, {"\u03c6)", 8},
+               {"waveform", 9},  {"and the method of phasors", 18}, {"by phasors", 19}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QLabel* part = nullptr;
+    for (QLabel* l : window.picContents()->findChildren<QLabel*>())
+      if (l->text() == QString::fromUtf8(c.text)) part = l;
+    ASSERT_NE(part, nullptr);
+    window.optLesson(1)->setChecked(true);
+    QTest::mouseClick(part, Qt::LeftButton);
+    EXPECT_TRUE(window.optLesson(c.entry)->isChecked());
+  }
+  // A double click on the formula opens lesson 8.
+  QLabel* formula = nullptr;
+  for (QLabel* l : window.picContents()->findChildren<QLabel*>())
+    if (l->text() == "t+") formula = l;
+  QTest::mouseDClick(formula, Qt::LeftButton);
+  EXPECT_FALSE(window.picContents()->isVisible());
+  EXPECT_EQ(window.state().LessonNumber, 8);
+}
+
+TEST_F(WaveformWindowTest, AtItsMinimumSizeEveryLessonControlIsInReach) {
+  startLesson(2);
+  window.resize(1, 1);
+  QApplication::processEvents();
+  const QRect client = window.rect();
+  for (QWidget* c : std::vector<QWidget*>{window.textPage(), window.figurePage(), window.cmdExitLesson(),
+                                          window.cmdContents(), window.cmdPrev(), window.cmdNext(),
+                                          window.cmdOKLesson()}) {
+    SCOPED_TRACE(c->objectName().toStdString());
+    const QRect r(c->mapTo(&window, QPoint(0, 0)), c->size());
+    EXPECT_TRUE(client.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_GT(r.width(), 0);
+  }
+}

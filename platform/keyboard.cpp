@@ -1,0 +1,39 @@
+#include "platform/keyboard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace platform {
+
+namespace {
+
+class ReturnPressesFocusedButton : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button || !(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button))) return false;
+    if (!button->isVisible() || !button->isEnabled()) return false;
+    button->click();
+    return true;
+  }
+};
+
+}  // namespace
+
+void installKeyboardConventions() {
+  static ReturnPressesFocusedButton* filter = nullptr;
+  if (filter || !qApp) return;
+  filter = new ReturnPressesFocusedButton(qApp);
+  qApp->installEventFilter(filter);
+}
+
+}  // namespace platform

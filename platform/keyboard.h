@@ -1,0 +1,11 @@
+#pragma once
+// Keyboard habits of a desktop program that Qt leaves to dialogs: Return or
+// Enter presses the focused push or tool button in every window, not only in
+// dialogs. Installed once for the process by installQtServices() and by the
+// GUI test entry point, so tests see what a user sees.
+
+namespace platform {
+
+void installKeyboardConventions();
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "platform/qt_services.h"
+#include "zephran/ui/calculator.h"
+#include "zephran/ui/form1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Zephran"));
+  platform::installQtServices();
+  zephran::Calculator calculator;
+  calculator.basic()->show();
+  return app.exec();
+}
