@@ -1,6 +1,7 @@
 #include "truss/ui/report_window.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -75,7 +76,13 @@ void ReportWindow::showGrid(const ReportGrid& g) {
   for (int r = 0; r < g.rows; ++r)
     for (int c = 0; c < g.cols; ++c) EqnGrid->setTextMatrix(r, c, g.cell(r, c));
   const QFontMetricsF fm(EqnGrid->font());
-  const std::vector<int> widths = ColumnWidths(g, [&](const QString& t) { return fm.horizontalAdvance(t); });
+  // Most cells of a large system read "0": each text is measured once.
+  QHash<QString, double> measured;
+  const std::vector<int> widths = ColumnWidths(g, [&](const QString& t) {
+    auto it = measured.constFind(t);
+    if (it == measured.constEnd()) it = measured.insert(t, fm.horizontalAdvance(t));
+    return it.value();
+  });
   const double lineHeight = LineHeight(form_->model().Settings.FontSize);
   GridWidth = 0;
   for (int c = 0; c < g.cols; ++c) {
