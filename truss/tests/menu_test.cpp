@@ -30,6 +30,7 @@ TEST_F(Window, StartsWithTheInstructionsAndMenusThatWaitForThem) {
   EXPECT_FALSE(fresh.mnuSettings->isEnabled());
   EXPECT_TRUE(fresh.mnuHelp->isEnabled());
   EXPECT_EQ(fresh.session.CurrentStep, 0);
+  EXPECT_FALSE(fresh.cmdNext1->isEnabled());
   EXPECT_EQ(fresh.statusText(1), "  Begin designing a truss by clicking on one of the first 4 tools  ");
   EXPECT_EQ(fresh.mnuHelpAbout->text(), "&About Gantrel");
   QTest::mouseClick(fresh.cmdOKInstruct1, Qt::LeftButton);

@@ -234,6 +234,11 @@ TEST_F(Window, Screenshots) {
   const char* dirName = std::getenv("TRUSS_SHOTS");
   if (!dirName) GTEST_SKIP() << "set TRUSS_SHOTS to a folder to write them";
   const QDir d(QString::fromLocal8Bit(dirName));
+  {
+    MainForm start;
+    start.show();
+    start.grab().save(d.filePath("start.png"));
+  }
   triangle(*this);
   force(6, 5, 2, -1);
   tool(5);

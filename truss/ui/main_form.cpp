@@ -213,6 +213,7 @@ void MainForm::buildStepPanels() {
   cmdNext1 = button(picToolBox, QStringLiteral("Next >"), QStringLiteral("Proceed to the force and joint naming step"),
                     kDesignWidth - 88, 73);
   Label9 = title(picToolBox, QStringLiteral("Step 1 - design the truss"));
+  cmdNext1->setEnabled(false);  // until the instructions are dismissed
 
   panel(picStep2);
   cmdAutoName[1] = button(picStep2, QStringLiteral("AutoName"),
@@ -344,6 +345,7 @@ void MainForm::cmdOKInstruct1_Click() {
   mnuFile->setEnabled(true);
   mnuFile->menuAction()->setEnabled(true);
   mnuSettings->setEnabled(true);
+  cmdNext1->setEnabled(true);
   ResetAll();
 }
 
