@@ -307,3 +307,28 @@ TEST_F(Window, AForceTipDraggedWithTheValueToolKeepsItsPanelUpToDate) {
   EXPECT_EQ(w->model().liveSupports(), 1);
   EXPECT_FALSE(w->MoveHandleS->isVisible());
 }
+
+TEST_F(Window, RubberBandsLeaveNothingBehind) {
+  member(2, 2, 6, 2);
+  tool(4);
+  press(at(6, 2));
+  for (double x : {7.0, 8.3, 9.1, 8.0}) moveTo(at(x, 4));
+  release(at(8, 4));
+  const QImage afterDrag = w->picDraw->shownImage();
+  w->RedrawTruss();
+  EXPECT_EQ(afterDrag, w->picDraw->shownImage());
+  // A tip drag too, and a new force released on its start.
+  tool(7);
+  clickAt(at(7, 3));
+  press(at(8, 4));
+  for (double y : {5.0, 6.2, 3.1}) moveTo(at(9, y));
+  release(at(9, 5));
+  tool(4);
+  press(at(2, 2));
+  moveTo(at(4, 5));
+  release(at(2, 2));
+  const QImage afterTip = w->picDraw->shownImage();
+  w->RedrawTruss();
+  EXPECT_EQ(afterTip, w->picDraw->shownImage());
+  EXPECT_EQ(w->model().nForces(), 1);
+}
