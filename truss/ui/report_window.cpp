@@ -124,6 +124,7 @@ int ReportWindow::LoadGridWithSolutions() {
     txtReport1->setPlainText(r.text);
     EqnGrid->hide();
     lblRedundant->hide();
+    Label17->hide();  // it lies under the text box
     setWindowTitle(r.grid.caption);
     Label17->setText(r.grid.heading);
     return 2;
