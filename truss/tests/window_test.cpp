@@ -265,3 +265,22 @@ TEST_F(Window, Screenshots) {
   o.show();
   o.grab().save(d.filePath("settings.png"));
 }
+
+TEST_F(Window, PrintableTablesGrowWithTheTruss) {
+  // A chain of 105 members: 106 joints, 212 equations.
+  auto x = [](int k) { return 0.1f * static_cast<float>(k); };
+  auto y = [](int k) { return k % 2 ? 1.5f : 1.0f; };
+  for (int i = 0; i < 105; ++i) w->model().addMember(x(i), y(i), x(i + 1), y(i + 1));
+  w->Rod.resize(static_cast<size_t>(w->model().nMembers()) + 1);
+  w->RedrawTruss();
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  click(w->cmdNext2);
+  w->mnuFilePrint->trigger();
+  ASSERT_TRUE(w->printReport);
+  const QString text = w->printReport->RichTextBox1->toPlainText();
+  const QString equations = text.section("The augmented matrix in RREF form:", 0, 0);
+  EXPECT_EQ(equations.count("-x "), 106);
+  EXPECT_EQ(equations.count("-y "), 106);
+  EXPECT_TRUE(equations.contains("  106-y "));
+}
