@@ -316,3 +316,23 @@ TEST_F(Window, LayoutFollowsTheClientSizeDownToTwoHundredPixels) {
   EXPECT_EQ(w->session.Pix.PixR, before);
   EXPECT_EQ(w->model().Settings.MaxY, beforeY);
 }
+
+TEST_F(Window, ARecentFileReopensAfterItsQuestionAndAMissingOneChangesNothing) {
+  member(2, 2, 6, 2);
+  click(w->cmdNext1);
+  fakes.fileDialog.answers.push_back(path("recent.trs"));
+  w->mnuFileSaveAs->trigger();
+  click(w->cmdPrev2);
+  member(6, 2, 6, 6);  // a change after the save
+  fakes.messageBox.answers.push_back(MessageAnswer::No);
+  w->recentFiles->item(1)->trigger();
+  EXPECT_EQ(messages(), std::vector<QString>{kQuestion});
+  EXPECT_EQ(w->model().liveMembers(), 1);
+  EXPECT_EQ(w->windowTitle(), "Gantrel - " + path("recent.trs"));
+  // Gone from the disk: the truss counts as unsaved, so the question comes first.
+  QFile::remove(path("recent.trs"));
+  fakes.messageBox.answers.push_back(MessageAnswer::No);
+  w->recentFiles->item(1)->trigger();
+  EXPECT_EQ(messages().back(), "File no longer exists.");
+  EXPECT_EQ(w->model().liveMembers(), 1);
+}
