@@ -262,15 +262,16 @@ void MainForm::lblRodJoint_Click(int Index) {
   const JointEquationTexts e = ReportOnJoint(m, j);
   frNewCoords3Caption->setText(JointReportCaption(m, j));
   frNewCoords3Caption->adjustSize();
+  // The panel fits the longer equation; each box is as wide as its text
+  // and the box's own margins.
   const QFontMetrics fm(txtXEqn->font());
-  const int wx = fm.horizontalAdvance(e.x) + 8, wy = fm.horizontalAdvance(e.y) + 8;
-  const int width = std::max({233, wx + 45, wy + 45, frNewCoords3Caption->width() + 16});
+  const int wx = fm.horizontalAdvance(e.x), wy = fm.horizontalAdvance(e.y);
   QFrame* f = frNewCoords[3];
-  f->resize(width, f->height());
+  f->resize(std::max({233, wx + 45, wy + 45}), f->height());
   txtXEqn->setText(e.x);
   txtYEqn->setText(e.y);
-  txtXEqn->resize(wx, txtXEqn->height());
-  txtYEqn->resize(wy, txtYEqn->height());
+  txtXEqn->resize(wx + 8, txtXEqn->height());
+  txtYEqn->resize(wy + 8, txtYEqn->height());
   txtXEqn->setCursorPosition(0);
   txtYEqn->setCursorPosition(0);
   f->show();
