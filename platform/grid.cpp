@@ -523,6 +523,9 @@ QSize Grid::minimumSizeHint() const { return QSize(16, 16); }
 // ---- Scrolling ---------------------------------------------------------------
 
 void Grid::relayout() {
+  // While redraw is held the bars wait too, so a bulk change shows nothing
+  // half done; setting redraw back lays them out once.
+  if (!redraw_) return;
   updateScrollBars();
   repaintCells();
 }
@@ -655,18 +658,13 @@ void Grid::setColSel(int col) {
 // ---- Redraw and painting ---------------------------------------------------------
 
 void Grid::repaintCells() {
-  if (!redraw_) {
-    pendingRepaint_ = true;
-    return;
-  }
-  viewport()->update();
+  if (redraw_) viewport()->update();
 }
 
 void Grid::setRedraw(bool on) {
   if (on == redraw_) return;
   redraw_ = on;
   if (on) {
-    pendingRepaint_ = false;
     updateScrollBars();
     viewport()->update();
   }

@@ -311,7 +311,6 @@ class Grid : public QAbstractScrollArea {
   bool focusRect_ = true;
   int borderStyle_ = 1;
   bool redraw_ = true;
-  bool pendingRepaint_ = false;
   bool syncingBars_ = false;
   bool selecting_ = false;
   QString fontName_ = QStringLiteral("MS Sans Serif");

@@ -35,10 +35,10 @@ void Slider::setOrientation(Qt::Orientation o) {
 void Slider::onPosition(int v) {
   if (syncing_ || v == value_) return;
   value_ = v;
-  if (isSliderDown())
-    emit Scroll();
-  else
-    emit Change();
+  // Every move by the user scrolls; a move that ends at once (a key, a
+  // click on the track) is also a change. A drag changes at its release.
+  emit Scroll();
+  if (!isSliderDown()) emit Change();
 }
 
 void Slider::setValue(int v) {

@@ -3,7 +3,7 @@
 // vertical form too), Value clamped between Min and Max. Setting Value
 // from code raises Change at once (not when the value stays); dragging the
 // thumb raises Scroll at every step, then Change at release; a key or a
-// click on the track raises Change.
+// click on the track raises Scroll, then Change.
 #include <QSlider>
 
 namespace platform {

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSizeGrip>
 #include <QToolTip>
 
 #include "platform/classic_input.h"
@@ -27,7 +28,7 @@ constexpr int kGap = 2;    // between panels
 constexpr int kInset = 3;  // text from the panel's edge
 }  // namespace
 
-StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   setMouseTracking(true);
 }
@@ -144,6 +145,11 @@ QSize StatusBar::sizeHint() const {
   return QSize(std::max(w, 100), h);
 }
 
+int StatusBar::gripWidth() const {
+  const QSizeGrip* grip = findChild<QSizeGrip*>();
+  return grip && grip->isVisible() ? grip->width() : 0;
+}
+
 std::vector<QRect> StatusBar::layoutPanels() const {
   std::vector<QRect> rects(panels_.size());
   const QFontMetrics fm = fontMetrics();
@@ -163,7 +169,7 @@ std::vector<QRect> StatusBar::layoutPanels() const {
     used += w + kGap;
   }
   if (springs) {
-    const int room = std::max(0, width() - used);
+    const int room = std::max(0, width() - gripWidth() - used);
     int share = room / springs, extra = room % springs;
     for (size_t i = 0; i < panels_.size(); ++i) {
       const Panel& p = panels_[i];
@@ -252,7 +258,7 @@ bool StatusBar::event(QEvent* event) {
       QToolTip::hideText();
     return true;
   }
-  return QWidget::event(event);
+  return QStatusBar::event(event);
 }
 
 }  // namespace platform

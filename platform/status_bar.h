@@ -3,8 +3,10 @@
 // Spring panel takes the room the others leave (shared among all springs),
 // a Contents panel fits its text, and MinWidth is never undercut. With
 // Style SimpleText the whole bar shows one text instead of the panels.
+// It is a QStatusBar, so a main window takes it with setStatusBar(); the
+// panels then end before the size grip.
+#include <QStatusBar>
 #include <QString>
-#include <QWidget>
 #include <vector>
 
 namespace platform {
@@ -13,7 +15,7 @@ enum PanelAutoSize { PanelNoAutoSize = 0, PanelSpring = 1, PanelContents = 2 };
 enum PanelBevel { PanelFlat = 0, PanelInset = 1, PanelRaised = 2 };
 enum StatusBarStyle { StatusNormal = 0, StatusSimpleText = 1 };
 
-class StatusBar : public QWidget {
+class StatusBar : public QStatusBar {
   Q_OBJECT
 
  public:
@@ -46,6 +48,7 @@ class StatusBar : public QWidget {
 
   StatusBarStyle Style() const { return style_; }
   void setStyle(StatusBarStyle style);
+  using QWidget::setStyle;
   QString SimpleText() const { return simpleText_; }
   void setSimpleText(const QString& text);
 
@@ -71,6 +74,7 @@ class StatusBar : public QWidget {
   Panel* at(int index);
   const Panel* at(int index) const;
   std::vector<QRect> layoutPanels() const;
+  int gripWidth() const;
 
   std::vector<Panel> panels_;
   StatusBarStyle style_ = StatusNormal;

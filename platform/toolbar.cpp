@@ -80,6 +80,8 @@ int Toolbar::addButton(const QString& key, int image, ToolbarButtonStyle style, 
     w->setCheckable(style == ButtonCheck || style == ButtonGroup);
     w->setToolTip(toolTip);
     w->setMouseTracking(true);
+    // The filter reports the pointer over a button; the bar must not again.
+    w->setAttribute(Qt::WA_NoMousePropagation);
     w->installEventFilter(this);
     connect(w, &QToolButton::clicked, this, [this, index] { click(index); });
     w->show();
@@ -296,9 +298,6 @@ void Toolbar::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(QPalette::Light));
     p.drawLine(x + 1, b.rect.top() + 2, x + 1, b.rect.bottom() - 2);
   }
-  // The line under the bar that parts it from the window below.
-  p.setPen(palette().color(QPalette::Mid));
-  p.drawLine(0, height() - 1, width(), height() - 1);
 }
 
 void Toolbar::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }

@@ -9,16 +9,17 @@
 //
 // MouseMove reports the pointer over the whole toolbar, its buttons
 // included, in twips from the toolbar's corner, as status-bar hints need.
+// A main window holds it in a QToolBar (addWidget) or places it itself.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <vector>
 
+#include "platform/image_list.h"
+
 class QToolButton;
 
 namespace platform {
-
-class ImageList;
 
 enum ToolbarButtonStyle {
   ButtonDefault = 0,

@@ -82,7 +82,9 @@ QString decode(const QByteArray& data) {
 bool readWhole(const QString& path, QByteArray& data) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
-  data = f.readAll();
+  // A system takes a few lines; a huge file picked by mistake is refused
+  // instead of filling memory.
+  data = f.read(kGjFileReadLimit);
   const bool ok = f.error() == QFileDevice::NoError;
   f.close();
   return ok;

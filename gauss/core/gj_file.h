@@ -25,6 +25,8 @@ struct GjContents {
 
 // False when the count is missing, not a whole number in 2..4, or a value is missing.
 bool ParseGj(const QByteArray& data, GjContents& out);
+// Values beyond the first kGjFileReadLimit bytes of a file are not read.
+constexpr qint64 kGjFileReadLimit = 1 << 20;
 bool ReadGjFile(const QString& path, GjContents& out);
 
 // The text a loaded field gets in its box: a number in the locale's general form.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "gauss/core/entry_check.h"
 #include "gauss/core/gj_file.h"
 #include "platform/numbers.h"
 #include "locale_guard.h"
@@ -56,16 +57,19 @@ TEST(GjFile, NumberTextReadsBackTheSameDouble) {
   EXPECT_EQ(GjNumberText(1.23456789), "1.23456789");
 }
 
+namespace {
+const char* const kSameValues[] = {
+    "2\r\n1,2,3\r\n4,5,6\r\n",
+    "2,1,2,3,4,5,6",
+    "2\n1\n2\n3,4\n5,6\n",
+    " 2 \r\n 1 , 2 ,3\r\n\r\n4,5,6\r\ntrailing words",
+    "2\r\n1.0,2,3\r\n4,5,6E0\r\n",
+};
+}  // namespace
+
 TEST(GjFile, GoodFilesReadAlike) {
   const std::vector<double> expected = {1, 2, 3, 4, 5, 6};
-  const char* files[] = {
-      "2\r\n1,2,3\r\n4,5,6\r\n",
-      "2,1,2,3,4,5,6",
-      "2\n1\n2\n3,4\n5,6\n",
-      " 2 \r\n 1 , 2 ,3\r\n\r\n4,5,6\r\ntrailing words",
-      "2\r\n1.0,2,3\r\n4,5,6E0\r\n",
-  };
-  for (const char* text : files) {
+  for (const char* text : kSameValues) {
     GjContents c;
     ASSERT_TRUE(ParseGj(text, c)) << text;
     EXPECT_EQ(c.n, 2);
@@ -74,6 +78,29 @@ TEST(GjFile, GoodFilesReadAlike) {
   GjContents old;
   ASSERT_TRUE(ParseGj("2\r\n.5,0.3333333,-1.5E+07\r\n4,5,6\r\n", old));
   EXPECT_EQ(numbers(old), (std::vector<double>{0.5, 0.3333333, -1.5e7, 4, 5, 6}));
+}
+
+TEST(GjFile, EveryFileThatOpensSavesAndOpensAgain) {
+  // Open, confirm the boxes (the check may rewrite them), save, reopen, save.
+  LocaleGuard c;
+  std::vector<QByteArray> files(std::begin(kSameValues), std::end(kSameValues));
+  files.push_back("2\r\n.5,0.3333333,-1.5E+07\r\n4,5,6\r\n");
+  files.push_back("4\r\n1E-300,2,3,4,5\r\n6,7,8,9,10\r\n11,12,13,14,15\r\n16,17,18,19,1.7976931348623157E+308\r\n");
+  for (const QByteArray& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    GjContents opened;
+    ASSERT_TRUE(ParseGj(file, opened));
+    QStringList boxes;
+    for (const GjField& f : opened.fields) boxes << FieldBoxText(f);
+    QByteArray saved, again;
+    ASSERT_TRUE(WriteGj(opened.n, CheckEntries(boxes).texts, saved));
+    GjContents reopened;
+    ASSERT_TRUE(ParseGj(saved, reopened));
+    boxes.clear();
+    for (const GjField& f : reopened.fields) boxes << FieldBoxText(f);
+    ASSERT_TRUE(WriteGj(reopened.n, CheckEntries(boxes).texts, again));
+    EXPECT_EQ(again, saved);
+  }
 }
 
 TEST(GjFile, TextsAmongTheValuesLoadAsTexts) {
@@ -99,6 +126,15 @@ TEST(GjFile, BadFilesAreRefused) {
   }
   GjContents c;
   EXPECT_FALSE(ReadGjFile("/nonexistent/folder/x.gj", c));
+
+  // A system that starts a megabyte into the file is not read.
+  QTemporaryDir dir;
+  const QString big = dir.filePath("big.gj");
+  QFile f(big);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(kGjFileReadLimit, ' ') + "2\r\n1,2,3\r\n4,5,6\r\n");
+  f.close();
+  EXPECT_FALSE(ReadGjFile(big, c));
 }
 
 TEST(GjFile, SaveThenChangeTestAnswersUnchanged) {

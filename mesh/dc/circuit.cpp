@@ -421,21 +421,41 @@ CircuitChange CircuitState::DropElement(int slot, float x, float y) {
 
 CircuitChange CircuitState::CenterCircuit(float clientWidth, float toolbarHeight, float statusBar2Top) {
   CircuitChange ch;
-  float minX = 10000, minY = 10000, maxX = 0, maxY = 0;
+  // The bounding box starts from the first loop, so a circuit anywhere in the
+  // coordinate range is found whole.
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
   bool any = false;
   for (int s = 1; s <= kLoopSlots; ++s) {
     const LoopRecord& l = Loops[s];
     if (!l.inUse()) continue;
+    minX = any ? std::min(minX, l.x1) : l.x1;
+    maxX = any ? std::max(maxX, l.x2) : l.x2;
+    minY = any ? std::min(minY, l.y1) : l.y1;
+    maxY = any ? std::max(maxY, l.y2) : l.y2;
     any = true;
-    minX = std::min(minX, l.x1);
-    maxX = std::max(maxX, l.x2);
-    minY = std::min(minY, l.y1);
-    maxY = std::max(maxY, l.y2);
   }
   if (!any) return ch;
-  const float dx = SnapCoordinate((clientWidth - (maxX - minX)) / 2 - minX);
+  float dx = SnapCoordinate((clientWidth - (maxX - minX)) / 2 - minX);
   const float band = statusBar2Top - toolbarHeight;
-  const float dy = SnapCoordinate(toolbarHeight + (band - (maxY - minY)) / 2 - minY);
+  float dy = SnapCoordinate(toolbarHeight + (band - (maxY - minY)) / 2 - minY);
+  // A circuit wider than the window would be pushed past the range the file
+  // holds: the shift stops at its edge, in whole lattice steps.
+  float loX = minX, hiX = maxX, loY = minY, hiY = maxY;
+  for (int j = 1; j <= kElementSlots; ++j) {
+    if (Elements[j].kind == kFree) continue;
+    loX = std::min(loX, Elements[j].x);
+    hiX = std::max(hiX, Elements[j].x);
+    loY = std::min(loY, Elements[j].y);
+    hiY = std::max(hiY, Elements[j].y);
+  }
+  const auto keepInRange = [](float d, float lo, float hi) {
+    constexpr float kStep = 8;
+    if (hi + d > kCoordinateLimit) d = std::floor((kCoordinateLimit - hi) / kStep) * kStep;
+    if (lo + d < -kCoordinateLimit) d = std::ceil((-kCoordinateLimit - lo) / kStep) * kStep;
+    return d;
+  };
+  dx = keepInRange(dx, loX, hiX);
+  dy = keepInRange(dy, loY, hiY);
   for (int j = 1; j <= kElementSlots; ++j) {
     if (Elements[j].kind == kFree) continue;
     Elements[j].x += dx;

@@ -12,6 +12,10 @@ namespace mesh {
 constexpr int kLoopSlots = 15;
 constexpr int kMaxLoops = 7;  // = unknowns and equations
 constexpr int kElementSlots = 40;
+// Loop corners and element positions, in pixels of the window, lie within
+// this distance of its origin: far beyond any screen, and small enough that
+// every lattice step stays exact in single precision.
+constexpr float kCoordinateLimit = 16384;
 constexpr int kFreeColour = 15;  // the background; marks a free loop slot
 constexpr int kLoopColours = 15;  // colours 0 to 14 may be given to loops
 
@@ -166,7 +170,8 @@ struct CircuitState {
   // Drops element `slot` with its centre at (x, y): refused where it may not
   // stand; it turns to the orientation of its new edge.
   CircuitChange DropElement(int slot, float x, float y);
-  // Shifts the circuit to the middle of the drawing area, on the lattice.
+  // Shifts the circuit to the middle of the drawing area, on the lattice,
+  // and never beyond kCoordinateLimit.
   CircuitChange CenterCircuit(float clientWidth, float toolbarHeight, float statusBar2Top);
 
   int elementsInUse() const;

@@ -21,6 +21,8 @@ QString WindowCaption(const CircuitState& c) {
 
 namespace {
 
+bool inDrawingRange(float v) { return std::fabs(v) <= kCoordinateLimit; }
+
 // The values of a file in order, whatever their split into lines.
 class ValueStream {
  public:
@@ -75,6 +77,8 @@ bool ParseCircuitText(const QByteArray& text, const CircuitVariant& v, CircuitFi
         !in.nextInteger(l.direction) || !in.nextInteger(l.colour) || !in.nextInteger(l.number))
       return false;
     if (!(l.x1 < l.x2) || !(l.y1 < l.y2)) return false;
+    if (!inDrawingRange(l.x1) || !inDrawingRange(l.y1) || !inDrawingRange(l.x2) || !inDrawingRange(l.y2))
+      return false;
     if (l.direction != 1 && l.direction != -1) return false;
     if (l.colour < 0 || l.colour >= kLoopColours) return false;
     if (l.number < 1 || l.number > n || numberSeen[l.number]) return false;
@@ -89,6 +93,7 @@ bool ParseCircuitText(const QByteArray& text, const CircuitVariant& v, CircuitFi
       return false;
     if (v.valuesPerElement >= 5 && !in.nextSingle(e.value2)) return false;
     if (e.kind < 1 || e.kind > v.maxKind) return false;
+    if (!inDrawingRange(e.x) || !inDrawingRange(e.y)) return false;
     d.elements << e;
   }
   out = d;

@@ -108,6 +108,8 @@ std::optional<CircuitFileData> ParseCircuitText(const QByteArray& text) {
     FileNode node;
     QString first;
     if (!r.string(first) || !r.string(node.Name) || !r.single(node.X) || !r.single(node.Y)) return std::nullopt;
+    // A name the file cannot hold again would come back cut short.
+    if (node.Name.contains(QLatin1Char('"'))) return std::nullopt;
     d.nodes.push_back(node);
   }
   return d;

@@ -2,7 +2,9 @@
 // states, the pointer reported over the buttons, and panel widths.
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
 #include <QPainter>
+#include <QSizeGrip>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -30,7 +32,7 @@ struct ToolWindow {
   Toolbar bar{&window};
   std::vector<int> clicks;
   ToolWindow() {
-    for (int i = 1; i <= 9; ++i) images.add(square(images.imageSize(), QColor::fromHsv(i * 40, 200, 200)));
+    for (int i = 1; i <= 9; ++i) images.add(square(images.imageSize(), QColor::fromHsv(i * 36, 200, 200)));
     bar.setImageList(&images);
     for (int i = 1; i <= 8; ++i) bar.addButton(QString("tool%1").arg(i), i, ButtonGroup, QString("Tool %1").arg(i));
     bar.addSeparator();
@@ -153,11 +155,18 @@ TEST(Toolbar, ButtonsFollowThePictureSizeAndThePointerIsReportedOverThem) {
   QObject::connect(&w.bar, &Toolbar::MouseMove, [&](int, int, double x, double y) { seen.emplace_back(x, y); });
   QToolButton* b3 = w.bar.button(3);
   QTest::mouseMove(b3, QPoint(5, 6));
-  ASSERT_FALSE(seen.empty());
+  ASSERT_EQ(seen.size(), 1u);  // once, though the move goes on from the button to the bar
   EXPECT_DOUBLE_EQ(seen.back().first, (b3->x() + 5) * 15.0);  // twips of the toolbar, not of the button
   EXPECT_DOUBLE_EQ(seen.back().second, (b3->y() + 6) * 15.0);
   QTest::mouseMove(&w.bar, QPoint(480, 10));
   EXPECT_DOUBLE_EQ(seen.back().first, 480 * 15.0);
+  // Over the disabled button too, once per move.
+  QToolButton* undo = w.bar.button(10);
+  ASSERT_FALSE(undo->isEnabled());
+  seen.clear();
+  QTest::mouseMove(undo, QPoint(7, 8));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_DOUBLE_EQ(seen.back().first, (undo->x() + 7) * 15.0);
 }
 
 TEST(StatusBar, PanelsKeepTheirWidthsAndSpringsShareTheRest) {
@@ -196,4 +205,20 @@ TEST(StatusBar, PanelsKeepTheirWidthsAndSpringsShareTheRest) {
   EXPECT_EQ(clicks.at(0).at(0).toInt(), 3);
   bar.setHeightTwips(375);
   EXPECT_EQ(bar.height(), 25);
+}
+
+TEST(StatusBar, InAMainWindowTheSpringEndsBeforeTheSizeGrip) {
+  QMainWindow window;
+  auto* bar = new StatusBar;
+  bar->addPanel(" Viewing: circuit element values ", 3000);
+  bar->addPanel(" To begin, select the first tool ", 0, PanelSpring);
+  window.setStatusBar(bar);
+  window.resize(640, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(bar->geometry().bottom(), window.height() - 1);  // along the bottom edge
+  const QSizeGrip* grip = bar->findChild<QSizeGrip*>();
+  ASSERT_TRUE(grip && grip->isVisible());
+  EXPECT_LT(bar->panelRect(2).right(), grip->geometry().left());
+  EXPECT_GT(bar->panelRect(2).width(), 300);
 }

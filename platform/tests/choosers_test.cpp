@@ -134,8 +134,8 @@ TEST(Slider, ValueFromCodeRaisesChangeAndDraggingScrollsThenChanges) {
       {"clamped to Max", [&] { slider.setValue(1000); }, "Change240 ", 240},
       {"range moves the value in", [&] { slider.setRange(40, 200); }, "Change200 ", 200},
       {"range that keeps it", [&] { slider.setRange(0, 200); }, "", 200},
-      {"key towards Min (up)", [&] { slider.setFocus(); QTest::keyClick(&slider, Qt::Key_Up); }, "Change199 ", 199},
-      {"page key", [&] { QTest::keyClick(&slider, Qt::Key_PageDown); }, "Change200 ", 200},
+      {"key towards Min (up)", [&] { slider.setFocus(); QTest::keyClick(&slider, Qt::Key_Up); }, "Scroll Change199 ", 199},
+      {"page key", [&] { QTest::keyClick(&slider, Qt::Key_PageDown); }, "Scroll Change200 ", 200},
   };
   for (const ValueCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -96,6 +96,8 @@ TEST(Gallery, EveryControlInOneWindow) {
   editor.setGeometry(cell);
   editor.setText("12");
   editor.setFrame(false);
+  grid.setRowSel(6);
+  grid.setColSel(4);
 
   TabStrip tabs(&window);
   tabs.addTab("Counting the unknowns");

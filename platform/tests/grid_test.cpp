@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -306,6 +309,21 @@ TEST(Grid, TopRowAndLeftColFollowTheScrollBarsAndCode) {
   EXPECT_GT(w.grid.TopRow(), 3);  // the wheel turns the bar that shows
   EXPECT_EQ(log.take(), "Scroll");
 
+  // Dragging the thumb scrolls while the button is still down.
+  w.grid.setTopRow(1);
+  QStyleOptionSlider opt;
+  opt.initFrom(v);
+  opt.orientation = Qt::Vertical;
+  opt.minimum = v->minimum();
+  opt.maximum = v->maximum();
+  opt.sliderPosition = opt.sliderValue = v->value();
+  opt.pageStep = v->pageStep();
+  const QRect thumb = v->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, v);
+  QTest::mousePress(v, Qt::LeftButton, {}, thumb.center());
+  QTest::mouseMove(v, thumb.center() + QPoint(0, 40));
+  EXPECT_GT(w.grid.TopRow(), 1);
+  QTest::mouseRelease(v, Qt::LeftButton, {}, thumb.center() + QPoint(0, 40));
+
   // When all fits the bars go and the view returns to the start.
   w.grid.setRows(4);
   w.grid.setCols(3);
@@ -390,11 +408,15 @@ TEST(Grid, RedrawOffHoldsEveryRepaintUntilItIsOnAgain) {
   for (int r = 0; r < 10; ++r)
     for (int c = 0; c < 8; ++c) w.grid.setTextMatrix(r, c, "new");
   w.grid.setCellFontBold(true);
+  w.grid.setRows(40);  // the scroll bar's range waits too
+  w.grid.setColWidth(-1, 600);
   QTest::qWait(20);
   EXPECT_EQ(paints, 0);
+  EXPECT_EQ(w.grid.verticalScrollBar()->maximum(), 4);
   w.grid.setRedraw(true);
   QTest::qWait(20);
   EXPECT_EQ(paints, 1);
+  EXPECT_EQ(w.grid.verticalScrollBar()->maximum(), 39 - 5);
 }
 
 TEST(Grid, FillRepeatFormatsTheWholeSelection) {
@@ -451,4 +473,28 @@ TEST(Grid, AnEmptyGridPaintsAndTakesClicksAndKeys) {
     EXPECT_EQ(g.Text(), "");
     EXPECT_FALSE(g.verticalScrollBar()->isVisible());
   }
+}
+
+TEST(Grid, DraggingWidensTheSelectionAndScrollsPastTheEdge) {
+  GridWindow w;
+  QWidget* view = w.grid.viewport();
+  EventLog log(w.grid);
+  QTest::mousePress(view, Qt::LeftButton, {}, w.viewPoint(2, 2));
+  log.take();
+  QTest::mouseMove(view, w.viewPoint(4, 3));
+  // Synthesised moves carry no button; send the held button as the system does.
+  QMouseEvent drag(QEvent::MouseMove, QPointF(w.viewPoint(4, 3)), view->mapToGlobal(QPointF(w.viewPoint(4, 3))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &drag);
+  EXPECT_EQ(w.grid.Row(), 2);
+  EXPECT_EQ(w.grid.Col(), 2);
+  EXPECT_EQ(w.grid.RowSel(), 4);
+  EXPECT_EQ(w.grid.ColSel(), 3);
+  EXPECT_EQ(log.names.front(), "SelChange");
+  const QPointF below(w.viewPoint(4, 3).x(), view->height() + 5);
+  QMouseEvent past(QEvent::MouseMove, below, view->mapToGlobal(below), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &past);
+  EXPECT_EQ(w.grid.TopRow(), 2);
+  EXPECT_EQ(w.grid.RowSel(), 6);  // the last row in view
+  QTest::mouseRelease(view, Qt::LeftButton, {}, w.viewPoint(4, 3));
 }

@@ -111,6 +111,9 @@ std::optional<SpxProblem> ParseSpx(const QByteArray& data) {
   if (f.size() < at + (p.NRows - 1) + p.NCols + static_cast<size_t>(p.NRows) * p.NCols) return std::nullopt;
   for (int i = 0; i < p.NRows - 1; ++i) p.BasicNames << f[at++].text;
   for (int j = 0; j < p.NCols; ++j) p.VarNames << f[at++].text;
+  // A name the file cannot hold again would make the next Save fail.
+  for (const auto& n : p.BasicNames + p.VarNames)
+    if (!storable(n)) return std::nullopt;
   p.Tableau.assign(p.NRows, std::vector<double>(p.NCols, 0.0));
   for (int i = 0; i < p.NRows; ++i)
     for (int j = 0; j < p.NCols; ++j)
@@ -152,7 +155,9 @@ std::optional<QByteArray> WriteSpx(const SpxProblem& p) {
 std::optional<SpxProblem> ReadSpxFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return ParseSpx(file.readAll());
+  // The largest tableau takes a fraction of this; a huge file picked by
+  // mistake is refused instead of filling memory.
+  return ParseSpx(file.read(kSpxFileReadLimit));
 }
 
 bool SaveSpxFile(const QString& path, const SpxProblem& problem) {

@@ -23,14 +23,16 @@ struct SpxProblem {
 
 // Parses a whole file; nothing when it is not a problem this program can hold
 // (too few or too many rows or columns, a value missing or not a number,
-// settings out of range).
+// settings out of range, a name the file could not hold again).
 std::optional<SpxProblem> ParseSpx(const QByteArray& data);
 
 // The file text; nothing when a name cannot be stored (it holds a double quote
 // or a line break).
 std::optional<QByteArray> WriteSpx(const SpxProblem& problem);
 
-// Reads a file whole; nothing on any failure.
+// Values beyond the first kSpxFileReadLimit bytes of a file are not read.
+constexpr qint64 kSpxFileReadLimit = 1 << 20;
+// Reads a file; nothing on any failure.
 std::optional<SpxProblem> ReadSpxFile(const QString& path);
 // Writes the whole file or leaves the old one untouched.
 bool SaveSpxFile(const QString& path, const SpxProblem& problem);

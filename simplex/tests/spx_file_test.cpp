@@ -49,15 +49,16 @@ TEST_F(SpxFile, WritesTheDocumentedLayout) {
   EXPECT_FALSE(s.tutor.NeedFileSave());
 }
 
+const std::pair<const char*, QByteArray> kLpAFiles[] = {
+    {"written", kExample},
+    {"one line", "3,4,\"s1\",\"s2\",\"x\",\"y\",\"s1\",\"s2\",\"rhs\",1,1,1,0,4,1,3,0,1,6,3,2,0,0,0,3,-1000,1\r\n"},
+    {"a value a line, LF only", QByteArray("3\n4\ns1\ns2\nx\ny\ns1\ns2\nrhs\n1\n1\n1\n0\n4\n1\n3\n0\n1\n6\n3\n2\n0\n0\n0\n3\n-1000\n1\n")},
+    {"number forms", "3,4\r\n\"s1\",\"s2\"\r\n\"x\",\"y\",\"s1\",\"s2\",\"rhs\"\r\n1.0,1,1,0,4E0\r\n1,3,.0,1,6\r\n3,2,0,0,0\r\n3,-1E3,1\r\n"},
+    {"trailing blank lines", kExample + "\r\n\r\n  \r\n"},
+};
+
 TEST_F(SpxFile, ReadsEveryLayoutOfTheSameValues) {
-  const std::pair<const char*, QByteArray> files[] = {
-      {"written", kExample},
-      {"one line", "3,4,\"s1\",\"s2\",\"x\",\"y\",\"s1\",\"s2\",\"rhs\",1,1,1,0,4,1,3,0,1,6,3,2,0,0,0,3,-1000,1\r\n"},
-      {"a value a line, LF only", QByteArray("3\n4\ns1\ns2\nx\ny\ns1\ns2\nrhs\n1\n1\n1\n0\n4\n1\n3\n0\n1\n6\n3\n2\n0\n0\n0\n3\n-1000\n1\n")},
-      {"number forms", "3,4\r\n\"s1\",\"s2\"\r\n\"x\",\"y\",\"s1\",\"s2\",\"rhs\"\r\n1.0,1,1,0,4E0\r\n1,3,.0,1,6\r\n3,2,0,0,0\r\n3,-1E3,1\r\n"},
-      {"trailing blank lines", kExample + "\r\n\r\n  \r\n"},
-  };
-  for (const auto& [label, bytes] : files) {
+  for (const auto& [label, bytes] : kLpAFiles) {
     SCOPED_TRACE(label);
     Session s;
     const auto r = s.tutor.OpenFile(write(bytes));
@@ -72,6 +73,30 @@ TEST_F(SpxFile, ReadsEveryLayoutOfTheSameValues) {
     EXPECT_EQ(s.tutor.state().HelpMode, 1);
     EXPECT_EQ(s.tutor.state().BigM, "-1000");
     EXPECT_FALSE(s.tutor.NeedFileSave());  // nothing accepted yet
+  }
+}
+
+TEST_F(SpxFile, EveryFileThatOpensSavesAndOpensAgain) {
+  // Open, confirm, pivot once, save; reopen, confirm, save again: the same bytes.
+  std::vector<std::pair<const char*, QByteArray>> files(std::begin(kLpAFiles), std::end(kLpAFiles));
+  files.push_back({"full precision", "2,2\r\n\"s1\"\r\n\"x\",\"s1\",\"rhs\"\r\n0.123456789,1,4\r\n3,0,0\r\n"});
+  files.push_back({"no settings", "3,4\r\n\"s1\",\"s2\"\r\n\"x\",\"y\",\"s1\",\"s2\",\"rhs\"\r\n1,1,1,0,4\r\n1,3,0,1,6\r\n3,2,0,0,0\r\n"});
+  for (const auto& [label, bytes] : files) {
+    SCOPED_TRACE(label);
+    Session s;
+    ASSERT_TRUE(s.tutor.OpenFile(write(bytes, "in.spx")).addToRecentFiles);
+    s.tutor.InputDone();
+    s.Enter(0);
+    s.Leave(0);
+    s.tutor.RowDone();
+    const QString first = dir.filePath("first.spx"), second = dir.filePath("second.spx");
+    ASSERT_TRUE(s.tutor.SaveAs(first).messages.empty());
+    Session t;
+    ASSERT_TRUE(t.tutor.OpenFile(first).addToRecentFiles);
+    t.tutor.InputDone();
+    ASSERT_TRUE(t.tutor.SaveAs(second).messages.empty());
+    EXPECT_EQ(read(second), read(first));
+    EXPECT_FALSE(t.tutor.NeedFileSave());
   }
 }
 
@@ -97,6 +122,11 @@ TEST_F(SpxFile, BadFilesChangeNothing) {
       {"Big M beyond single", "2,2\r\n\"s1\"\r\n\"x\",\"s1\",\"rhs\"\r\n1,1,4\r\n3,0,0\r\n3,-1E+40,1\r\n"},
       {"unclosed quote", "2,2\r\n\"s1\r\n\"x\",\"s1\",\"rhs\"\r\n1,1,4\r\n3,0,0\r\n"},
       {"empty", ""},
+      // names the file could not hold again
+      {"unquoted name with a quote", "2,2\r\ns\"1\r\n\"x\",\"s1\",\"rhs\"\r\n1,1,4\r\n3,0,0\r\n"},
+      {"quote after a closing quote is dropped, but not before", "2,2\r\n\"s1\"\r\nx\"y,\"s1\",\"rhs\"\r\n1,1,4\r\n3,0,0\r\n"},
+      // the problem starts a megabyte into the file
+      {"past the first megabyte", QByteArray(kSpxFileReadLimit, ' ') + "\r\n" + kExample},
   };
   Session s;
   s.Type(kLpA, 1);

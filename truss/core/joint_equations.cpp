@@ -149,34 +149,61 @@ void ReduceTrussMatrix(TrussEquations& eq, int nRows, int nUnknowns) {
   eq.Perm.assign(static_cast<size_t>(nu + 1), 0);
   for (int k = 1; k <= nu; ++k) eq.Perm[static_cast<size_t>(k)] = k;
 
+  // Each row of the remaining block keeps its largest magnitude, so the
+  // complete-pivot search is a scan of rows, not of the whole block. A row
+  // keeps its value while it is not changed: a swap of columns inside the
+  // block moves its entries but not their set, and the column that leaves
+  // the block is 0 in every row the step did not change.
+  std::vector<double> rowMax(static_cast<size_t>(nRows + 1), 0);
+  const auto measureRow = [&](int r, int fromCol) {
+    double m = 0;
+    for (int c = fromCol; c <= nu; ++c) m = std::max(m, std::fabs(a(r, c)));
+    rowMax[static_cast<size_t>(r)] = m;
+  };
+  for (int r = 1; r <= nRows; ++r) measureRow(r, 1);
+  std::vector<int> pivotRowColumns;
+  pivotRowColumns.reserve(static_cast<size_t>(rhs));
+
   for (int p = 1; p <= nu; ++p) {
     // Largest entry of the remaining block; on ties the first in row-major order.
     double best = 0;
     int pr = 0, pc = 0;
     for (int r = p; r <= nRows; ++r)
-      for (int c = p; c <= nu; ++c)
-        if (std::fabs(a(r, c)) > best) {
-          best = std::fabs(a(r, c));
-          pr = r;
-          pc = c;
-        }
+      if (rowMax[static_cast<size_t>(r)] > best) {
+        best = rowMax[static_cast<size_t>(r)];
+        pr = r;
+      }
     if (pr == 0 || best < kPivotThreshold) break;
-    if (pr != p)
+    for (int c = p; c <= nu; ++c)
+      if (std::fabs(a(pr, c)) == best) {
+        pc = c;
+        break;
+      }
+    if (pr != p) {
       for (int c = 1; c <= rhs; ++c) std::swap(a(p, c), a(pr, c));
+      std::swap(rowMax[static_cast<size_t>(p)], rowMax[static_cast<size_t>(pr)]);
+    }
     if (pc != p) {
       for (int r = 1; r <= nRows; ++r) std::swap(a(r, p), a(r, pc));
       std::swap(eq.Perm[static_cast<size_t>(p)], eq.Perm[static_cast<size_t>(pc)]);
     }
     const double pivot = a(p, p);
-    for (int c = 1; c <= rhs; ++c)
-      if (c != p) a(p, c) /= pivot;
+    pivotRowColumns.clear();
+    for (int c = 1; c <= rhs; ++c) {
+      if (c == p) continue;
+      a(p, c) /= pivot;
+      // Zero entries of the pivot row change no other row: they are skipped.
+      if (a(p, c) != 0) pivotRowColumns.push_back(c);
+    }
     a(p, p) = 1;
     for (int r = 1; r <= nRows; ++r) {
       if (r == p) continue;
       const double f = a(r, p);
-      for (int c = 1; c <= rhs; ++c)
-        if (c != p) a(r, c) -= f * a(p, c);
+      // Each joint touches few members: most rows have nothing to take away.
+      if (f == 0) continue;
+      for (int c : pivotRowColumns) a(r, c) -= f * a(p, c);
       a(r, p) = 0;
+      if (r > p) measureRow(r, p + 1);
     }
   }
 

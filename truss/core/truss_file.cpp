@@ -265,7 +265,9 @@ FileOutcome ReadTrussFile(TrussSession& session, const QString& path) {
   QFile file(path);
   TrussReadResult r;
   if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray data = file.readAll();
+    // Tens of thousands of objects fit; a huge file picked by mistake is
+    // refused instead of filling memory.
+    const QByteArray data = file.read(kTrussFileReadLimit);
     if (file.error() == QFileDevice::NoError) r = ParseTrussFile(data, session.model.Settings, session.Pix);
   }
   if (!r.ok) {

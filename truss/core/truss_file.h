@@ -34,6 +34,8 @@ struct FileOutcome {
 // File, Open and the recent files: the truss in the file replaces the one in
 // memory only when the whole file reads well; then the step is 1, the file is
 // the current one. On failure nothing changes.
+// Values beyond the first kTrussFileReadLimit bytes of a file are not read.
+constexpr qint64 kTrussFileReadLimit = 1 << 20;
 FileOutcome ReadTrussFile(TrussSession& session, const QString& path);
 
 // File, Save (and Save As after setting CurrentFile): writes the whole file or

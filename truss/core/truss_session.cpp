@@ -24,9 +24,19 @@ JointLabelChanges TrussSession::EnterStep2() {
 
 void TrussSession::BackToStep1() { CurrentStep = 1; }
 
-void TrussSession::EnterStep3() {
+QString TooLargeToSolveMessage() {
+  return QStringLiteral("This truss is too large to solve: it may have at most %1 joints and %2 unknowns.")
+      .arg(kMaxSolvedJoints)
+      .arg(kMaxSolvedUnknowns);
+}
+
+bool TrussSession::EnterStep3() {
+  TrussEquations counted;
+  CountUnknowns(model, counted);
+  if (model.nJoints() > kMaxSolvedJoints || counted.NU() > kMaxSolvedUnknowns) return false;
   CurrentStep = 3;
   SolveTruss(model, equations);
+  return true;
 }
 
 void TrussSession::BackToStep2() { CurrentStep = 2; }

@@ -10,6 +10,12 @@ namespace truss {
 
 enum class SelectedKind { None = 0, Member = 1, Force = 2 };
 
+// The largest truss the report step solves: the dense reduction of its
+// equations stays well within a second and a few megabytes.
+constexpr int kMaxSolvedJoints = 500;
+constexpr int kMaxSolvedUnknowns = 1000;
+QString TooLargeToSolveMessage();
+
 // The truss with what the main window keeps about it: file, step, tool and
 // the editor's last pick.
 struct TrussSession {
@@ -27,10 +33,12 @@ struct TrussSession {
   void ResetAll();
   // Step changes. Entering the naming step leaves no tool or selection and
   // rebuilds the joints; entering the report step counts, orders, builds and
-  // reduces the equations.
+  // reduces the equations. A truss beyond kMaxSolvedJoints or
+  // kMaxSolvedUnknowns is not solved: EnterStep3 returns false and the step
+  // stays (the window shows TooLargeToSolveMessage()).
   JointLabelChanges EnterStep2();
   void BackToStep1();
-  void EnterStep3();
+  bool EnterStep3();
   void BackToStep2();
 
   // The window caption: "Gantrel - [untitled]" or "Gantrel - " and the path.

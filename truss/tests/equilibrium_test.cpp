@@ -307,3 +307,80 @@ TEST(TrussEquilibrium, GeneratedTrusses) {
 
 }  // namespace
 }  // namespace truss
+
+namespace truss {
+namespace {
+
+// The reduction as a full search of the remaining block at every step, the
+// plain form of complete pivoting that the faster reduction must match.
+void referenceReduction(Matrix<double>& a, std::vector<int>& perm, int nRows, int nu) {
+  const int rhs = nu + 1;
+  perm.assign(static_cast<size_t>(nu + 1), 0);
+  for (int k = 1; k <= nu; ++k) perm[static_cast<size_t>(k)] = k;
+  for (int p = 1; p <= nu; ++p) {
+    double best = 0;
+    int pr = 0, pc = 0;
+    for (int r = p; r <= nRows; ++r)
+      for (int c = p; c <= nu; ++c)
+        if (std::fabs(a(r, c)) > best) {
+          best = std::fabs(a(r, c));
+          pr = r;
+          pc = c;
+        }
+    if (pr == 0 || best < kPivotThreshold) break;
+    if (pr != p)
+      for (int c = 1; c <= rhs; ++c) std::swap(a(p, c), a(pr, c));
+    if (pc != p) {
+      for (int r = 1; r <= nRows; ++r) std::swap(a(r, p), a(r, pc));
+      std::swap(perm[static_cast<size_t>(p)], perm[static_cast<size_t>(pc)]);
+    }
+    const double pivot = a(p, p);
+    for (int c = 1; c <= rhs; ++c)
+      if (c != p) a(p, c) /= pivot;
+    a(p, p) = 1;
+    for (int r = 1; r <= nRows; ++r) {
+      if (r == p) continue;
+      const double f = a(r, p);
+      for (int c = 1; c <= rhs; ++c)
+        if (c != p) a(r, c) -= f * a(p, c);
+      a(r, p) = 0;
+    }
+  }
+  for (int r = 1; r <= nRows; ++r)
+    for (int c = 1; c <= rhs; ++c)
+      if (std::fabs(a(r, c)) < kPivotThreshold) a(r, c) = 0;
+  if (nRows < nu) return;
+  Matrix<double> t(nRows, rhs);
+  for (int r = 1; r <= nRows; ++r) {
+    for (int k = 1; k <= nu; ++k) t(r, perm[static_cast<size_t>(k)]) = a(r, k);
+    t(r, rhs) = a(r, rhs);
+  }
+  for (int p = 1; p <= nu; ++p)
+    for (int c = 1; c <= rhs; ++c) a(perm[static_cast<size_t>(p)], c) = t(p, c);
+  for (int r = nu + 1; r <= nRows; ++r)
+    for (int c = 1; c <= rhs; ++c) a(r, c) = t(r, c);
+}
+
+TEST(TrussReduction, SkippingZerosGivesTheSameMatrixAsTheFullSearch) {
+  std::mt19937 rng(7u);
+  for (int n = 0; n < 400; ++n) {
+    std::string what;
+    TrussModel m = generatedTruss(rng, what);
+    SCOPED_TRACE(what);
+    TrussEquations eq;
+    CountUnknowns(m, eq);
+    m.SortJoints();
+    if (eq.NU() == 0) continue;
+    LoadArrays(m, eq);
+    Matrix<double> reference = eq.A;
+    std::vector<int> perm;
+    const int rows = 2 * m.nJoints();
+    referenceReduction(reference, perm, rows, eq.NU());
+    ReduceTrussMatrix(eq, rows, eq.NU());
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= eq.NU() + 1; ++c) ASSERT_EQ(eq.A(r, c), reference(r, c)) << r << "," << c;
+  }
+}
+
+}  // namespace
+}  // namespace truss

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "truss/core/truss_file.h"
+#include "truss/core/truss_session.h"
 #include "truss_fixtures.h"
 
 namespace truss {
@@ -181,6 +182,31 @@ TEST(TrussFile, BadFilesAreRefused) {
   for (const Case& c : cases) EXPECT_FALSE(ParseTrussFile(c.data, TrussSettings(), DrawingRect()).ok) << c.name;
 }
 
+TEST(TrussFile, EveryFileThatOpensGoesThroughTheStepsAndSavesAndOpensAgain) {
+  const QByteArray files[] = {
+      kTriangleFile,
+      replaced(kTriangleFile, "\r\n", "\n"),
+      replaced(kTriangleFile, "\"C\"", "\"\x96\xe9\x80\""),
+      "anything\r\n0\r\n20\r\n10\r\n0.5\r\n0\r\n99\r\n99\r\n0.25\r\n500\r\n5\r\n"
+      "0\r\n1\r\n0,0,3,4,\"AB\",\"AB\"\r\n0\r\n0\r\n",
+      replaced(kTriangleFile, "3\r\n2,2,\"1\"\r\n10,2,\"2\"\r\n6,5,\"3\"\r\n", "3\r\n2,2,\"1\"\r\n10,2.5,\"2\"\r\n6,5,\"3\"\r\n"),
+  };
+  for (const QByteArray& file : files) {
+    SCOPED_TRACE(file.left(40).toStdString());
+    TrussSession s;
+    TrussReadResult r = ParseTrussFile(file, s.model.Settings, s.Pix);
+    ASSERT_TRUE(r.ok);
+    s.model = std::move(r.model);
+    s.EnterStep2();
+    s.EnterStep3();
+    const QByteArray saved = TrussFileText(s.model);
+    TrussReadResult again = ParseTrussFile(saved, TrussSettings(), DrawingRect());
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(TrussFileText(again.model), saved);
+    EXPECT_FALSE(TrussDiffersFromText(again.model, saved));
+  }
+}
+
 class TrussFileOnDisk : public ::testing::Test {
  protected:
   QTemporaryDir dir;
@@ -207,6 +233,19 @@ TEST_F(TrussFileOnDisk, FailedReadKeepsThePreviousTrussAndFile) {
   EXPECT_EQ(s.model.nMembers(), 3);
 
   EXPECT_FALSE(ReadTrussFile(s, path("missing.trs")).ok);
+  EXPECT_EQ(s.model.nMembers(), 3);
+  // A file is read no further than its first megabyte: a truss whose text is
+  // longer parses whole, but is refused when opened.
+  TrussModel many;
+  for (int i = 0; i < 30000; ++i) {
+    const float y = 1.234567f + 0.001f * static_cast<float>(i);
+    many.addMember(-1.234567f, y, 12.34567f, -y);
+  }
+  const QByteArray manyText = TrussFileText(many);
+  ASSERT_GT(manyText.size(), kTrussFileReadLimit);
+  EXPECT_TRUE(ParseTrussFile(manyText, TrussSettings(), DrawingRect()).ok);
+  writeFile(path("huge.trs"), manyText);
+  EXPECT_FALSE(ReadTrussFile(s, path("huge.trs")).ok);
   EXPECT_EQ(s.model.nMembers(), 3);
   // The next save still writes the truss in memory over the good file, whole.
   EXPECT_TRUE(SaveTrussFile(s).ok);

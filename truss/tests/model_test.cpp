@@ -214,7 +214,7 @@ TEST(TrussSession, StepsRebuildJointsAndEquations) {
   EXPECT_EQ(s.Selected, SelectedKind::None);
   EXPECT_EQ(changes.created.size(), 1u);
   s.model.label(s.model.joint(1).Label).caption = "9";
-  s.EnterStep3();
+  EXPECT_TRUE(s.EnterStep3());
   EXPECT_EQ(s.CurrentStep, 3);
   EXPECT_EQ(s.equations.NU(), 7);
   // Joints in name order: "2" < "3" < "9" < "[ ]".
@@ -226,6 +226,51 @@ TEST(TrussSession, StepsRebuildJointsAndEquations) {
   EXPECT_EQ(s.CurrentStep, 1);
   s.ResetAll();
   EXPECT_EQ(s.equations.NU(), 7);  // the equations stay until the next report step
+}
+
+}  // namespace
+}  // namespace truss
+
+namespace truss {
+namespace {
+
+// A strip of square panels with one diagonal each, on a clamp and a roller.
+TrussModel panelStrip(int panels) {
+  TrussModel m;
+  m.addSupport(1, 0, 0);
+  m.addSupport(5, static_cast<float>(panels), 0);
+  for (int i = 0; i < panels; ++i) {
+    const float x = static_cast<float>(i);
+    m.addMember(x, 0, x + 1, 0);
+    m.addMember(x + 1, 1, x, 1);
+    m.addMember(x, 0, x + 1, 1);
+  }
+  for (int i = 0; i <= panels; ++i) m.addMember(static_cast<float>(i), 0, static_cast<float>(i), 1);
+  m.addForce(static_cast<float>(panels / 2), 1, 0, -1000);
+  return m;
+}
+
+TEST(TrussSession, ATrussBeyondTheSolvedSizeIsRefusedAndStaysInStepTwo) {
+  struct Case {
+    int panels;
+    bool solved;
+  } cases[] = {
+      {249, true},    // 500 joints, 1000 unknowns
+      {250, false},   // 502 joints
+      {1000, false},  // 4001 members
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panels);
+    TrussSession s;
+    s.ResetAll();
+    s.model = panelStrip(c.panels);
+    s.EnterStep2();
+    EXPECT_EQ(s.EnterStep3(), c.solved);
+    EXPECT_EQ(s.CurrentStep, c.solved ? 3 : 2);
+    EXPECT_EQ(s.equations.NU(), c.solved ? 4 * c.panels + 4 : 0);
+  }
+  EXPECT_EQ(TooLargeToSolveMessage(),
+            "This truss is too large to solve: it may have at most 500 joints and 1000 unknowns.");
 }
 
 }  // namespace

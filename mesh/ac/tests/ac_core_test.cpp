@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
+
+#include "mesh/dc/circuit_file.h"
 
 using namespace mesh;
 using mesh::testing::addElement;
@@ -17,6 +21,34 @@ void solve(CircuitState& c) {
   RateComplexSolutions(c, c.LoopCount);
 }
 }  // namespace
+
+TEST(AcCircuitFile, EveryFileThatOpensIsSolvedCentredSavedAndOpensAgain) {
+  const char* files[] = {
+      "1\r\n40,80,200,160,1,7,1\r\n3\r\n40,120,1,10,30\r\n120,80,6,3,0\r\n200,120,9,0,4\r\n",
+      "2\n40,40,200,200,-1,7,1\n200,40,360,200,1,8,2\n2\n200,120,10,0,2.5\n40,120,2,5,-45\n",
+      "0\n0\n",
+  };
+  QTemporaryDir dir;
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    const QString in = dir.filePath("in.ac");
+    {
+      QFile f(in);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(file);
+    }
+    CircuitState c(acVariant());
+    ASSERT_TRUE(OpenCircuitFile(c, in));
+    solve(c);
+    c.CenterCircuit(635, 40, 300);
+    const QString first = dir.filePath("first.ac");
+    ASSERT_TRUE(SaveCircuitFile(c, first));
+    CircuitState again(acVariant());
+    ASSERT_TRUE(OpenCircuitFile(again, first));
+    EXPECT_FALSE(CircuitChanged(again));
+    EXPECT_EQ(CircuitFileText(again), CircuitFileText(c));
+  }
+}
 
 TEST(ComplexLoopEquations, GeneratorPhasorOnTheRightHandSide) {
   for (const int kind : {kSourceUp, kSourceDown}) {

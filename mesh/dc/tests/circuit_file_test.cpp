@@ -1,5 +1,6 @@
 #include "circuit_fixture.h"
 #include "mesh/dc/circuit_file.h"
+#include "mesh/dc/loop_solver.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,10 +63,40 @@ TEST(CircuitFile, RefusesBadFiles) {
       {"kind 0", "1\n40,40,200,200,1,7,1\n1\n40,120,0,1\n"},
       {"value beyond single", "1\n40,40,200,200,1,7,1\n1\n40,120,5,1e39\n"},
       {"empty field", "1\n40,,200,200,1,7,1\n0\n"},
+      // coordinates no window can show, which Center could not bring back
+      {"corner far right", "1\n40,40,16392,200,1,7,1\n0\n"},
+      {"corner far up", "1\n40,-16392,200,200,1,7,1\n0\n"},
+      {"corner at 1e30", "1\n1e30,40,2e30,200,1,7,1\n0\n"},
+      {"element far off", "1\n40,40,200,200,1,7,1\n1\n40,-20000,1,1\n"},
   };
   for (const auto& k : bad) {
     CircuitFileData d;
     EXPECT_FALSE(ParseCircuitText(k.text, dcVariant(), d)) << k.name;
+  }
+}
+
+TEST(CircuitFile, EveryFileThatOpensIsSolvedCentredSavedAndOpensAgain) {
+  const char* files[] = {
+      kTwoLoops,
+      "1\n40, 40,200\n200,-1,0,1\n1\n40,120,1,.5\n",
+      "1\r\n4E1,40,2e2,200,1,7,1\r\n\r\n1\r\n40,120,1,1E-3\r\n",
+      "0\n0\n",
+      "1\n12000,-16000,16384,16384,1,7,1\n1\n12000,0,1,4.7\n",
+  };
+  QTemporaryDir dir;
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    CircuitState c;
+    ASSERT_TRUE(OpenCircuitFile(c, writeFile(dir, "in.dc", file)));
+    BuildLoopEquations(c);
+    SolveLoopSystem(c, c.LoopCount);
+    c.CenterCircuit(635, 40, 300);
+    const QString first = dir.filePath("first.dc");
+    ASSERT_TRUE(SaveCircuitFile(c, first));
+    CircuitState again;
+    ASSERT_TRUE(OpenCircuitFile(again, first));
+    EXPECT_FALSE(CircuitChanged(again));
+    EXPECT_EQ(CircuitFileText(again), CircuitFileText(c));
   }
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "mesh/dc/circuit_file.h"
+
 using namespace mesh;
 using mesh::testing::addElement;
 using mesh::testing::addLoop;
@@ -249,6 +253,35 @@ TEST(MoveTool, DroppedElementsTurnToTheirNewEdge) {
   EXPECT_EQ(c.Elements[resistor].kind, kResistorV);
   EXPECT_FALSE(c.DropElement(resistor, 152, 200).any());  // 32 px from the battery
   EXPECT_EQ(c.Elements[resistor].x, 40);
+}
+
+TEST(CenterCircuit, FindsACircuitAnywhereInRangeAndKeepsItThere) {
+  struct Case {
+    const char* name;
+    float x1, y1, x2, y2;
+  } cases[] = {
+      {"beyond the classic search start", 12000, 12000, 12160, 12080},
+      {"left of the origin", -600, -400, -440, -320},
+      {"as wide as the range", -16384, 40, 16384, 200},
+      {"wide and far right", 0, 40, 16384, 200},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CircuitState c;
+    addLoop(c, k.x1, k.y1, k.x2, k.y2);
+    c.CenterCircuit(635, 40, 300);
+    const LoopRecord& l = c.Loops[1];
+    EXPECT_EQ(l.x2 - l.x1, k.x2 - k.x1);
+    EXPECT_EQ(l.y2 - l.y1, k.y2 - k.y1);
+    for (float v : {l.x1, l.y1, l.x2, l.y2}) EXPECT_LE(std::fabs(v), kCoordinateLimit);
+    if (k.x2 - k.x1 < 635) {
+      EXPECT_NEAR((l.x1 + l.x2) / 2, 635 / 2.0, 8);
+      EXPECT_NEAR((l.y1 + l.y2) / 2, 170, 8);
+    }
+    // What Center leaves, the file takes back.
+    CircuitFileData d;
+    EXPECT_TRUE(ParseCircuitText(CircuitFileText(c), dcVariant(), d));
+  }
 }
 
 TEST(CenterCircuit, ShiftsOnTheLattice) {

@@ -73,6 +73,9 @@ TEST(CircuitFile, BadFilesAreRefusedWhole) {
       {"too many nodes", "0\n0\n21\n"},
       {"value beyond a single", "1\n0,0,64,0\n1\n32,0,6,1e39\n0\n"},
       {"unclosed name", "0\n0\n1\n\"A,\"A\n"},
+      // names the file could not hold again
+      {"unquoted name with a quote", "1\n0,0,64,0\n0\n1\nA,B\"C,0,0\n"},
+      {"quote inside an unquoted name", "1\n0,0,64,0\n0\n1\n\"A\",x\"y\"z,0,0\n"},
   };
   for (const auto& k : bad) EXPECT_FALSE(ParseCircuitText(k.text).has_value()) << k.name;
   EXPECT_TRUE(ParseCircuitText("0\n0\n0\n").has_value()) << "an empty drawing";

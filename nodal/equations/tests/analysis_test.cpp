@@ -438,3 +438,20 @@ TEST(NodalRobustness, OddDrawingsNeverHangOrCrash) {
   EXPECT_GT(passed, 50);
   EXPECT_GT(solved, 20);
 }
+
+TEST(NodalFiles, EveryFileThatOpensGoesThroughTheStepsAndSavesAndOpensAgain) {
+  for (const char* file : {SampleFile, OneUnknownFile, TwoUnknownFile, SupernodeFile}) {
+    SCOPED_TRACE(file);
+    Circuit c = FromText(file);
+    Analysis a(c);
+    ASSERT_TRUE(a.LeaveStepOne().ok());
+    ASSERT_TRUE(a.LeaveStepTwo().ok());
+    const QByteArray saved = CircuitFileText(c);
+    Circuit again = FromText(saved.constData());
+    EXPECT_EQ(CircuitFileText(again), saved);
+    // And the reopened circuit goes through the steps as well.
+    Analysis b(again);
+    EXPECT_TRUE(b.LeaveStepOne().ok());
+    EXPECT_TRUE(b.LeaveStepTwo().ok());
+  }
+}
