@@ -3,23 +3,16 @@
 
 #include <QLocale>
 
+#include "platform/testing/locale_guard.h"
 #include "platform/testing/recording_surface.h"
 #include "truss/ui/truss_drawing.h"
 
 using namespace truss;
 using platform::testing::DrawnItem;
+using platform::testing::LocaleGuard;
 using platform::testing::RecordingSurface;
 
 namespace {
-
-class LocaleGuard {
- public:
-  explicit LocaleGuard(const QLocale& l) : saved_(QLocale()) { QLocale::setDefault(l); }
-  ~LocaleGuard() { QLocale::setDefault(saved_); }
-
- private:
-  QLocale saved_;
-};
 
 struct Picture {
   RecordingSurface surface{643, 487};

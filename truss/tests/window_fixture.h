@@ -15,18 +15,12 @@
 
 #include "platform/picture_box.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/locale_guard.h"
 #include "truss/ui/main_form.h"
 
 namespace truss::testing {
 
-class LocaleGuard {
- public:
-  explicit LocaleGuard(const QLocale& l = QLocale::c()) : saved_(QLocale()) { QLocale::setDefault(l); }
-  ~LocaleGuard() { QLocale::setDefault(saved_); }
-
- private:
-  QLocale saved_;
-};
+using platform::testing::LocaleGuard;
 
 class Window : public ::testing::Test {
  public:
