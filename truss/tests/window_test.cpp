@@ -256,6 +256,15 @@ TEST_F(Window, Screenshots) {
   w->Report->grab().save(d.filePath("report-rref-small.png"));
   w->mnuFilePrint->trigger();
   w->printReport->grab().save(d.filePath("print.png"));
+  {
+    QTextEdit* rtb = w->printReport->RichTextBox1;
+    rtb->setTextCursor(rtb->document()->find("The augmented matrix for this system"));
+    rtb->moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+    rtb->ensureCursorVisible();
+    rtb->setTextCursor(rtb->document()->find("The augmented matrix for this system"));
+    rtb->ensureCursorVisible();
+    w->printReport->grab().save(d.filePath("print-tables.png"));
+  }
   w->printReport->Picture2.save(d.filePath("picture2.png"));
   w->printReport->Picture1->persistentImage().save(d.filePath("picture1.png"));
   click(w->printReport->cmdReportClose);

@@ -222,8 +222,9 @@ void PrintReport::RTBTable(const ReportGrid& grid, int Code) {
       cells[grid.at(r, c)] = t;
       widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)], static_cast<int>(t.size()));
     }
+  // The font stays Courier New for what follows, as the text operations
+  // leave the font alone.
   QTextDocument& doc = *RichTextBox1->document();
-  const QTextCharFormat before = shared::InsertionFormat(doc);
   shared::SetInsertionFont(doc, QStringLiteral("Courier New"), form_->model().Settings.FontSize);
   for (int r = 0; r < grid.rows; ++r)
     for (int c = 0; c < grid.cols; ++c) {
@@ -239,7 +240,6 @@ void PrintReport::RTBTable(const ReportGrid& grid, int Code) {
       const bool blue = Code == 1 ? r == 0 : (r == 0 || c == 0);
       shared::RTBText(doc, piece, 0, c == grid.cols - 1 ? 1 : 0, blue ? QStringLiteral("FFF9") : QStringLiteral("FFF0"));
     }
-  shared::SetInsertionFormat(doc, before);
 }
 
 void PrintReport::Compose() {
