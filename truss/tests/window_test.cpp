@@ -1,5 +1,6 @@
 // The worked trusses drawn, named and solved through the window.
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include "platform/grid.h"
 
@@ -8,6 +9,7 @@
 #include "truss/ui/help_topics.h"
 #include "truss/ui/options_dialog.h"
 #include "truss/ui/print_report.h"
+#include "truss/core/truss_file.h"
 #include "truss/ui/report_window.h"
 #include <QTextEdit>
 #include <QPushButton>
@@ -292,4 +294,34 @@ TEST_F(Window, PrintableTablesGrowWithTheTruss) {
   EXPECT_EQ(equations.count("-x "), 106);
   EXPECT_EQ(equations.count("-y "), 106);
   EXPECT_TRUE(equations.contains("  106-y "));
+}
+
+TEST_F(Window, ATrussTooLargeToSolveIsRefusedAndStaysInTheNamingStep) {
+  // A strip of 260 square panels, each with a diagonal: 522 joints.
+  TrussModel strip;
+  strip.addSupport(1, 0, 0);
+  strip.addSupport(5, 13, 0);
+  for (int i = 0; i < 260; ++i) {
+    const float x = 0.05f * static_cast<float>(i), x1 = 0.05f * static_cast<float>(i + 1);
+    strip.addMember(x, 0, x1, 0);
+    strip.addMember(x1, 0.05f, x, 0.05f);
+    strip.addMember(x, 0, x1, 0.05f);
+    strip.addMember(x, 0, x, 0.05f);
+  }
+  strip.addMember(13, 0, 13, 0.05f);
+  strip.addForce(6.5f, 0.05f, 0, -1000);
+  QFile f(path("strip.trs"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(TrussFileText(strip));
+  f.close();
+  fakes.fileDialog.answers.push_back(path("strip.trs"));
+  w->mnuFileOpen->trigger();
+  ASSERT_EQ(w->model().nMembers(), 1041);
+  click(w->cmdNext1);
+  ASSERT_EQ(w->session.CurrentStep, 2);
+  click(w->cmdNext2);
+  EXPECT_EQ(messages().back(), TooLargeToSolveMessage());
+  EXPECT_EQ(fakes.messageBox.shown.back().icon, platform::MessageIcon::Exclamation);
+  EXPECT_EQ(w->session.CurrentStep, 2);
+  EXPECT_FALSE(w->Report && w->Report->isVisible());
 }

@@ -554,11 +554,16 @@ void MainForm::cmdPrev2_Click() {
 }
 
 void MainForm::cmdNext2_Click() {
-  picStep3->raise();
+  bool solved = false;
   {
     platform::BusyCursor busy;
-    session.EnterStep3();
+    solved = session.EnterStep3();
   }
+  if (!solved) {
+    message(TooLargeToSolveMessage(), platform::MessageIcon::Exclamation);
+    return;
+  }
+  picStep3->raise();
   setStatus(1, kStepText[3]);
   reportWindow()->ChooseFontSet();
   Report->ReportCounting();
