@@ -12,13 +12,13 @@ constexpr float kGridX = 480, kGridTop = 8, kGridBottom = 424;
 constexpr float kParked = -100;
 }  // namespace
 
-Visualiser::Visualiser(const ControlSizes& sizes) : sizes_(sizes) {
+Visualiser::Visualiser(const ControlSizes& s) : sizes(s) {
   for (SegmentF& g : GridLine) g = {kGridX, kGridTop, kGridX, kGridBottom};
 }
 
 void Visualiser::Form_Resize(float sw, float sh) {
   if (sw <= 0) return;
-  layout = computeLayout(sw, sh, sizes_);
+  layout = computeLayout(sw, sh, sizes);
   AxisY = layout.AxisY;
   setSliderRange(layout.sliderMin, layout.sliderMax);
   Label4[3].top = layout.abTop;

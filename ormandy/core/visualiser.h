@@ -32,6 +32,9 @@ class Visualiser {
  public:
   explicit Visualiser(const ControlSizes& sizes = ControlSizes());
 
+  // The sizes of the controls the layout places.
+  ControlSizes sizes;
+
   // Option flags, shared with the options dialog: -1 true, 0 false.
   short FastAnimation = 0;
   short LabelsVisible = -1;
@@ -128,8 +131,6 @@ class Visualiser {
   void Slider1_Change();
   void UpdateAreaBar(int k, float& A, float& B);
   void setSliderRange(int min, int max);
-
-  ControlSizes sizes_;
 };
 
 // The topic of a help id: 99 the index, 11..20 and 21..30 the curve pages.
