@@ -182,8 +182,10 @@ TEST_F(Form1Test, FlatSketchIntegratesIntoTheAreaBar) {
   EXPECT_TRUE(w->Label4[5]->isVisible());
   EXPECT_EQ(at(w->Label4[6]).topLeft(), QPoint(436, 114));
   shoot("area");
-  // The finished integral, bar and labels follow the slider.
-  w->Slider1->setValue(240);
+  // The finished integral, bar and labels follow the slider as the arrow keys move it.
+  w->Slider1->setFocus();
+  for (int k = 0; k < 10; ++k) QTest::keyClick(w->Slider1, Qt::Key_Up);
+  EXPECT_EQ(w->Slider1->Value(), 240);
   EXPECT_EQ(at(w->Strip[25]).top(), 120);
   EXPECT_EQ(at(w->Label4[6]).top(), 104);
   EXPECT_TRUE(w->cmdClear2->hasFocus());

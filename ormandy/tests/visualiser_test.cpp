@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "ormandy/core/visualiser.h"
 
 using namespace ormandy;
@@ -17,6 +19,22 @@ struct Session {
   void drag(float x0, float y0, float x1, float y1) {
     v.mouseDown(1, x0, y0);
     v.mouseUp(x1, y1);
+  }
+  // A pencil stroke through the points, pressed at the first and released at the last.
+  void stroke(std::initializer_list<PointF> points) {
+    const PointF* p = points.begin();
+    v.mouseDown(1, p->x, p->y);
+    for (++p; p + 1 < points.end(); ++p) v.mouseMove(1, p->x, p->y);
+    v.mouseUp(p->x, p->y);
+  }
+  // A sketch digitized and integrated from the slider's height (0 keeps the preset).
+  void integrated(std::initializer_list<PointF> points, int slider) {
+    pencil();
+    stroke(points);
+    v.cmdTrapezoid_Click();
+    if (slider) v.setSliderValue(slider);
+    v.cmdInt_Click();
+    ticks1();
   }
   void ticks1() {
     for (int k = 0; k < Visualiser::kTimer1Ticks + 1; ++k) v.Timer1_Timer();
@@ -212,8 +230,8 @@ TEST(Integration, FlatSketchBuildsARisingIntegralFromTheSlider) {
 // A slider move between "integrate" and its first tick shifts the integral once.
 TEST(Integration, SliderMoveBeforeTheFirstTickShiftsOnce) {
   Session s(Task::Integration);
-  s.pencil();
   Visualiser& v = s.v;
+  s.pencil();
   s.drag(100, 377, 340, 377);
   v.cmdTrapezoid_Click();
   v.setSliderValue(250);
@@ -236,13 +254,8 @@ TEST(Integration, SliderMoveBeforeTheFirstTickShiftsOnce) {
 
 TEST(Area, FlatSketchEndsInAGreyBar) {
   Session s(Task::Area);
-  s.pencil();
   Visualiser& v = s.v;
-  s.drag(100, 377, 340, 377);
-  v.cmdTrapezoid_Click();
-  v.setSliderValue(250);
-  v.cmdInt_Click();
-  s.ticks1();
+  s.integrated({{100, 377}, {340, 377}}, 250);
   ASSERT_TRUE(v.timer2Enabled);
   EXPECT_FLOAT_EQ(v.GridLine[13].y1, 250);
   EXPECT_FLOAT_EQ(v.GridLine[13].x2, 464);
@@ -268,13 +281,8 @@ TEST(Area, FlatSketchEndsInAGreyBar) {
 
 TEST(Area, CurveBelowTheAxisGivesALightRedBarAndItsLabelsSwap) {
   Session s(Task::Area);
-  s.pencil();
   Visualiser& v = s.v;
-  s.drag(100, 397, 340, 397);
-  v.cmdTrapezoid_Click();
-  v.setSliderValue(250);
-  v.cmdInt_Click();
-  s.ticks1();
+  s.integrated({{100, 397}, {340, 397}}, 250);
   // The piece slides in 8 equal steps and reaches the bar's column.
   for (int k = 0; k < 8; ++k) v.Timer2_Timer();
   EXPECT_FLOAT_EQ(v.Strip[0].box.left, 464);
@@ -288,18 +296,40 @@ TEST(Area, CurveBelowTheAxisGivesALightRedBarAndItsLabelsSwap) {
 
 TEST(Area, CancellingHalvesEndWithAnEmptyBar) {
   Session s(Task::Area);
-  s.pencil();
   Visualiser& v = s.v;
   // Six strips 10 above the axis, six 10 below.
-  v.mouseDown(1, 100, 377);
-  v.mouseMove(1, 219, 377);
-  v.mouseMove(1, 221, 397);
-  v.mouseUp(340, 397);
-  v.cmdTrapezoid_Click();
-  v.cmdInt_Click();
-  s.ticks1();
+  s.integrated({{100, 377}, {219, 377}, {221, 397}, {340, 397}}, 0);
   s.ticks2();
   EXPECT_NEAR(v.Strip[25].box.height, 0, 1e-3);
+}
+
+TEST(Area, BarTurnsGreyWhenTheNetAreaBecomesPositive) {
+  Session s(Task::Area);
+  Visualiser& v = s.v;
+  // Six strips 10 below the axis, then six 20 above it.
+  s.integrated({{100, 397}, {219, 397}, {221, 367}, {340, 367}}, 0);
+  for (int k = 0; k < 6 * 8; ++k) v.Timer2_Timer();
+  EXPECT_EQ(v.Strip[25].fill, kLightRed);
+  EXPECT_FLOAT_EQ(v.Strip[25].box.height, 60);
+  s.ticks2();
+  EXPECT_EQ(v.Strip[25].fill, kLightGrey);
+  EXPECT_FLOAT_EQ(v.Strip[25].box.height, 60);
+}
+
+// A value exactly on the axis cuts a 3-pixel rectangle below it, and the integral stays level.
+TEST(Integration, CurveOnTheAxisLeavesTheLevelUnchanged) {
+  Session s(Task::Integration);
+  s.pencil();
+  Visualiser& v = s.v;
+  s.drag(100, 387, 340, 387);
+  v.cmdTrapezoid_Click();
+  EXPECT_FLOAT_EQ(v.Strip[1].box.top, 387);
+  EXPECT_FLOAT_EQ(v.Strip[1].box.height, 3);
+  EXPECT_FLOAT_EQ(v.Strip[13].line.y1, 0);  // a falling diagonal: not positive
+  v.setSliderValue(250);
+  v.cmdInt_Click();
+  s.ticks1();
+  for (size_t c = 13; c <= 24; ++c) EXPECT_FLOAT_EQ(v.Strip[c].box.top, 250) << c;
 }
 
 TEST(Window, ToolbarClickLocksTheTaskAndClearUnlocks) {
