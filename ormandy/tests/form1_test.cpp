@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -79,7 +80,8 @@ class Form1Test : public ::testing::Test {
   static QRect at(const QWidget* c) { return c->geometry(); }
 
   // Saves the window's picture at its size and at twice it when ORMANDY_SHOTS names a folder.
-  void shoot(const QString& name) {
+  void shoot(const QString& name) { shoot(w.get(), name); }
+  static void shoot(QWidget* w, const QString& name) {
     const QString folder = qEnvironmentVariable("ORMANDY_SHOTS");
     if (folder.isEmpty()) return;
     QDir().mkpath(folder);
@@ -261,6 +263,8 @@ TEST_F(Form1Test, OptionsDialogSetsSpeedGridLinesAndLabels) {
   {
     shared::ScopedModalRunner runner([](QDialog& d) {
       auto& o = dynamic_cast<frmOptions&>(d);
+      o.show();
+      shoot(&o, "options");
       EXPECT_EQ(o.windowTitle(), "Options");
       EXPECT_TRUE(o.optSlow->isChecked());
       EXPECT_TRUE(o.optShow->isChecked());
@@ -351,4 +355,15 @@ TEST_F(Form1Test, AboutBoxFromTheHelpMenu) {
   });
   w->mnuHelpAbout->trigger();
   EXPECT_EQ(caption, "About Ormandy");
+}
+
+// Exit ends the program even while the help window is open.
+TEST_F(Form1Test, ExitEndsTheProgram) {
+  w->mnuHelpTopics->trigger();
+  QTimer::singleShot(0, w.get(), [this] { w->mnuTaskExit->trigger(); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(w->isVisible());
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (qobject_cast<platform::HelpWindow*>(top)) top->close();
 }

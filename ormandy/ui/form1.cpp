@@ -1,5 +1,6 @@
 #include "ormandy/ui/form1.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -468,8 +469,10 @@ void Form1::mnuTaskArea_Click() {
   sync();
 }
 
-void Form1::mnuTaskExit_Click() {
-  close();
+void Form1::mnuTaskExit_Click() { close(); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
   QCoreApplication::quit();
 }
 

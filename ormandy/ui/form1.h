@@ -95,6 +95,10 @@ class Form1 : public QMainWindow {
   void Form_MouseMove(int buttons, float x, float y);
   void Form_MouseUp(float x, float y);
 
+ protected:
+  // Closing the window ends the program, an open help window too.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void buildMenus();
   void buildToolbars();
