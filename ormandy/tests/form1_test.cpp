@@ -147,7 +147,7 @@ TEST_F(Form1Test, PencilSketchDifferentiatesToAConstant) {
   EXPECT_FALSE(w->Toolbar1->isEnabled());
   shoot("digitized");
   ASSERT_TRUE(w->cmdDiff->hasFocus());
-  QTest::keyClick(w->cmdDiff, Qt::Key_Space);
+  QTest::keyClick(w->cmdDiff, Qt::Key_Return);
   EXPECT_EQ(w->Timer1->Interval(), 50);
   EXPECT_EQ(runOut(w->Timer1), Visualiser::kTimer1Ticks + 1);
   for (size_t c = 13; c <= 24; ++c) EXPECT_EQ(at(w->Strip[c]).top(), 378) << c;
