@@ -45,6 +45,8 @@ void SimplexConfirm51x151(benchmark::State& state) {
     benchmark::DoNotOptimize(r);
     if (!r.messages.empty() || p.tutor.Stage() < 20) state.SkipWithError("the tableau was not accepted");
   }
+  state.counters["rows"] = 51;
+  state.counters["cols"] = 151;
 }
 BENCHMARK(SimplexConfirm51x151)->Unit(benchmark::kMillisecond);
 
@@ -63,6 +65,8 @@ void SimplexPivot51x151(benchmark::State& state) {
     // On to choosing the next entering variable.
     if (p.tutor.Stage() != 20) state.SkipWithError("the pivot did not complete");
   }
+  state.counters["rows"] = 51;
+  state.counters["cols"] = 151;
 }
 BENCHMARK(SimplexPivot51x151)->Unit(benchmark::kMillisecond);
 
