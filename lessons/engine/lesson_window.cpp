@@ -165,6 +165,10 @@ QRadioButton* LessonWindow::addContentsEntry(int index, const QString& caption, 
   b->adjustSize();
   b->move(twipsToPx(left), twipsToPx(top));
   if (width > 0) b->resize(twipsToPx(width), b->height());
+  // Tab stops at the chosen entry only, then goes on to OK; the arrows
+  // move among the entries.
+  b->setFocusPolicy(index == 1 ? Qt::StrongFocus : Qt::ClickFocus);
+  connect(b, &QRadioButton::toggled, b, [b](bool on) { b->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); });
   if (index == 1) b->setChecked(true);
   b->installEventFilter(this);
   optLesson_.at(index) = b;

@@ -476,3 +476,25 @@ TEST_F(WaveformWindowTest, AtItsMinimumSizeEveryLessonControlIsInReach) {
     EXPECT_GT(r.width(), 0);
   }
 }
+
+TEST_F(WaveformWindowTest, TabReachesTheChosenEntryAndThenTheButtons) {
+  toContents();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.optLesson(5)->setChecked(true);
+  window.cmdContentsExit()->setFocus();
+  std::vector<QWidget*> seen;
+  for (int i = 0; i < 6; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    seen.push_back(QApplication::focusWidget());
+  }
+  int entries = 0;
+  for (QWidget* w : seen)
+    for (int i = 1; i <= 19; ++i)
+      if (w == window.optLesson(i)) {
+        EXPECT_EQ(i, 5);
+        ++entries;
+      }
+  EXPECT_GE(entries, 1);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), window.cmdContentsOK()), seen.end());
+}
