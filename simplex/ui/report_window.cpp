@@ -27,17 +27,38 @@ ReportWindow::ReportWindow(QWidget* parent) : shared::frmReport(kTitle, parent) 
   Form_Resize();
 }
 
-void ReportWindow::Clear() { ClearReport(); }
+void ReportWindow::Clear() {
+  pending_.clear();
+  ClearReport();
+}
+
+void ReportWindow::write(std::function<void()> op) {
+  if (isVisible()) {
+    op();
+    return;
+  }
+  pending_.push_back(std::move(op));
+}
+
+void ReportWindow::flush() const {
+  std::vector<std::function<void()>> ops;
+  ops.swap(pending_);
+  for (const auto& op : ops) op();
+}
 
 void ReportWindow::Title(const QString& title, int linesBefore, int linesAfter, int fontSize) {
-  RTBTitle(RichTextBox1, title, linesBefore, linesAfter, fontSize);
+  write([=] { RTBTitle(RichTextBox1, title, linesBefore, linesAfter, fontSize); });
 }
 
 void ReportWindow::Text(const QString& text, int lfBefore, int lfAfter, const QString& code) {
-  RTBText(RichTextBox1, text, lfBefore, lfAfter, code);
+  write([=] { RTBText(RichTextBox1, text, lfBefore, lfAfter, code); });
 }
 
 void ReportWindow::InsertWithFont(const QString& text, const QString& fontName) {
+  write([=] { insertWithFont(text, fontName); });
+}
+
+void ReportWindow::insertWithFont(const QString& text, const QString& fontName) {
   QTextDocument& doc = *RichTextBox1->document();
   const double size = shared::InsertionFormat(doc).fontPointSize();
   shared::SetInsertionFont(doc, fontName, size > 0 ? size : 9.75);
@@ -47,7 +68,15 @@ void ReportWindow::InsertWithFont(const QString& text, const QString& fontName) 
   RichTextBox1->setTextCursor(end);
 }
 
-QString ReportWindow::PlainText() const { return RichTextBox1->toPlainText(); }
+QString ReportWindow::PlainText() const {
+  flush();
+  return RichTextBox1->toPlainText();
+}
+
+void ReportWindow::showEvent(QShowEvent* event) {
+  flush();
+  shared::frmReport::showEvent(event);
+}
 
 void ReportWindow::cmdReportClose_Click() { hide(); }
 

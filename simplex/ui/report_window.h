@@ -2,6 +2,9 @@
 // The running report in the shared rich-text report window. Its button hides
 // it, and so does the close box: the report of the problem so far is kept and
 // grows with every iteration until a new problem starts.
+#include <functional>
+#include <vector>
+
 #include "shared/forms/report_form.h"
 #include "simplex/core/report.h"
 
@@ -24,10 +27,18 @@ class ReportWindow : public shared::frmReport, public ReportDocument {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Form_Resize();
+  // While the window is hidden, what is written waits here and goes into the
+  // document when the window shows or its text is read: every iteration adds
+  // a whole tableau, and laying it out in the document is the slow part.
+  void write(std::function<void()> op);
+  void flush() const;
+  void insertWithFont(const QString& text, const QString& fontName);
+  mutable std::vector<std::function<void()>> pending_;
 };
 
 }  // namespace simplex
