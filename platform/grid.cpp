@@ -26,6 +26,10 @@ struct Grid::Cell {
   bool bold = false;
   bool italic = false;
   signed char align = -1;
+  // The text's width in pixels as last painted, with the font it was measured
+  // in: measuring shapes the text, which costs as much as drawing it.
+  mutable int width = 0;
+  mutable unsigned widthFont = 0;
 };
 
 namespace {
@@ -183,6 +187,7 @@ void Grid::setTextMatrix(int row, int col, const QString& text) {
   Cell* c = cellAt(row, col);
   if (!c || c->text == text) return;
   c->text = text;
+  c->widthFont = 0;
   repaintCells();
 }
 
@@ -682,6 +687,10 @@ void Grid::paintEvent(QPaintEvent* event) {
   boldItalic.setItalic(true);
   const QFontMetrics metrics[4] = {QFontMetrics(base), QFontMetrics(bold), QFontMetrics(italic),
                                    QFontMetrics(boldItalic)};
+  if (base != measuredFont_) {
+    measuredFont_ = base;
+    ++measuredGeneration_;
+  }
   const QFont* fonts[4] = {&base, &bold, &italic, &boldItalic};
   const bool showSel = highLight_ == HighLightAlways || (highLight_ == HighLightWithFocus && hasFocus());
   const int line = gridLines_ ? 1 : 0;
@@ -751,7 +760,12 @@ void Grid::paintEvent(QPaintEvent* event) {
         const QRect inner = box.adjusted(2, 0, -2, 0);
         const int a = cell.align >= 0 ? cell.align : fixed ? FixedAlignment(c) : colAlign_[c];
         const Qt::Alignment al = qtAlignment(a, cell.text);
-        const int tw = fm.horizontalAdvance(cell.text);
+        const unsigned measured = 4 * measuredGeneration_ + static_cast<unsigned>(f);
+        if (cell.widthFont != measured) {
+          cell.width = fm.horizontalAdvance(cell.text);
+          cell.widthFont = measured;
+        }
+        const int tw = cell.width;
         int tx = inner.left();
         if (al & Qt::AlignHCenter) tx = inner.left() + (inner.width() - tw) / 2;
         if (al & Qt::AlignRight) tx = inner.right() + 1 - tw;

@@ -318,6 +318,8 @@ class Grid : public QAbstractScrollArea {
   bool fontBold_ = false;
   QColor back_, fore_, backFixed_, foreFixed_, backSel_, foreSel_, backBkg_, gridColor_, gridColorFixed_;
   QString tag_;
+  QFont measuredFont_;               // the font the cells' text widths were measured in
+  unsigned measuredGeneration_ = 1;  // counts its changes
 };
 
 }  // namespace platform
