@@ -221,6 +221,16 @@ void PictureBox::doCircle(double cx, double cy, double radius, bool fullCircle, 
 
 void PictureBox::doPoint(double x, double y, const SurfacePen& pen) {
   const QPoint a = pixelPoint(x, y);
+  if (pen.width <= 1 && pen.mode != kDrawModeXorPen) {
+    // One pixel set in place: a painter per point costs more than the point,
+    // and a lattice of dots is thousands of them.
+    ensureLayers();
+    const QRgb rgb = paletteColor(pen.color).rgb();
+    for (QImage* layer : {&shown_, autoRedraw_ ? &persistent_ : nullptr})
+      if (layer && layer->rect().contains(a)) layer->setPixel(a, rgb);
+    update();
+    return;
+  }
   const int m = pen.width + 2;
   draw(pen, QRect(a, a).adjusted(-m, -m, m, m), [&](QPainter& p) {
     if (pen.width <= 1) {
