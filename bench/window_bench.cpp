@@ -53,13 +53,18 @@ namespace {
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
 // What the screen shows after the action: the whole window painted afresh.
+// The paints the action asked of the event loop are then let through with
+// the clock stopped, so none of them is counted twice in the next action.
 class Repaint {
  public:
   explicit Repaint(QWidget* w) : w_(w) {}
-  void operator()() {
+  void operator()(benchmark::State& state) {
     if (image_.size() != w_->size()) image_ = QImage(w_->size(), QImage::Format_RGB32);
     w_->render(&image_);
     benchmark::DoNotOptimize(image_.bits());
+    state.PauseTiming();
+    QApplication::processEvents();
+    state.ResumeTiming();
   }
 
  private:
@@ -149,9 +154,10 @@ void SimplexWindowConfirm51x151(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     const bool entered = s.enter();
+    QApplication::processEvents();
     state.ResumeTiming();
     click(s.w.cmdInputDone);
-    s.repaint();
+    s.repaint(state);
     if (!entered || !s.choosing()) {
       state.SkipWithError("the tableau was not accepted");
       break;
@@ -169,10 +175,11 @@ void SimplexWindowPivot51x151(benchmark::State& state) {
       state.PauseTiming();
       s.enter();
       click(s.w.cmdInputDone);
+      QApplication::processEvents();
       state.ResumeTiming();
     }
     s.pivot();
-    s.repaint();
+    s.repaint(state);
     if (s.w.Stage() < 20) {
       state.SkipWithError("the pivot did not complete");
       break;
@@ -256,7 +263,7 @@ void TrussWindowMoveMember99Joints(benchmark::State& state) {
   for (auto _ : state) {
     const double from = up ? y0 : y0 + 0.8, to = up ? y0 + 0.8 : y0;
     t.drag(t.at(x0 + 0.4, from), t.at(x0 + 0.4, to));
-    t.repaint();
+    t.repaint(state);
     up = !up;
   }
   state.counters["joints"] = joints;
@@ -272,16 +279,19 @@ void TrussWindowEnterReportStep99Joints(benchmark::State& state) {
   }
   click(t.w.cmdNext1);
   click(t.w.cmdAutoName[1]);
+  std::unique_ptr<Repaint> shownReport;
   for (auto _ : state) {
     click(t.w.cmdNext2);
     if (!t.w.Report || !t.w.Report->isVisible()) {
       state.SkipWithError("the report step did not open");
       break;
     }
-    t.repaint();
-    Repaint(t.w.Report)();
+    t.repaint(state);
+    if (!shownReport) shownReport = std::make_unique<Repaint>(t.w.Report);
+    (*shownReport)(state);
     state.PauseTiming();
     click(t.w.cmdPrev3);
+    QApplication::processEvents();
     state.ResumeTiming();
   }
   state.counters["joints"] = t.joints();
@@ -309,9 +319,10 @@ void TrussWindowReportGrid99Joints(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     click(t.w.cmdReportCounting);
+    QApplication::processEvents();
     state.ResumeTiming();
     click(shown);
-    report();
+    report(state);
   }
   state.counters["joints"] = t.joints();
 }
@@ -344,7 +355,7 @@ void MeshWindowRevalue(benchmark::State& state, const mesh::MeshWindowVariant& v
   for (auto _ : state) {
     prompts.answers = {QString::number(2 + (k++ % 2))};
     QTest::mouseClick(w->lblBatRes[slot], Qt::LeftButton, {}, QPoint(2, 2));
-    repaint();
+    repaint(state);
   }
   state.counters["loops"] = w->c.LoopCount;
   state.counters["elements"] = w->c.elementsInUse();
@@ -453,7 +464,7 @@ void DarirWindowRevalueLargestCircuit(benchmark::State& state) {
   for (auto _ : state) {
     d.prompts.answers = {QString::number(2 + (k++ % 2))};
     click(d.w->lblBatRes[slot]);
-    repaint();
+    repaint(state);
   }
   state.counters["wires"] = d.wires();
   state.counters["elements"] = d.w->Cct.ElementsInUse();
@@ -476,13 +487,14 @@ void DarirWindowStepTwoToThreeLargestCircuit(benchmark::State& state) {
   Repaint repaint(d.w.get());
   for (auto _ : state) {
     click(d.w->cmdNext2);
-    repaint();
+    repaint(state);
     if (d.w->Step != 3) {
       state.SkipWithError("the circuit was refused in step 2");
       break;
     }
     state.PauseTiming();
     d.w->cmdPrev3_Click();
+    QApplication::processEvents();
     state.ResumeTiming();
   }
   state.counters["wires"] = d.wires();
@@ -508,9 +520,10 @@ void GaussWindowAutomatic4(benchmark::State& state) {
       QTest::keyClicks(w.Coeff[k], QString::fromLatin1(values[k]));
     }
     click(w.cmdEntryDone);
+    QApplication::processEvents();
     state.ResumeTiming();
     click(w.cmdAutomatic);
-    repaint();
+    repaint(state);
   }
   state.counters["equations"] = 4;
 }
@@ -546,9 +559,10 @@ void LessonOkStep(benchmark::State& state) {
         while (window.Timer1()->Enabled() && window.Timer1()->tick()) {
         }
       if (!window.cmdOKLesson()->isVisible() || !window.cmdOKLesson()->isEnabled()) toLesson();
+      QApplication::processEvents();
       state.ResumeTiming();
       click(window.cmdOKLesson());
-      repaint();
+      repaint(state);
       ++pages;
     }
     benchmark::DoNotOptimize(pages);
@@ -590,10 +604,11 @@ void OrmandyWindowAnimationTick(benchmark::State& state) {
       if (!w.Timer1->Enabled()) {
         state.PauseTiming();
         start();
+        QApplication::processEvents();
         state.ResumeTiming();
       }
       w.Timer1->tick();
-      repaint();
+      repaint(state);
     }
   }
   platform::Timer::setAllManual(false);
@@ -628,10 +643,11 @@ void ZephranWindowStackAdd27Rows(benchmark::State& state) {
     if (w->ListView->topLevelItemCount() > 32) {
       state.PauseTiming();
       fill();
+      QApplication::processEvents();
       state.ResumeTiming();
     }
     click(w->Op[zephran::Add]);
-    repaint();
+    repaint(state);
   }
   state.counters["rows"] = w->ListView->topLevelItemCount();
 }
