@@ -188,7 +188,7 @@ void Grid::setTextMatrix(int row, int col, const QString& text) {
   if (!c || c->text == text) return;
   c->text = text;
   c->widthFont = 0;
-  repaintCells();
+  repaintCell(row, col);
 }
 
 void Grid::formatSelection(const std::function<void(int, int)>& apply) {
@@ -215,13 +215,16 @@ int Grid::ColAlignment(int col) const { return col >= 0 && col < cols_ ? colAlig
 
 void Grid::setColAlignment(int col, int alignment) {
   if (!validAlignment(alignment)) return;
+  bool changed = false;
   if (col < 0) {
+    changed = std::any_of(colAlign_.begin(), colAlign_.end(), [&](int a) { return a != alignment; });
     defaultAlign_ = alignment;
     std::fill(colAlign_.begin(), colAlign_.end(), alignment);
   } else if (col < cols_) {
+    changed = colAlign_[col] != alignment;
     colAlign_[col] = alignment;
   }
-  repaintCells();
+  if (changed) repaintCells();
 }
 
 int Grid::FixedAlignment(int col) const {
@@ -269,7 +272,7 @@ void Grid::setCellForeColor(int row, int col, const QColor& color) {
   if (Cell* c = cellAt(row, col)) {
     c->hasFore = color.isValid();
     c->fore = color.rgb();
-    repaintCells();
+    repaintCell(row, col);
   }
 }
 
@@ -277,28 +280,28 @@ void Grid::setCellBackColor(int row, int col, const QColor& color) {
   if (Cell* c = cellAt(row, col)) {
     c->hasBack = color.isValid();
     c->back = color.rgb();
-    repaintCells();
+    repaintCell(row, col);
   }
 }
 
 void Grid::setCellFontBold(int row, int col, bool bold) {
   if (Cell* c = cellAt(row, col)) {
     c->bold = bold;
-    repaintCells();
+    repaintCell(row, col);
   }
 }
 
 void Grid::setCellFontItalic(int row, int col, bool italic) {
   if (Cell* c = cellAt(row, col)) {
     c->italic = italic;
-    repaintCells();
+    repaintCell(row, col);
   }
 }
 
 void Grid::setCellAlignment(int row, int col, int alignment) {
   if (Cell* c = cellAt(row, col)) {
     c->align = static_cast<signed char>(validAlignment(alignment) ? alignment : -1);
-    repaintCells();
+    repaintCell(row, col);
   }
 }
 
@@ -663,7 +666,38 @@ void Grid::setColSel(int col) {
 // ---- Redraw and painting ---------------------------------------------------------
 
 void Grid::repaintCells() {
-  if (redraw_) viewport()->update();
+  if (redraw_) updateAll();
+  else allDirty_ = true;
+}
+
+void Grid::updateAll() {
+  viewport()->update();
+  unpainted_ = viewport()->rect();
+}
+
+void Grid::repaintChanged() {
+  if (!unpainted_.isEmpty()) viewport()->repaint(unpainted_);
+}
+
+// A bulk refill that changes a row and a column repaints those cells alone;
+// one that changes most of the grid repaints it whole.
+constexpr size_t kMostDirtyCells = 1024;
+
+void Grid::repaintCell(int row, int col) {
+  if (redraw_) {
+    updateCell(row, col);
+  } else if (!allDirty_) {
+    if (dirtyCells_.size() < kMostDirtyCells) dirtyCells_.emplace_back(row, col);
+    else allDirty_ = true;
+  }
+}
+
+void Grid::updateCell(int row, int col) {
+  // With its grid lines, which a cell's own colours do not reach, but cheaply.
+  const QRect r = cellRect(row, col).translated(-viewport()->pos()).adjusted(0, 0, 1, 1);
+  if (!r.intersects(viewport()->rect())) return;
+  viewport()->update(r);
+  unpainted_ += r;
 }
 
 void Grid::setRedraw(bool on) {
@@ -671,14 +705,22 @@ void Grid::setRedraw(bool on) {
   redraw_ = on;
   if (on) {
     updateScrollBars();
-    viewport()->update();
+    if (allDirty_) {
+      updateAll();
+    } else {
+      for (const auto& [row, col] : dirtyCells_) updateCell(row, col);
+    }
   }
+  allDirty_ = false;
+  dirtyCells_.clear();
 }
 
 void Grid::paintEvent(QPaintEvent* event) {
+  unpainted_ -= event->region();
   QPainter p(viewport());
   const int w = viewWidth(), h = viewHeight();
   const QRect dirty = event->rect();
+  const bool scattered = event->region().rectCount() > 1;
   const QFont base = font();
   QFont bold = base, italic = base, boldItalic = base;
   bold.setBold(true);
@@ -732,6 +774,8 @@ void Grid::paintEvent(QPaintEvent* event) {
     for (const auto& [c, x] : colsShown) {
       const int cw = colPixels(c);
       if (cw <= 0 || x >= dirty.right() + 1 || x + cw <= dirty.left()) continue;
+      // Only the changed cells of a refill that lit a row and a column.
+      if (scattered && !event->region().intersects(QRect(x, y, cw, rh))) continue;
       const Cell& cell = cells_[static_cast<size_t>(r) * cols_ + c];
       const bool fixed = r < fixedRows_ || c < fixedCols_;
       const QRect box(x, y, cw - line, rh - line);

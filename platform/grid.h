@@ -18,9 +18,11 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QFont>
+#include <QRegion>
 #include <QString>
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -216,6 +218,9 @@ class Grid : public QAbstractScrollArea {
   // it true repaints once.
   bool Redraw() const { return redraw_; }
   void setRedraw(bool on);
+  // Paints at once the cells changed since they were last painted, as a
+  // pause that must show them needs.
+  void repaintChanged();
 
   // A free text the program keeps with the grid.
   QString Tag() const { return tag_; }
@@ -269,6 +274,9 @@ class Grid : public QAbstractScrollArea {
   const Cell* cellAt(int row, int col) const;
   void reshape(int rows, int cols);
   void repaintCells();
+  void repaintCell(int row, int col);
+  void updateCell(int row, int col);
+  void updateAll();
   void relayout();
   void updateScrollBars();
   int viewWidth() const;
@@ -318,6 +326,10 @@ class Grid : public QAbstractScrollArea {
   bool fontBold_ = false;
   QColor back_, fore_, backFixed_, foreFixed_, backSel_, foreSel_, backBkg_, gridColor_, gridColorFixed_;
   QString tag_;
+  // What changed while redraw was held: some cells, or all.
+  std::vector<std::pair<int, int>> dirtyCells_;
+  bool allDirty_ = false;
+  QRegion unpainted_;  // asked for and not painted yet
   QFont measuredFont_;               // the font the cells' text widths were measured in
   unsigned measuredGeneration_ = 1;  // counts its changes
 };
