@@ -827,7 +827,7 @@ void Form1::cmdRowDone_Click() {
   apply(tutor_->BeginAccept());
   if (Stage() != 40) return;
   // The pivot cell alone stays lit for 600 ms before the highlight goes.
-  for (int g = 1; g <= 5; ++g) Grid[g]->viewport()->repaint();
+  for (int g = 1; g <= 5; ++g) Grid[g]->repaintChanged();
   if (platform::Sleeper* s = platform::services().sleeper) s->sleepMs(600);
   apply(tutor_->FinishAccept());
 }
