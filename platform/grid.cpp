@@ -416,6 +416,24 @@ struct Grid::Axis {
     }
     return p;
   }
+  // pos() of every one at once.
+  std::vector<int> positions() const {
+    std::vector<int> p(static_cast<size_t>(count()));
+    const int n = count(), start = std::min(first, n);
+    int acc = 0;
+    for (int i = 0; i < fixed && i < n; ++i) {
+      p[static_cast<size_t>(i)] = acc;
+      acc += size(i);
+    }
+    const int fixedEnd = acc;
+    for (int i = start; i < n; ++i) {
+      p[static_cast<size_t>(i)] = acc;
+      acc += size(i);
+    }
+    acc = fixedEnd;
+    for (int i = start - 1; i >= fixed; --i) p[static_cast<size_t>(i)] = acc -= size(i);
+    return p;
+  }
   // The row or column at a position inside the view, -1 beyond the last.
   int at(int p) const {
     int edge = 0;
@@ -692,9 +710,11 @@ void Grid::repaintCell(int row, int col) {
   }
 }
 
-void Grid::updateCell(int row, int col) {
+void Grid::updateCell(int row, int col) { updateCell(cellRect(row, col)); }
+
+void Grid::updateCell(const QRect& cell) {
   // With its grid lines, which a cell's own colours do not reach, but cheaply.
-  const QRect r = cellRect(row, col).translated(-viewport()->pos()).adjusted(0, 0, 1, 1);
+  const QRect r = cell.translated(-viewport()->pos()).adjusted(0, 0, 1, 1);
   if (!r.intersects(viewport()->rect())) return;
   viewport()->update(r);
   unpainted_ += r;
@@ -708,7 +728,14 @@ void Grid::setRedraw(bool on) {
     if (allDirty_) {
       updateAll();
     } else {
-      for (const auto& [row, col] : dirtyCells_) updateCell(row, col);
+      const std::vector<int> xs = colAxis().positions(), ys = rowAxis().positions();
+      const int line = gridLines_ ? 1 : 0;
+      for (const auto& [row, col] : dirtyCells_) {
+        if (row < 0 || col < 0 || row >= rows_ || col >= cols_) continue;
+        updateCell(QRect(xs[static_cast<size_t>(col)], ys[static_cast<size_t>(row)],
+                         std::max(0, colPixels(col) - line), std::max(0, rowPixels(row) - line))
+                       .translated(viewOrigin()));
+      }
     }
   }
   allDirty_ = false;

@@ -276,6 +276,7 @@ class Grid : public QAbstractScrollArea {
   void repaintCells();
   void repaintCell(int row, int col);
   void updateCell(int row, int col);
+  void updateCell(const QRect& cell);  // in the grid's own coordinates
   void updateAll();
   void relayout();
   void updateScrollBars();

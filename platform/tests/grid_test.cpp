@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QWheelEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -417,6 +418,53 @@ TEST(Grid, RedrawOffHoldsEveryRepaintUntilItIsOnAgain) {
   QTest::qWait(20);
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(w.grid.verticalScrollBar()->maximum(), 39 - 5);
+}
+
+// What a refill with redraw held repaints: the cells it changed where they
+// show after scrolling, or the whole view when it changed most of them.
+TEST(Grid, ARefillRepaintsTheCellsItChangedWhereTheyShow) {
+  GridWindow w;
+  w.grid.setTopRow(3);
+  w.grid.setLeftCol(2);
+  QTest::qWait(20);
+  QRegion painted;
+  struct Recorder : QObject {
+    QRegion* region;
+    explicit Recorder(QRegion* r) : region(r) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) *region += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } recorder(&painted);
+  w.grid.viewport()->installEventFilter(&recorder);
+  auto inView = [&](int r, int c) { return w.grid.cellRect(r, c).translated(-w.grid.viewport()->pos()); };
+
+  w.grid.setRedraw(false);
+  w.grid.setTextMatrix(5, 3, "new");
+  w.grid.setCellBackColor(0, 4, Qt::red);  // a fixed row over a scrolled column
+  w.grid.setTextMatrix(1, 1, "gone");      // scrolled out of view
+  w.grid.setRedraw(true);
+  QTest::qWait(20);
+  EXPECT_TRUE(painted.contains(inView(5, 3)));
+  EXPECT_TRUE(painted.contains(inView(0, 4)));
+  EXPECT_FALSE(painted.contains(inView(6, 5).center()));
+  EXPECT_FALSE(painted.contains(inView(0, 0).center()));
+
+  // Shown at once when asked, without waiting for the event loop.
+  painted = QRegion();
+  w.grid.setTextMatrix(7, 2, "now");
+  w.grid.repaintChanged();
+  EXPECT_TRUE(painted.contains(inView(7, 2)));
+  EXPECT_FALSE(painted.contains(inView(6, 5).center()));
+
+  painted = QRegion();
+  w.grid.setRedraw(false);
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c < 8; ++c) w.grid.setTextMatrix(r, c, "all");
+  w.grid.setColAlignment(3, platform::AlignRightCenter);
+  w.grid.setRedraw(true);
+  QTest::qWait(20);
+  EXPECT_TRUE(painted.contains(w.grid.viewport()->rect()));
 }
 
 TEST(Grid, FillRepeatFormatsTheWholeSelection) {
