@@ -112,8 +112,8 @@ struct SimplexWindow {
   simplex::Form1 w;
   Repaint repaint{&w};
 
-  SimplexWindow() {
-    w.resize(1900, 1000);
+  explicit SimplexWindow(int width = 0, int height = 0) {
+    if (width > 0) w.resize(width, height);
     w.show();
   }
   // A fresh problem typed in, ready to confirm.
@@ -150,7 +150,7 @@ struct SimplexWindow {
 };
 
 void SimplexWindowConfirm51x151(benchmark::State& state) {
-  SimplexWindow s;
+  SimplexWindow s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     state.PauseTiming();
     const bool entered = s.enter();
@@ -166,10 +166,10 @@ void SimplexWindowConfirm51x151(benchmark::State& state) {
   state.counters["rows"] = 51;
   state.counters["cols"] = 151;
 }
-BENCHMARK(SimplexWindowConfirm51x151)->Unit(benchmark::kMillisecond);
+BENCHMARK(SimplexWindowConfirm51x151)->Args({0, 0})->Args({1900, 1000})->Unit(benchmark::kMillisecond);
 
 void SimplexWindowPivot51x151(benchmark::State& state) {
-  SimplexWindow s;
+  SimplexWindow s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     if (!s.choosing()) {
       state.PauseTiming();
@@ -188,7 +188,7 @@ void SimplexWindowPivot51x151(benchmark::State& state) {
   state.counters["rows"] = 51;
   state.counters["cols"] = 151;
 }
-BENCHMARK(SimplexWindowPivot51x151)->Unit(benchmark::kMillisecond);
+BENCHMARK(SimplexWindowPivot51x151)->Args({0, 0})->Args({1900, 1000})->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------
 // The truss solver at the report tables' limits: a strip of 48 panels with a
