@@ -68,18 +68,33 @@ void TableauGrid::sync() {
   setRedraw(false);
   const int rows = model_.Rows(index_);
   const int cols = model_.Cols(index_);
-  if (Rows() != rows) setRows(rows);
-  if (Cols() != cols) setCols(cols);
+  if (Rows() != rows || Cols() != cols || shownText_.size() != static_cast<size_t>(rows) * cols) {
+    if (Rows() != rows) setRows(rows);
+    if (Cols() != cols) setCols(cols);
+    // What the grid holds now, read once; later syncs compare with this.
+    shownText_.assign(static_cast<size_t>(rows) * cols, QString());
+    shownLit_.assign(static_cast<size_t>(rows) * cols, false);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        const size_t k = static_cast<size_t>(r) * cols + c;
+        shownText_[k] = TextMatrix(r, c);
+        shownLit_[k] = CellBackColor(r, c) == kHighlight;
+      }
+  }
   setColAlignment(-1, platform::AlignCenterCenter);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
-      const QString text = model_.GridText(index_, r, c);
-      if (TextMatrix(r, c) != text) setTextMatrix(r, c, text);
+      const size_t k = static_cast<size_t>(r) * cols + c;
+      QString text = model_.GridText(index_, r, c);
+      if (shownText_[k] != text) {
+        setTextMatrix(r, c, text);
+        shownText_[k] = std::move(text);
+      }
       const bool lit = model_.IsHighlighted(index_, r, c);
-      const QColor back = lit ? kHighlight : QColor();
-      if (CellBackColor(r, c) != back) {
-        setCellBackColor(r, c, back);
+      if (shownLit_[k] != lit) {
+        setCellBackColor(r, c, lit ? kHighlight : QColor());
         setCellForeColor(r, c, lit ? QColor(Qt::white) : QColor());
+        shownLit_[k] = lit;
       }
     }
   setCurrentCell(model_.CurrentRow(index_), model_.CurrentCol(index_));

@@ -4,6 +4,8 @@
 // scroll bars of its own. The texts stay the tutor's; sync() brings the view
 // up to date, and a cell the student moves to becomes the model's current cell
 // before the grid's mouse-down is passed on.
+#include <vector>
+
 #include "platform/grid.h"
 #include "simplex/core/grid_text.h"
 
@@ -39,6 +41,10 @@ class TableauGrid : public platform::Grid {
   TableauGrids& model_;
   int index_;
   unsigned long shown_ = ~0ul;
+  // What the last sync put in each cell: the grid alone writes them, so the
+  // next sync compares with these rather than reading every cell back.
+  std::vector<QString> shownText_;
+  std::vector<char> shownLit_;
   bool syncing_ = false;
 };
 
