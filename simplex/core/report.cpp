@@ -43,9 +43,9 @@ QString RecordedReport::PlainText() const {
   return out;
 }
 
-QString TableauTableText(const StatusDisplay& d) {
-  const int nRows = d.state.NRows;
-  const int nCols = d.state.NCols;
+QString TableauTableText(const StatusDisplay& d) { return TableauTableText(d.grids, d.state.NRows, d.state.NCols); }
+
+QString TableauTableText(const TableauGrids& d, int nRows, int nCols) {
   // Cell texts rarely hold a blank: they are kept shared unless one is there.
   const auto stripped = [](QString t) {
     if (t.contains(QLatin1Char(' '))) t = shared::StripBlanks(t);
@@ -86,7 +86,10 @@ QString TableauTableText(const StatusDisplay& d) {
 }
 
 void RTBTable(ReportDocument& rtb, const StatusDisplay& display) {
-  rtb.InsertWithFont(TableauTableText(display), QStringLiteral("Courier New"));
+  // The texts as they are now, for a table laid out when it is read.
+  rtb.InsertWithFontLater([grids = display.grids, rows = display.state.NRows, cols = display.state.NCols] {
+    return TableauTableText(grids, rows, cols);
+  }, QStringLiteral("Courier New"));
 }
 
 void SimplexReport::text(const QString& t, int before, int after, const char* code) {

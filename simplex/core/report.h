@@ -2,6 +2,7 @@
 // The running report of the student's work: the problem and its set-up, each
 // accepted iteration with its tableau, and the closing line at the optimum.
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "status_display.h"
@@ -22,6 +23,11 @@ class ReportDocument {
   virtual void Text(const QString& text, int lfBefore, int lfAfter, const QString& code) = 0;
   // At the end, in the given font family, which stays in force afterwards.
   virtual void InsertWithFont(const QString& text, const QString& fontName) = 0;
+  // The same with a text made only when needed: a document nobody reads yet
+  // may keep the maker and call it when it is read.
+  virtual void InsertWithFontLater(std::function<QString()> text, const QString& fontName) {
+    InsertWithFont(text(), fontName);
+  }
 };
 
 // Records the document as plain text and as styled runs.
@@ -51,6 +57,7 @@ class RecordedReport : public ReportDocument {
 // blanks before every line, columns right-aligned and three blanks apart,
 // rules before the first constraint row and before the objective row.
 QString TableauTableText(const StatusDisplay& display);
+QString TableauTableText(const TableauGrids& grids, int nRows, int nCols);
 
 // Appends the table in "Courier New".
 void RTBTable(ReportDocument& rtb, const StatusDisplay& display);

@@ -58,6 +58,10 @@ void ReportWindow::InsertWithFont(const QString& text, const QString& fontName) 
   write([=] { insertWithFont(text, fontName); });
 }
 
+void ReportWindow::InsertWithFontLater(std::function<QString()> text, const QString& fontName) {
+  write([this, text = std::move(text), fontName] { insertWithFont(text(), fontName); });
+}
+
 void ReportWindow::insertWithFont(const QString& text, const QString& fontName) {
   QTextDocument& doc = *RichTextBox1->document();
   const double size = shared::InsertionFormat(doc).fontPointSize();

@@ -20,6 +20,7 @@ class ReportWindow : public shared::frmReport, public ReportDocument {
   void Title(const QString& title, int linesBefore, int linesAfter, int fontSize) override;
   void Text(const QString& text, int lfBefore, int lfAfter, const QString& code) override;
   void InsertWithFont(const QString& text, const QString& fontName) override;
+  void InsertWithFontLater(std::function<QString()> text, const QString& fontName) override;
 
   void cmdReportClose_Click();
   // The plain text of the report.
