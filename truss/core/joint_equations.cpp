@@ -104,10 +104,12 @@ void LoadArrays(const TrussModel& model, TrussEquations& eq) {
     for (int i = 1; i <= model.nMembers(); ++i) {
       const TrussMember& m = model.member(i);
       if (!m.visible) continue;
-      const int col = Column(eq, m.Label1);
       for (int end = 1; end <= 2; ++end) {
         const bool here = end == 1 ? (m.X1 == jx && m.Y1 == jy) : (m.X2 == jx && m.Y2 == jy);
         if (!here) continue;
+        // Looked up only for the members at this joint: a search per pair is
+        // most of the work at a hundred joints.
+        const int col = Column(eq, m.Label1);
         // In double: single-precision directions would spoil the last of
         // up to seven figures that the solutions show.
         const double dx = end == 1 ? static_cast<double>(m.X1) - m.X2 : static_cast<double>(m.X2) - m.X1;
