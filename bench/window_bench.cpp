@@ -259,11 +259,18 @@ void TrussWindowMoveMember99Joints(benchmark::State& state) {
   const QPoint handle = t.at(x0 + 0.3, y0);
   QTest::mousePress(t.w.picDraw, Qt::LeftButton, {}, handle);
   QTest::mouseRelease(t.w.picDraw, Qt::LeftButton, {}, handle);
+  const int last = t.w.model().nMembers();
+  // Up to a point of the drawing's grid, and back onto the roller it came from.
+  const QPointF away(x0 + 0.3, y0 + 1.1), home(x0 + 0.4, y0);
   bool up = true;
   for (auto _ : state) {
-    const double from = up ? y0 : y0 + 0.8, to = up ? y0 + 0.8 : y0;
-    t.drag(t.at(x0 + 0.4, from), t.at(x0 + 0.4, to));
+    const QPointF from = up ? home : away, to = up ? away : home;
+    t.drag(t.at(from.x(), from.y()), t.at(to.x(), to.y()));
     t.repaint(state);
+    if (std::fabs(t.w.model().member(last).Y2 - to.y()) > 0.01) {
+      state.SkipWithError("the member end did not move");
+      break;
+    }
     up = !up;
   }
   state.counters["joints"] = joints;
