@@ -1,9 +1,13 @@
 #pragma once
 // Small widgets of the main window: the layer that shows the members, their
 // pins and the label arrows over the drawing area, and the status bar.
+#include <QImage>
+#include <QLineF>
 #include <QWidget>
+#include <vector>
 
 class QLabel;
+class QPainter;
 
 namespace truss {
 
@@ -19,7 +23,21 @@ class RodLayer : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // What one paint draws; the picture of the last one is kept and shown
+  // again while this stays the same, as it does over every step but the first.
+  struct Scene {
+    std::vector<QLineF> rods, arrows;
+    QSize size;
+    qreal ratio = 1;
+    bool operator==(const Scene& o) const {
+      return rods == o.rods && arrows == o.arrows && size == o.size && ratio == o.ratio;
+    }
+  };
+  void paint(QPainter& p, const Scene& scene, const QLineF* newRod) const;
+
   MainForm* form_;
+  Scene shownScene_;
+  QImage shown_;
 };
 
 }  // namespace truss
