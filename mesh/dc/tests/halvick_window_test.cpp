@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QApplication>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -407,6 +408,19 @@ TEST_F(Halvick, LegendRowsBlinkTheirLoopAndBelowTheLastRowNothing) {
   EXPECT_EQ(w->StatusBar1->y() + w->StatusBar1->height(), w->client->height());
 }
 
+// The heading strip over the legend and the grids is no window edge: a size
+// grip there would paint over "The Loops:" and resize the window from its middle.
+TEST_F(Halvick, OnlyTheBottomStatusBarCarriesASizeGrip) {
+  loop({40, 80}, {200, 240});
+  auto visibleGrips = [](QWidget* bar) {
+    int n = 0;
+    for (QSizeGrip* g : bar->findChildren<QSizeGrip*>()) n += g->isVisible();
+    return n;
+  };
+  EXPECT_EQ(visibleGrips(w->StatusBar2), 0);
+  EXPECT_EQ(visibleGrips(w->StatusBar1), 1);
+}
+
 TEST_F(Halvick, SigFigsRewriteTheGridsAndLabels) {
   loop({40, 80}, {200, 240});
   place(ToolRole::Source, {40, 160}, "10");
@@ -677,3 +691,4 @@ TEST_F(Halvick, Screenshots) {
 }
 
 }  // namespace
+

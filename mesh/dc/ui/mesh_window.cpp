@@ -199,6 +199,8 @@ void Form1::buildControls() {
   StatusBar2->addPanel(QStringLiteral(" The Loops: "), 86 * 15);
   StatusBar2->addPanel(QStringLiteral(" The Loop Equations: "), 150 * 15);
   StatusBar2->addPanel(QStringLiteral(" The Solutions:"), 100 * 15);
+  // A heading, not the window's edge.
+  StatusBar2->setSizeGripEnabled(false);
   StatusBar2->hide();
   Line1 = new QFrame(client);
   Line1->setFrameShape(QFrame::HLine);
