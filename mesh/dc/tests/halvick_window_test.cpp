@@ -421,6 +421,22 @@ TEST_F(Halvick, OnlyTheBottomStatusBarCarriesASizeGrip) {
   EXPECT_EQ(visibleGrips(w->StatusBar1), 1);
 }
 
+// Shrunk as far as it goes, the window keeps every toolbar button, and the
+// heading strip of the largest equation grid (seven loops at 14 point) below
+// the toolbar.
+TEST_F(Halvick, ATinyWindowStopsWhereTheToolbarAndTheGridsStillFit) {
+  tool(ToolRole::Loop);
+  for (int k = 0; k < 7; ++k) drag({16 + 40 * k, 56}, {48 + 40 * k, 96});
+  ASSERT_EQ(w->c.LoopCount, 7);
+  w->mnuFS[14]->trigger();
+  w->resize(100, 100);
+  QApplication::processEvents();
+  QWidget* last = w->Toolbar->button(w->undoButton());
+  EXPECT_LE(last->mapTo(w->client, QPoint(last->width(), 0)).x(), w->client->width());
+  EXPECT_GE(w->StatusBar2->y(), w->Toolbar->y() + w->Toolbar->height());
+  EXPECT_EQ(w->EqnGrid->y() + w->EqnGrid->height(), w->client->height() - 28);
+}
+
 TEST_F(Halvick, SigFigsRewriteTheGridsAndLabels) {
   loop({40, 80}, {200, 240});
   place(ToolRole::Source, {40, 160}, "10");
