@@ -619,6 +619,49 @@ TEST_F(HalvickFiles, AQuestionAnsweredYesWhoseSaveIsCancelledKeepsTheWindowOpen)
   EXPECT_TRUE(w->close());
 }
 
+// Yes to the save question, then no save: the untitled circuit's Save As is
+// cancelled, the named one's file cannot be written. New, Open, a recent file
+// and Exit all stop there, before their own dialog or file.
+TEST_F(HalvickFiles, ASaveThatDidNotHappenStopsNewOpenRecentAndExit) {
+  const QString other = path("other.dc");
+  QFile f(other);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("1\r\n200,56,280,136,1,9,1\r\n0\r\n");
+  f.close();
+  fakes.settings.values["Halvick/Recent Files/RecentFile1"] = other;
+  const std::pair<const char*, std::function<void(Form1&)>> actions[] = {
+      {"new", [](Form1& f) { f.mnuFileNew->trigger(); }},
+      {"open", [](Form1& f) { f.mnuFileOpen->trigger(); }},
+      {"recent", [](Form1& f) { emit f.recentFiles->recentFileClicked(1); }},
+      {"exit", [](Form1& f) { f.mnuFileExit->trigger(); }},
+  };
+  for (const bool named : {false, true}) {
+    for (const auto& [name, act] : actions) {
+      reopen();
+      oneLoop();
+      if (named) {
+        const QString file = path("named.dc");
+        QDir(file).removeRecursively();
+        saveAs(file);
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QDir().mkdir(file));  // a folder now stands where the file was
+        loop({240, 80}, {320, 160});
+      }
+      const QString title = w->windowTitle();
+      const int loops = w->c.LoopCount;
+      fakes.messageBox.shown.clear();
+      fakes.messageBox.answers = {platform::MessageAnswer::Yes};
+      // Cancels the Save As; a command that went on would open the other file.
+      fakes.fileDialog.answers = named ? std::deque<QString>{other} : std::deque<QString>{QString(), other};
+      act(*w);
+      EXPECT_TRUE(w->isVisible()) << name << named;
+      EXPECT_EQ(w->windowTitle(), title) << name << named;
+      EXPECT_EQ(w->c.LoopCount, loops) << name << named;
+      EXPECT_EQ(w->c.Loops[1].x1, 40) << name << named;
+    }
+  }
+}
+
 TEST_F(HalvickFiles, TheReportHoldsTheTitleFileTablesAndFourPictures) {
   oneLoop();
   const QString file = path("one.dc");
