@@ -1,0 +1,290 @@
+// The worked circuits drawn through the window and taken through the three
+// steps; the refusals of each step; node naming.
+#include <gtest/gtest.h>
+
+#include "nodal/editor/tests/window_fixture.h"
+#include "nodal/equations/tests/fixtures.h"
+#include "platform/palette.h"
+#include "platform/status_bar.h"
+
+using namespace nodal;
+using namespace nodal::testing;
+
+namespace {
+
+const float DX = 200, DY = 120;
+
+class Steps : public WindowTest {
+ protected:
+  QString labelAt(float x, float y) const {
+    const int i = elementAt(x + DX, y + DY);
+    return i == 0 ? QStringLiteral("<no element>") : label(i);
+  }
+  QString node(float x, float y) const { return nodeLabel(x + DX, y + DY); }
+};
+
+QByteArray Replace(const char* text, const char* from, const char* to) {
+  QByteArray b(text);
+  b.replace(from, to);
+  return b;
+}
+
+struct ElementFigures {
+  float x, y;
+  const char* current;
+  const char* voltage;
+  const char* power;
+};
+struct NodeFigures {
+  float x, y;
+  const char* step3Name;  // view of element values: the alias of a supernode member
+  const char* voltage;
+};
+struct Worked {
+  const char* name;
+  const char* file;
+  int unknowns;
+  std::vector<ElementFigures> elements;
+  std::vector<NodeFigures> nodes;
+  const char* totals;
+};
+
+}  // namespace
+
+TEST_F(Steps, WorkedCircuitsShowTheirFiguresInEveryView) {
+  const Worked cases[] = {
+      {"two nodes, battery alone in its branch", SampleFile, 0,
+       {{0, 32, "↑ 0.15", "↑ 10", "1.5"}, {48, 32, "↓ 0.1", "↑ 10", "1"}, {96, 32, "↓ 0.05", "↑ 10", "0.5"}},
+       {{48, 0, "10", "10"}, {48, 64, "0", "0"}},
+       " Power in = 1.5 watts, Power out = 1.5 watts.  "},
+      {"one unknown fed by a current source", OneUnknownFile, 1,
+       {{0, 48, "↑ 2", "↑ 13.3", "26.7"}, {64, 48, "↓ 0.667", "↑ 13.3", "8.89"},
+        {128, 48, "↓ 1.33", "↑ 13.3", "17.8"}},
+       {{64, 0, "A", "13.3"}, {64, 96, "0", "0"}},
+       " Power in = 26.7 watts, Power out = 26.7 watts.  "},
+      {"two unknowns, a battery with its resistor, a source between nodes", TwoUnknownFile, 2,
+       {{112, 64, "0.0345 →", "← 0.138", "0.00476"},
+        {112, 0, "1 →", "← 0.138", "-0.138"},
+        {64, 112, "↓ 0.793", "↑ 6.34", "5.03"},
+        {160, 112, "↓ 1.03", "↑ 6.21", "6.42"},
+        {56, 224, "← 1.83", "3.66 →", "6.68"},
+        {0, 144, "↑ 1.83", "↑ 10", "18.3"}},
+       {{64, 64, "A", "6.34"}, {160, 64, "B", "6.21"}, {112, 160, "0", "0"}},
+       " Power in = 18.1 watts, Power out = 18.1 watts.  "},
+      {"floating supernode", SupernodeFile, 2,
+       {{128, 64, "1.18 →", "5 →", "5.89"}, {0, 128, "↑ 2", nullptr, "31.3"}},
+       {{64, 64, "A", "15.6"}, {192, 64, "A+5", "20.6"}, {128, 128, "C", "7.42"}, {128, 192, "0", "0"}},
+       " Power in = 37.2 watts, Power out = 37.2 watts.  "},
+  };
+  for (const Worked& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    solve(c.file, DX, DY);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(w->picStep3->isVisible());
+    EXPECT_EQ(results.equationsShown, 1);
+    EXPECT_EQ(results.unknownsSeen, c.unknowns);
+    EXPECT_EQ(w->panelText(2), " Step 3: Click a button above or click a tab on the report.  ");
+    for (const NodeFigures& n : c.nodes) EXPECT_EQ(node(n.x, n.y), QString::fromUtf8(n.step3Name));
+    click(w->cmdViewCurrent);
+    EXPECT_EQ(w->panelText(1), " Viewing: currents in amperes ");
+    for (const ElementFigures& e : c.elements) EXPECT_EQ(labelAt(e.x, e.y), QString::fromUtf8(e.current));
+    for (const NodeFigures& n : c.nodes) EXPECT_EQ(node(n.x, n.y), "");
+    click(w->cmdViewVoltage);
+    EXPECT_EQ(w->panelText(1), " Viewing: voltages in volts ");
+    for (const ElementFigures& e : c.elements) {
+      if (e.voltage) {
+        EXPECT_EQ(labelAt(e.x, e.y), QString::fromUtf8(e.voltage));
+      }
+    }
+    for (const NodeFigures& n : c.nodes) EXPECT_EQ(node(n.x, n.y), QString::fromUtf8(n.voltage));
+    click(w->cmdViewPower);
+    EXPECT_EQ(w->panelText(1), " Viewing: output power in watts ");
+    for (const ElementFigures& e : c.elements) EXPECT_EQ(labelAt(e.x, e.y), QString::fromUtf8(e.power));
+    EXPECT_EQ(w->panelText(2), c.totals);
+    // Leaving the power view puts the step's line back and clears the totals.
+    click(w->cmdViewCircuit);
+    EXPECT_EQ(w->panelText(2), " Step 3: Click a button above or click a tab on the report.  ");
+    EXPECT_EQ(w->PowerDelivered, 0);
+    EXPECT_EQ(labelAt(c.elements[0].x, c.elements[0].y).right(2).left(1), " ");
+  }
+}
+
+TEST_F(Steps, SupernodeBatteriesAreRedOnlyInSteps2And3) {
+  draw(SupernodeFile, DX, DY);
+  const int battery = elementAt(128 + DX, 64 + DY), source = elementAt(0 + DX, 128 + DY);
+  auto redAt = [&](int i) {
+    const QImage img = w->CctElement[i]->pixmap().toImage();
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (img.pixelColor(x, y) == platform::paletteColor(12)) return true;
+    return false;
+  };
+  EXPECT_FALSE(redAt(battery));
+  click(w->cmdNext1);
+  EXPECT_TRUE(redAt(battery));
+  EXPECT_FALSE(redAt(source));
+  // The supernode's path is drawn red over its wires.
+  const QImage img = w->drawArea->persistentImage();
+  EXPECT_EQ(img.pixelColor(int(96 + DX), int(64 + DY)), platform::paletteColor(12));
+  EXPECT_EQ(img.pixelColor(int(32 + DX), int(64 + DY)), platform::paletteColor(9));
+  click(w->cmdPrev2);
+  EXPECT_FALSE(redAt(battery));
+  EXPECT_EQ(w->drawArea->persistentImage().pixelColor(int(96 + DX), int(64 + DY)), platform::paletteColor(9));
+  // New from step 2, then Undo Erase: the battery comes back in its normal picture.
+  click(w->cmdNext1);
+  fakes.messageBox.answers.push_back(platform::MessageAnswer::No);
+  w->mnuFileNew->trigger();
+  tool(8);
+  EXPECT_EQ(element(battery).Kind, BatteryRight);
+  EXPECT_FALSE(redAt(battery));
+}
+
+TEST_F(Steps, RefusalsShowTheirMessageAndKeepTheStep) {
+  const QByteArray loneLoop = "4\n0,0,64,0\n64,0,64,64\n64,64,0,64\n0,64,0,0\n2\n0,32,1,5\n64,32,5,10\n0\n";
+  struct Case {
+    const char* name;
+    QByteArray file;
+    int step;
+    const char* message;
+  } cases[] = {
+      {"no nodes", loneLoop, 1, "You can't do nodal analysis since there are no nodes."},
+      {"a stub off a node", Replace(OneUnknownFile, "7\n0,0", "8\n64,0,64,-32\n0,0"), 1,
+       "You have branches that lead nowhere and current cannot flow in them.  You must go back and delete them."},
+      {"a separate loop",
+       Replace(OneUnknownFile, "7\n0,0", "11\n200,0,240,0\n240,0,240,40\n240,40,200,40\n200,40,200,0\n0,0"), 1,
+       "You have simple current loops containing no nodes.  They should be analyzed with Ohm's law, not nodal "
+       "analysis.  You must go back and delete them."},
+      {"two sources in one branch", Replace(OneUnknownFile, "3\n0,48,7,2", "4\n32,0,9,1\n0,48,7,2"), 1,
+       "You have two current sources in the same branch.  You must go back and delete one of them."},
+      {"equal batteries in parallel", Replace(SampleFile, "48,32,5,100", "48,32,1,10"), 2,
+       "You have a supernode with identical branches in parallel, which the program can't handle.  You must go "
+       "back and delete one of them."},
+      {"different batteries in parallel", Replace(SampleFile, "48,32,5,100", "48,32,1,12"), 2,
+       "You have a supernode with different voltages in parallel, which is a contradiction.  You must go back and "
+       "correct this situation."},
+      {"two nodes alike", Replace(SampleFile, "\"0\",\"0\"", "\"A\",\"A\""), 2,
+       "Names must be unique.  You must rename the duplicate ones."},
+      {"two reference nodes", Replace(SampleFile, "\"A\",\"A\"", "\"0\",\"0\""), 2,
+       "You can only have one reference node named 0.  You must rename the other ones."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    fakes.messageBox.shown.clear();
+    draw(c.file, DX, DY);
+    if (HasFatalFailure()) return;
+    click(w->cmdNext1);
+    if (c.step == 2) {
+      ASSERT_EQ(w->Step, 2) << lastMessage().toStdString();
+      nameNodes(c.file, DX, DY);
+      click(w->cmdNext2);
+    }
+    ASSERT_EQ(fakes.messageBox.shown.size(), 1u);
+    EXPECT_EQ(lastMessage(), c.message);
+    EXPECT_EQ(fakes.messageBox.shown[0].icon, platform::MessageIcon::None);
+    EXPECT_EQ(fakes.messageBox.shown[0].title, "Korvane");
+    EXPECT_EQ(w->Step, c.step);
+    EXPECT_EQ(c.step == 1 ? w->picToolBox->isVisible() : w->picStep2->isVisible(), true);
+    EXPECT_EQ(results.equationsShown, 0);
+  }
+  // An empty drawing: Next does nothing, silently.
+  open();
+  fakes.messageBox.shown.clear();
+  click(w->cmdNext1);
+  EXPECT_EQ(w->Step, 1);
+  EXPECT_TRUE(fakes.messageBox.shown.empty());
+}
+
+TEST_F(Steps, LeavingStep1EndsUndoErase) {
+  // A stray wire drawn and erased again, so Undo Erase could bring it back.
+  auto eraseStray = [&] {
+    wire(DX + 300, DY, DX + 360, DY);
+    tool(7);
+    press(DX + 328, DY);
+    release(DX + 328, DY);
+    ASSERT_TRUE(w->Toolbar->ButtonEnabled(8));
+  };
+  draw(OneUnknownFile, DX, DY);
+  eraseStray();
+  click(w->cmdNext1);
+  ASSERT_EQ(w->Step, 2);
+  EXPECT_FALSE(w->Toolbar->ButtonEnabled(8));
+  EXPECT_EQ(w->toolDown(), 0);
+  EXPECT_EQ(w->Tool, 0);
+  click(w->cmdPrev2);
+  EXPECT_EQ(w->panelText(2), " Step 1: Edit the circuit. ");
+  w->Toolbar_ButtonClick(8);
+  EXPECT_EQ(w->Cct.WiresInUse(), 7);
+  // Refused too: the wires were normalised all the same.
+  wire(DX + 64, DY, DX + 64, DY - 32);
+  eraseStray();
+  click(w->cmdNext1);
+  EXPECT_EQ(w->Step, 1);
+  EXPECT_FALSE(w->Toolbar->ButtonEnabled(8));
+}
+
+TEST_F(Steps, AutoNameFollowsLocationAndTheReferenceRule) {
+  draw(SupernodeFile, DX, DY);
+  click(w->cmdNext1);
+  ASSERT_EQ(w->Step, 2);
+  const QPointF order[] = {{64, 64}, {192, 64}, {128, 128}, {128, 192}};  // row by row from the top
+  auto names = [&] {
+    QStringList out;
+    for (const QPointF& p : order) out << node(p.x(), p.y());
+    return out;
+  };
+  EXPECT_EQ(names(), QStringList({"[ ]", "[ ]", "[ ]", "[ ]"}));
+  click(w->cmdAutoName[1]);
+  EXPECT_EQ(names(), QStringList({"V1", "V2", "V3", "0"}));
+  w->mnuAName[2]->trigger();
+  click(w->cmdAutoName[2]);
+  EXPECT_EQ(names(), QStringList({"[ ]", "[ ]", "[ ]", "[ ]"}));  // the reference is cleared too
+  answers.push_back("0");
+  click(w->lblNode[nodeAt(64 + DX, 64 + DY)]);
+  click(w->cmdAutoName[1]);
+  EXPECT_EQ(names(), QStringList({"0", "A", "B", "C"}));
+  // Two reference nodes: the message, and no name changes.
+  answers.push_back("0");
+  click(w->lblNode[nodeAt(192 + DX, 64 + DY)]);
+  click(w->cmdAutoName[1]);
+  EXPECT_EQ(lastMessage(), "You can only have one reference node named 0.  You must rename the other ones.");
+  EXPECT_EQ(names(), QStringList({"0", "0", "B", "C"}));
+}
+
+TEST_F(Steps, NodesAreNamedOnlyInStep2) {
+  draw(OneUnknownFile, DX, DY);
+  click(w->cmdNext1);
+  const int a = nodeAt(64 + DX, 0 + DY);
+  ASSERT_NE(a, 0);
+  EXPECT_EQ(w->lblNode[a]->text(), "[ ]");
+  answers.push_back("A");
+  click(w->lblNode[a]);
+  EXPECT_EQ(prompts.back(), "Enter new name:");
+  EXPECT_EQ(defaults.back(), "[ ]");
+  EXPECT_EQ(w->Cct.Nodes[a].Name, "A");
+  answers.push_back(Cancel);  // an empty answer keeps the name
+  click(w->lblNode[a]);
+  EXPECT_EQ(w->lblNode[a]->text(), "A");
+  answers.push_back("x\"y");  // a name the file could not keep
+  click(w->lblNode[a]);
+  EXPECT_EQ(w->Cct.Nodes[a].Name, "A");
+  EXPECT_EQ(fakes.messageBox.shown.back().icon, platform::MessageIcon::Exclamation);
+  answers.push_back("0");
+  click(w->lblNode[nodeAt(64 + DX, 96 + DY)]);
+  click(w->cmdNext2);
+  ASSERT_EQ(w->Step, 3);
+  const size_t asked = prompts.size();
+  click(w->lblNode[a]);
+  EXPECT_EQ(prompts.size(), asked);
+  // Back in step 2 through "< Prev": element values and the other wording.
+  click(w->cmdViewPower);
+  click(w->cmdPrev3);
+  EXPECT_EQ(w->Step, 2);
+  EXPECT_EQ(w->ViewMode, 0);
+  EXPECT_EQ(results.equationsHidden, 1);
+  EXPECT_EQ(results.reportsClosed, 1);
+  EXPECT_EQ(w->panelText(2),
+            " Step 2: Click the label of a node to give it a name.  Unamed ones are marked [ ]  ");
+  EXPECT_EQ(label(elementAt(64 + DX, 48 + DY)), "20 \u03A9");
+}

@@ -1,0 +1,62 @@
+// The main window driven through its widgets on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <cstdio>
+
+#include "nodal/editor/tests/window_fixture.h"
+
+using namespace nodal;
+using namespace nodal::testing;
+
+namespace {
+
+const QByteArray TwoUnknowns =
+    "12\n64,64,160,64\n64,64,64,0\n64,0,160,0\n160,0,160,64\n64,64,64,160\n64,160,112,160\n160,64,160,160\n"
+    "160,160,112,160\n112,160,112,224\n112,224,0,224\n0,224,0,64\n0,64,64,64\n"
+    "6\n112,64,6,4\n112,0,10,1\n64,112,5,8\n160,112,5,6\n56,224,6,2\n0,144,1,10\n"
+    "3\n\"A\",\"A\",64,64\n\"B\",\"B\",160,64\n\"0\",\"0\",112,160\n";
+
+class Window : public WindowTest {};
+
+}  // namespace
+
+// Not a check: writes the window at its design size and at twice it for a look.
+TEST_F(Window, DISABLED_Screenshots) {
+  const QString dir = qEnvironmentVariable("DARIR_SHOTS", QStringLiteral("/tmp"));
+  draw(TwoUnknowns, 200, 120);
+  w->grab().save(dir + "/darir_step1.png");
+  click(w->cmdNext1);
+  nameNodes(TwoUnknowns, 200, 120);
+  w->grab().save(dir + "/darir_step2.png");
+  click(w->cmdNext2);
+  click(w->cmdViewCurrent);
+  w->grab().save(dir + "/darir_step3.png");
+  w->resize(w->width() * 2, w->height() * 2);
+  w->grab().save(dir + "/darir_step3_x2.png");
+  fakes.settings.values.clear();
+  open();
+  w->grab().save(dir + "/darir_start.png");
+}
+
+// Not a check: how long the window takes to redraw the largest circuit.
+TEST_F(Window, DISABLED_LargestCircuitTiming) {
+  // 20 columns of resistors: 60 elements on 100 wires.
+  for (int k = 0; k < 20; ++k) {
+    const float x = 40 + 24.0f * k;
+    w->Cct.AddWire(x, 120, x, 424);
+    w->Cct.AddWire(x, 120, x + 24, 120);
+    w->Cct.AddWire(x, 424, x + 24, 424);
+    w->Cct.AddWire(x, 272, x + 24, 272);
+    w->Cct.AddWire(x + 24, 120, x + 24, 424);
+  }
+  for (int k = 0; k < 60; ++k) w->Cct.AddElement(ResistorVertical, 10, 40 + 8.0f * k, 200);
+  QElapsedTimer t;
+  t.start();
+  for (int i = 0; i < 20; ++i) {
+    w->ShowValues();
+    w->Form_Paint();
+  }
+  std::printf("paint + labels: %.2f ms\n", t.nsecsElapsed() / 20e6);
+}

@@ -1,0 +1,307 @@
+#pragma once
+// The main window of the node-voltage analyser: the drawing area with the
+// toolbar of drawing tools, the three step panels of the wizard, the status
+// bar, the element pictures and labels, the node labels, the menus, the
+// instruction panel, and the circuit kept in nodal_editor_core and analysed
+// by nodal_equations_core. The equation window and the report are reached
+// through ResultWindows (result_windows.h).
+#include <QLabel>
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "nodal/editor/circuit.h"
+#include "nodal/editor/ui/result_windows.h"
+#include "nodal/equations/analysis.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+namespace platform {
+class ImageList;
+class PictureBox;
+class StatusBar;
+class Toolbar;
+}
+namespace shared {
+class RecentFileMenu;
+}
+
+namespace nodal {
+
+extern const char* const kProgramTitle;  // "Korvane": title and settings application name
+
+class FrmMain;
+
+// An element's picture: reports presses to the window with its slot.
+class ElementPictureBox : public QLabel {
+ public:
+  ElementPictureBox(int index, FrmMain* owner, QWidget* parent);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  int index_;
+  FrmMain* owner_;
+};
+
+// A label that reports clicks (value labels and node labels).
+class ClickLabel : public QLabel {
+ public:
+  ClickLabel(QWidget* parent, std::function<void()> onClick);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  std::function<void()> onClick_;
+  bool pressed_ = false;
+};
+
+class FrmMain : public QMainWindow, public EditorHost {
+  Q_OBJECT
+
+ public:
+  // results: the equation and report windows; none shows nothing.
+  explicit FrmMain(ResultWindows* results = nullptr, QWidget* parent = nullptr);
+  ~FrmMain() override;
+
+  // The circuit and its analysis.
+  Circuit Cct;
+  Analysis Anl{Cct};
+
+  // Module state.
+  int Step = 1;
+  int ViewMode = 0;
+  int SigFigs = 3;
+  int FontIndex = 3;
+  int AutoNameIndex = 1;
+  bool ShowInstructions = true;
+  QString CircuitFileName;
+  double PowerDelivered = 0;
+  double PowerDissipated = 0;
+
+  // Tool state.
+  int Tool = 0;
+  float StartX = 0, StartY = 0, LastX = 0, LastY = 0, DragX = 0, DragY = 0;
+  int HandleMode = 0;
+  int HandleWire = 0;
+  float GrabX = 0, GrabY = 0;
+  bool SkipSaveCheck = false;
+  // "", "blue" or "red" per element picture (supernode batteries).
+  std::array<QString, MaxElements + 1> PictureTag;
+
+  // Menus.
+  QMenu* mnuFile;
+  QAction* mnuFileNew;
+  QAction* mnuFileOpen;
+  QAction* mnuFileSave;
+  QAction* mnuFileSaveAs;
+  QAction* mnuFilePrint;
+  QAction* mnuFileExit;
+  shared::RecentFileMenu* recentFiles;
+  QMenu* mnuOptions;
+  QAction* mnuDrawGrid;
+  QMenu* mnuAutoName;
+  std::array<QAction*, 4> mnuAName{};   // 1..3
+  QMenu* mnuSigFigs;
+  std::array<QAction*, 9> mnuSF{};      // 3..8
+  QMenu* mnuFont;
+  std::array<QAction*, 5> mnuF{};       // 1..4
+  QAction* mnuCenter;
+  QMenu* mnuHelp;
+  QAction* mnuHelpProgram;
+  QAction* mnuHelpTheory;
+  QAction* mnuHelpAbout;
+
+  // Controls.
+  platform::PictureBox* drawArea;  // the drawing area, in pixels
+  platform::Toolbar* Toolbar;  // buttons 1..8, one group
+  platform::ImageList* ImageList;
+  QWidget* picToolBox;
+  QLabel* Label9;
+  QPushButton* cmdNext1;
+  QWidget* picStep2;
+  QLabel* Label10;
+  QPushButton* cmdPrev2;
+  std::array<QPushButton*, 3> cmdAutoName{};  // 1 AutoName, 2 Clear Names
+  QPushButton* cmdNext2;
+  QWidget* picStep3;
+  QLabel* Label11;
+  QPushButton* cmdViewCircuit;
+  QPushButton* cmdViewCurrent;
+  QPushButton* cmdViewVoltage;
+  QPushButton* cmdViewPower;
+  QPushButton* cmdPrev3;
+  platform::StatusBar* StatusBar1;  // panels 1, 2
+  QFrame* frInstruct1;
+  QPushButton* cmdOKInstruct1;
+  QCheckBox* chkInstructions;
+  std::array<QFrame*, 3> MoveHandle{};   // 1, 2
+  // Slot i's picture and value label, created when the slot is first used.
+  std::array<ElementPictureBox*, MaxElements + 1> CctElement{};
+  std::array<ClickLabel*, MaxElements + 1> lblBatRes{};
+  // Node labels 1..NodeCount while the nodes are shown.
+  std::vector<ClickLabel*> lblNode;  // index 0 unused
+
+  // Start-up and layout.
+  void Form_Load();
+  void Form_Resize();
+  void LoadToolTips();
+  // The pointer over the toolbar, in twips of the toolbar.
+  void Toolbar_MouseMove(double x, double y);
+
+  // Drawing.
+  void Form_Paint();
+  void DrawGrid();
+  void DrawWires();
+  void DrawNodes(bool show);
+  void MarkSupernodeBatteries();
+  void ColourSupernodeBatteries();
+  void ShowValues();
+  void mnuCenter_Click();
+
+  // Tools.
+  void Toolbar_ButtonClick(int button);
+  void Form_MouseDown(int button, int shift, float x, float y);
+  void Form_MouseMove(int button, int shift, float x, float y);
+  void Form_MouseUp(int button, int shift, float x, float y);
+  void CctElement_MouseDown(int index, int button, int shift, float x, float y);
+  void lblBatRes_Click(int index);
+  // A picture dragged with the Move / Stretch tool was dropped on the bare
+  // drawing area at (x, y).
+  void Form_DragDrop(int index, float x, float y);
+
+  // Views.
+  void cmdViewCircuit_Click();
+  void cmdViewCurrent_Click();
+  void cmdViewVoltage_Click();
+  void cmdViewPower_Click();
+
+  // Wizard.
+  void cmdNext1_Click();
+  void cmdPrev2_Click();
+  void cmdNext2_Click();
+  void cmdAutoName_Click(int index);
+  void lblNode_Click(int index);
+  void cmdOKInstruct1_Click();
+  void chkInstructions_Click();
+
+  // File menu. The save commands return true when the file was written.
+  void mnuFile_Click();
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuRecentFile_Click(int index);
+  bool mnuFileSave_Click();
+  bool mnuFileSaveAs_Click();
+  void mnuFilePrint_Click();
+  void mnuFileExit_Click();
+  // The save question; false when a save the user asked for did not happen.
+  bool AskSaveChanges();
+
+  // Options and Help.
+  void mnuOptions_Click();
+  void mnuDrawGrid_Click();
+  void mnuAName_Click(int index);
+  void mnuSF_Click(int index);
+  void mnuF_Click(int index);
+  void mnuHelpProgram_Click();
+  void mnuHelpTheory_Click();
+  void mnuHelpAbout_Click();
+
+  // Settings.
+  void LoadRegSettings();
+  void SaveRegSettings();
+  void SetDefaultFormSizes();
+  void SaveDefaultFormSize();
+  bool FormSizeOKRegistry();
+  bool FormSizeOKRunning();
+
+  // The current status-bar panel texts (1, 2).
+  QString panelText(int panel) const;
+  // The tool of a toolbar button that is down, 0 when none.
+  int toolDown() const;
+
+  // EditorHost.
+  const Circuit& circuit() const override { return Cct; }
+  const Analysis& analysis() const override { return Anl; }
+  QString circuitFileName() const override { return CircuitFileName; }
+  int sigFigs() const override { return SigFigs; }
+  int fontIndex() const override { return FontIndex; }
+  int viewMode() const override { return ViewMode; }
+  void ViewCircuit(int view) override;
+  double powerDelivered() const override { return PowerDelivered; }
+  double powerDissipated() const override { return PowerDissipated; }
+  QImage circuitPicture() override;
+  void cmdPrev3_Click() override;
+
+  ResultWindows& results() { return *results_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildToolbar();
+  void buildPanels();
+  void buildStatusBar();
+  void buildInstructions();
+  void setPanel(int panel, const QString& text);
+  void showView(int mode, const QString& panel1);
+  void showStepPanel(int step);
+  void setUndoButton(bool enabled);
+  void releaseToolButtons();
+  void hideHandles();
+  void markHandle(int handle, float x, float y);
+  // Creates slot i's picture and label when they do not exist yet.
+  void ensureElementControls(int i);
+  // The panels that lie over the drawing.
+  std::vector<QWidget*> topControls() const;
+  // Shows slot i as the tables say: picture of its kind, place, visibility.
+  void syncElement(int i);
+  void syncAllElements();
+  void positionElementControls(int i);
+  // Screen twips beside a label, where the input box opens.
+  void inputBoxPosition(QWidget* label, float& x, float& y) const;
+  QString askValue(const QString& prompt, const QString& defaultText, QWidget* beside);
+  void warn(const QString& text);
+  void refusal(const QString& text);
+  void placeElement();
+  void editElementValue(int index);
+  void wireToolMove(float x, float y, bool release);
+  void stretchPress();
+  void stretchMove(float x, float y);
+  void stretchRelease(float x, float y);
+  void straighten(float fixedX, float fixedY, float x, float y);
+  void rubberBand(float x1, float y1, float x2, float y2, int colour);
+  void strokeSegment(float x1, float y1, float x2, float y2, int colour);
+  void refreshMenus();
+  void setCaption();
+  bool openFile(const QString& path);
+  bool writeTo(const QString& path);
+  void placeStepControls(int width);
+  // The element pictures, value labels and node labels on the drawing, in that order.
+  void forEachCircuitControl(const std::function<void(QWidget*)>& f) const;
+  QRectF circuitExtents() const;
+  QString nodeCaption(int node) const;
+
+  std::unique_ptr<NoResultWindows> ownResults_;
+  ResultWindows* results_;
+  QString dialogFolder_;
+  QString dialogFileName_;
+  bool loaded_ = false;
+};
+
+}  // namespace nodal
