@@ -115,6 +115,10 @@ FrmEquations::FrmEquations(QWidget* parent) : QWidget(parent, Qt::Window) {
   RREFGrid = NewGrid(picBackground, "RREFGrid");
   AnsGrid = NewGrid(picBackground, "AnsGrid");
 
+  // The scrolled page passes under the tabs, not over them.
+  TabStrip1->raise();
+  scrollEquations->raise();
+
   Words.InitFontSets();
   txtCounting->show();
   picBackground->hide();

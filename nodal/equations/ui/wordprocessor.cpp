@@ -78,8 +78,9 @@ void Wordprocessor::RenderText(platform::Surface& picture, int mode, float x, fl
     }
     SaveTextStyle(picture, 1);
     const double w = picture.CurrentX + WalkWord(picture, word, false);
-    if (picture.ScaleLeft() + picture.ScaleWidth() < w) NewLine(picture);
+    // Restored before the new line, so that the restore of y does not undo it.
     SaveTextStyle(picture, 0);
+    if (picture.ScaleLeft() + picture.ScaleWidth() < w) NewLine(picture);
     WalkWord(picture, word, true);
   }
 }
