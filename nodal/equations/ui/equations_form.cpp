@@ -90,6 +90,8 @@ FrmEquations::FrmEquations(QWidget* parent) : QWidget(parent, Qt::Window) {
   TabStrip1->addTab(QStringLiteral("Counting the unknowns and the equations"));
   TabStrip1->addTab(QStringLiteral("The equations and their solutions"));
   TabStrip1->setGeometry(0, 0, width(), TabHeight);
+  // Its own font: the font set changes the window's, not the tabs'.
+  TabStrip1->setFont(QFont(TabStrip1->font()));
 
   txtCounting = new QPlainTextEdit(this);
   txtCounting->setObjectName(QStringLiteral("txtCounting"));

@@ -12,6 +12,7 @@
 #include "nodal/equations/ui/circuit_report.h"
 #include "nodal/equations/ui/equation_windows.h"
 #include "nodal/equations/ui/equations_form.h"
+#include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/picture_box.h"
 #include "platform/tab_strip.h"
@@ -57,6 +58,141 @@ class EquationWindowTest : public WindowTest {
 
 }  // namespace
 
+QByteArray Replace(const char* text, const char* from, const char* to) {
+  QByteArray b(text);
+  b.replace(from, to);
+  return b;
+}
+
+const QString Dash = QStringLiteral("\u2013");
+
+struct Worked {
+  const char* name;
+  QByteArray file;
+  int unknowns;
+  QString eqnText1;
+  QString eqnText4;
+  QStringList eqnGridRow1;
+  QStringList rrefRow1;
+  QStringList answers;
+};
+
+std::vector<Worked> WorkedCircuits() {
+  return {
+      {"battery fixes the only node", SampleFile, 0, "There are no unknown nodal voltages and no equations.", "", {}, {},
+       {}},
+      {"one unknown with a current source", OneUnknownFile, 1,
+       "Applying Kirchhoff's current law at node A results in this equation:", "Solving this equation gives  A = 13.3",
+       {}, {}, {}},
+      {"two unknowns", TwoUnknownFile, 2,
+       "Applying Kirchhoff's current law at node A, node B, respectively, results in these equations:",
+       "Converting fractions to decimal form and setting up the augmented matrix which describes this system of "
+       "equations gives:",
+       {"KCL @ node A", "0.875", Dash + "0.25", "4"},
+       {"Eqn 1", "1", "0", "6.34"},
+       {"A = 6.34", "B = 6.21"}},
+      {"supernode beside a node", SupernodeFile, 2,
+       "Applying Kirchhoff's current law at supernode A, node C, respectively, results in these equations:",
+       "Converting fractions to decimal form and setting up the augmented matrix which describes this system of "
+       "equations gives:",
+       {"KCL @ supernode A", "0.175", Dash + "0.15", "1.63"},
+       {"Eqn 1", "1", "0", "15.6"},
+       {"A = 15.6", "C = 7.42"}},
+      {"no reference node", Replace(TwoUnknownFile, "\"0\",\"0\"", "\"C\",\"C\""), 3,
+       "Applying Kirchhoff's current law at node A, node B, node C, respectively, results in these equations:",
+       "Converting fractions to decimal form and setting up the augmented matrix which describes this system of "
+       "equations gives:",
+       {"KCL @ node A", "0.875", Dash + "0.25", Dash + "0.625", "4"},
+       {"Eqn 1", "1", "0", Dash + "1", "6.34"},
+       {"A = C + 6.34", "B = C + 6.21", ""}},
+  };
+}
+
+// Dark pixels in rows [top, bottom) of an image.
+bool HasInk(const QImage& image, int top, int bottom) {
+  for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) return true;
+  return false;
+}
+
+int Bottom(const QWidget* w) { return w->y() + w->height(); }
+
+TEST_F(EquationWindowTest, WorkedCircuitsShowTheirTextsGridsAndPagesInEveryFontSet) {
+  const double rowHeights[5] = {0, 18, 18, 21, 27};
+  const double sizes[5] = {0, 10, 10, 12, 16};
+  for (const Worked& c : WorkedCircuits()) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    solve(c.file, DX, DY);
+    for (int f = 1; f <= 4; ++f) {
+      SCOPED_TRACE(f);
+      click(w->cmdPrev3);
+      ASSERT_FALSE(eq().isVisible());
+      w->FontIndex = f;
+      click(w->cmdNext2);
+      ASSERT_EQ(w->Step, 3);
+      ASSERT_TRUE(eq().isVisible());
+      tab(2);
+      const Analysis& a = w->analysis();
+      EXPECT_EQ(eq().txtCounting->toPlainText(), QString(a.CountingText).replace("\r\n", "\n"));
+      EXPECT_EQ(eq().txtCounting->font(), platform::makeFont(f == 1 ? "Arial" : "Times New Roman", sizes[f]));
+      EXPECT_EQ(eq().EqnText[1], c.eqnText1);
+      EXPECT_EQ(eq().EqnText[4], c.eqnText4);
+      EXPECT_EQ(eq().picEquations[1]->Font.size, sizes[f]);
+      EXPECT_EQ(eq().picEquations[1]->Font.name, f == 1 ? "Arial" : "Times New Roman");
+
+      platform::PictureBox& page = *eq().picBackground;
+      const QImage image = page.persistentImage();
+      const bool grids = c.unknowns >= 2;
+      EXPECT_EQ(eq().EqnGrid->isVisible(), grids);
+      EXPECT_EQ(eq().AnsGrid->isVisible(), grids);
+      // The first sentence stands above the first equation picture.
+      EXPECT_TRUE(HasInk(image, 0, eq().picEquations[1]->y()));
+      if (c.unknowns >= 1) {
+        EXPECT_GT(eq().picEquations[1]->height(), 0);
+        EXPECT_TRUE(HasInk(eq().picEquations[1]->persistentImage(), 0, eq().picEquations[1]->height()));
+        // Sentences 3 and 4 below the pictures.
+        EXPECT_TRUE(HasInk(image, Bottom(eq().picEquations[1]), eq().picEquations[2]->y()));
+        EXPECT_TRUE(HasInk(image, Bottom(eq().picEquations[2]), Bottom(eq().picEquations[2]) + 60));
+      }
+      EXPECT_LT(eq().picEquations[1]->y(), eq().picEquations[2]->y());
+      if (grids) {
+        EXPECT_LT(Bottom(eq().picEquations[2]), eq().EqnGrid->y());
+        EXPECT_LT(Bottom(eq().EqnGrid), eq().RREFGrid->y());
+        EXPECT_LT(Bottom(eq().RREFGrid), eq().AnsGrid->y());
+        EXPECT_TRUE(HasInk(image, Bottom(eq().EqnGrid), eq().RREFGrid->y()));
+        EXPECT_TRUE(HasInk(image, Bottom(eq().RREFGrid), eq().AnsGrid->y()));
+        EXPECT_EQ(page.height(), Bottom(eq().AnsGrid) + 8);
+        EXPECT_EQ(gridRow(*eq().EqnGrid, 0).front(), "Eqn\\Var");
+        EXPECT_EQ(gridRow(*eq().EqnGrid, 0).back(), "RHS");
+        EXPECT_EQ(gridRow(*eq().EqnGrid, 1), c.eqnGridRow1);
+        EXPECT_EQ(gridRow(*eq().RREFGrid, 1), c.rrefRow1);
+        QStringList answers;
+        for (int i = 0; i < eq().AnsGrid->Rows(); ++i) answers << eq().AnsGrid->TextMatrix(i, 0);
+        EXPECT_EQ(answers, c.answers);
+        for (platform::Grid* g : {eq().EqnGrid, eq().RREFGrid, eq().AnsGrid}) {
+          EXPECT_EQ(g->RowHeight(1), rowHeights[f] * 15);
+          EXPECT_EQ(g->FontSize(), sizes[f]);
+          const QStringList tag = g->Tag().split(',');
+          ASSERT_EQ(tag.size(), 2);
+          EXPECT_EQ(tag[1].toDouble(), rowHeights[f] * g->Rows());
+          for (int j = 0; j < g->Cols(); ++j) EXPECT_GE(g->ColWidth(j), g == eq().AnsGrid ? 0 : 30 * 15);
+        }
+        EXPECT_EQ(eq().EqnGrid->FixedRows(), 1);
+        EXPECT_EQ(eq().EqnGrid->FixedCols(), 1);
+        EXPECT_EQ(eq().AnsGrid->FixedCols(), 0);
+        EXPECT_EQ(eq().EqnGrid->ColAlignment(1), platform::AlignCenterCenter);
+      } else {
+        // The page ends 100 below the second picture.
+        EXPECT_EQ(page.height(), Bottom(eq().picEquations[2]) + 100);
+      }
+      shot(&eq(), QStringLiteral("eq_%1_%2").arg(c.unknowns).arg(f));
+    }
+    TearDown();
+  }
+}
+
 TEST_F(EquationWindowTest, Screens) {
   setFontIndex(3);
   solve(TwoUnknownFile, DX, DY);
@@ -65,7 +201,6 @@ TEST_F(EquationWindowTest, Screens) {
   shot(&eq(), "eq_two");
   eq().resize(700, 800);
   shot(&eq(), "eq_two_big");
-  eq().scrollEquations->setValue(1000);
   eq().resize(700, 400);
   eq().scrollEquations->setValue(0);
   eq().scrollEquations->setValue(1000);
