@@ -91,7 +91,7 @@ FrmEquations::FrmEquations(QWidget* parent) : QWidget(parent, Qt::Window) {
   TabStrip1->addTab(QStringLiteral("The equations and their solutions"));
   TabStrip1->setGeometry(0, 0, width(), TabHeight);
   // Its own font: the font set changes the window's, not the tabs'.
-  TabStrip1->setFont(QFont(TabStrip1->font()));
+  TabStrip1->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 8.25));
 
   txtCounting = new QPlainTextEdit(this);
   txtCounting->setObjectName(QStringLiteral("txtCounting"));

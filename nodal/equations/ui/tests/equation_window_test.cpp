@@ -193,6 +193,106 @@ TEST_F(EquationWindowTest, WorkedCircuitsShowTheirTextsGridsAndPagesInEveryFontS
   }
 }
 
+TEST_F(EquationWindowTest, FitGridGivesEachCaseItsScrollBarsAndSize) {
+  solve(TwoUnknownFile, DX, DY);
+  platform::Grid& g = *eq().EqnGrid;
+  struct Case {
+    double W, H, maxW, maxH;
+    platform::GridScrollBars bars;
+    int width, height;
+  } cases[] = {
+      {200, 90, 250, 400, platform::ScrollNone, 200, 90},
+      {300, 90, 250, 400, platform::ScrollHorizontal, 250, 109},
+      {300, 500, 400, 400, platform::ScrollVertical, 319, 400},
+      {390, 500, 400, 400, platform::ScrollBoth, 400, 400},
+  };
+  const int frame = 2 * g.frameWidth();
+  for (const Case& c : cases) {
+    eq().FitGrid(g, c.W, c.H, c.maxW, c.maxH);
+    EXPECT_EQ(g.ScrollBars(), c.bars) << c.W << " x " << c.H;
+    EXPECT_EQ(g.width() - frame, c.width) << c.W << " x " << c.H;
+    EXPECT_EQ(g.height() - frame, c.height) << c.W << " x " << c.H;
+  }
+  // Limits below 100 wide leave the grid as it was.
+  eq().FitGrid(g, 50, 50, 99, 400);
+  EXPECT_EQ(g.ScrollBars(), platform::ScrollBoth);
+  EXPECT_EQ(g.width() - frame, 400);
+
+  // A window narrower than 180 keeps the grids' sizes.
+  tab(2);
+  eq().resize(800, 600);
+  const QSize before = eq().RREFGrid->size();
+  eq().resize(170, 600);
+  EXPECT_EQ(eq().RREFGrid->size(), before);
+}
+
+TEST_F(EquationWindowTest, ScrollRangeAndPagePositionFollowTheOverflow) {
+  solve(TwoUnknownFile, DX, DY);
+  tab(2);
+  FrmEquations& e = eq();
+  e.resize(700, 1000);
+  const int page = e.picBackground->height();
+  EXPECT_FALSE(e.scrollEquations->isEnabled());
+  EXPECT_EQ(e.scrollEquations->value(), 0);
+  EXPECT_EQ(e.picBackground->pos(), QPoint(8, 40));
+
+  // The page 10 taller than its room: a large change beyond the cap.
+  int H = page + 48 - 10;
+  e.resize(700, H);
+  ASSERT_EQ(e.picBackground->height(), page);
+  EXPECT_TRUE(e.scrollEquations->isEnabled());
+  EXPECT_EQ(e.scrollEquations->pageStep(), std::min(32000, (H - 32) * 100));
+  EXPECT_EQ(e.scrollEquations->pageStep(), 32000);
+
+  H = page + 48 - 300;
+  e.resize(700, H);
+  EXPECT_EQ(e.scrollEquations->pageStep(), static_cast<int>(std::nearbyint((H - 32) / 300.0 * 1000)));
+  e.scrollEquations->setValue(500);
+  EXPECT_EQ(e.picBackground->y(), 40 - 150);
+  e.scrollEquations->setValue(1000);
+  EXPECT_EQ(Bottom(e.picBackground), H - 8);
+  e.scrollEquations->setValue(0);
+  EXPECT_EQ(e.picBackground->y(), 40);
+
+  // The next step 3 starts at the top.
+  e.scrollEquations->setValue(700);
+  click(w->cmdPrev3);
+  click(w->cmdNext2);
+  EXPECT_EQ(e.scrollEquations->value(), 0);
+  EXPECT_EQ(e.picBackground->y(), 40);
+}
+
+TEST_F(EquationWindowTest, ClosingGoesBackToNamingAndTheWindowKeepsItsTab) {
+  solve(TwoUnknownFile, DX, DY);
+  FrmEquations& e = eq();
+  EXPECT_EQ(e.windowTitle(), "Report");
+  EXPECT_EQ(e.TabStrip1->SelectedItem(), 1);
+  EXPECT_TRUE(e.txtCounting->isVisible());
+  EXPECT_FALSE(e.picBackground->isVisible());
+  EXPECT_FALSE(e.scrollEquations->isVisible());
+  tab(2);
+  EXPECT_FALSE(e.txtCounting->isVisible());
+  EXPECT_TRUE(e.picBackground->isVisible());
+
+  e.close();
+  EXPECT_EQ(w->Step, 2);
+  EXPECT_FALSE(e.isVisible());
+  EXPECT_EQ(e.EqnGrid->TextMatrix(1, 0), "KCL @ node A");  // still loaded
+
+  // Resized while hidden: laid out only when shown again.
+  const QSize counting = e.txtCounting->size();
+  e.resize(640, 420);
+  EXPECT_EQ(e.txtCounting->size(), counting);
+  click(w->cmdNext2);
+  EXPECT_EQ(w->Step, 3);
+  EXPECT_TRUE(e.isVisible());
+  EXPECT_EQ(e.TabStrip1->SelectedItem(), 2);
+  EXPECT_TRUE(e.picBackground->isVisible());
+  EXPECT_EQ(e.txtCounting->size(), QSize(640 - 8, 420 - 48));
+  EXPECT_EQ(e.scrollEquations->geometry(), QRect(640 - 17, 32, 17, 420 - 32));
+  EXPECT_EQ(e.picBackground->width(), 640 - 17 - 16);
+}
+
 TEST_F(EquationWindowTest, Screens) {
   setFontIndex(3);
   solve(TwoUnknownFile, DX, DY);
