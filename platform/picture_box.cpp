@@ -243,7 +243,7 @@ void PictureBox::doPicture(double x, double y, const QImage& picture) {
 
 void PictureBox::doText(double x, double y, const QString& text, const SurfaceFont& font, int color,
                         bool transparent, int backColor) {
-  const QFont f = makeFont(font);
+  const QFont f = textFont(font);
   const QFontMetricsF fm(f);
   const QPoint a = pixelPoint(x, y);
   SurfacePen copy;
@@ -258,11 +258,17 @@ void PictureBox::doText(double x, double y, const QString& text, const SurfaceFo
   });
 }
 
-double PictureBox::textWidthPx(const QString& text, const SurfaceFont& font) {
-  return QFontMetricsF(makeFont(font)).horizontalAdvance(text);
+QFont PictureBox::textFont(const SurfaceFont& font) const {
+  QFont f = makeFont(font);
+  if (!textAntialiasing_) f.setStyleStrategy(QFont::NoAntialias);
+  return f;
 }
 
-double PictureBox::lineHeightPx(const SurfaceFont& font) { return QFontMetricsF(makeFont(font)).lineSpacing(); }
+double PictureBox::textWidthPx(const QString& text, const SurfaceFont& font) {
+  return QFontMetricsF(textFont(font)).horizontalAdvance(text);
+}
+
+double PictureBox::lineHeightPx(const SurfaceFont& font) { return QFontMetricsF(textFont(font)).lineSpacing(); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   ensureLayers();

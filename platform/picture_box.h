@@ -30,6 +30,11 @@ class PictureBox : public QFrame, public Surface {
   void setBorderStyle(int style);
   int borderStyle() const { return borderStyle_; }
 
+  // Text is smoothed unless turned off; aliased text printed again in the
+  // background colour leaves no trace, as lines do.
+  void setTextAntialiasing(bool on) { textAntialiasing_ = on; }
+  bool textAntialiasing() const { return textAntialiasing_; }
+
   // Places a child control in this box's scale units (as they are now);
   // a negative width or height keeps the child's own.
   void placeChild(QWidget* child, double left, double top, double width = -1, double height = -1) const;
@@ -69,12 +74,14 @@ class PictureBox : public QFrame, public Surface {
   template <typename Paint>
   void draw(const SurfacePen& pen, const QRect& bounds, Paint paint);
   QPoint pixelPoint(double x, double y) const;
+  QFont textFont(const SurfaceFont& font) const;
 
   mutable QImage persistent_;
   mutable QImage shown_;
   mutable int layerBack_ = 15;
   bool autoRedraw_ = false;
   int borderStyle_ = 0;
+  bool textAntialiasing_ = true;
 };
 
 }  // namespace platform

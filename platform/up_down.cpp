@@ -62,6 +62,7 @@ void UpDown::setValue(int v) {
 void UpDown::setBuddyControl(QLineEdit* buddy, bool readOnly) {
   if (buddy_) buddy_->removeEventFilter(this);
   buddy_ = buddy;
+  buddyObject_ = buddy;
   if (!buddy) return;
   buddy->setReadOnly(readOnly);
   buddy->installEventFilter(this);
@@ -123,7 +124,7 @@ void UpDown::down() {
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == buddy_) {
+  if (watched == buddyObject_ && !buddy_.isNull()) {
     switch (event->type()) {
       case QEvent::Move:
       case QEvent::Resize: alignToBuddy(); break;

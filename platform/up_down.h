@@ -67,6 +67,9 @@ class UpDown : public QWidget {
   QToolButton* upButton_;
   QToolButton* downButton_;
   QPointer<QLineEdit> buddy_;
+  // The buddy as the object the filter sees: a box being destroyed is no
+  // longer a QLineEdit, and must not be reached through buddy_.
+  QObject* buddyObject_ = nullptr;
   int min_ = 0;
   int max_ = 10;
   int value_ = 0;

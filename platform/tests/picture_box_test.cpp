@@ -217,6 +217,22 @@ TEST_F(Box, PrintedTextIsFullSizeOnTheImage) {
   EXPECT_GT(countColor(shown(), 0), 40);
 }
 
+TEST_F(Box, AliasedTextPrintedAgainInWhiteLeavesNoTrace) {
+  box.Font.name = "Times New Roman";
+  box.Font.size = 12;
+  box.setTextAntialiasing(false);
+  for (int color : {7, 15}) {
+    box.ForeColor = color;
+    box.CurrentX = 3;
+    box.CurrentY = 4;
+    box.Print("0.5 rads");
+    if (color == 7) {
+      EXPECT_GT(countColor(shown(), 7), 20);
+    }
+  }
+  EXPECT_EQ(countNot(shown(), 15), 0);
+}
+
 TEST_F(Box, FarOffOrUndefinedCoordinatesAreSafe) {
   const double nan = std::nan("");
   box.Line(0, 0, nan, 50, 12);

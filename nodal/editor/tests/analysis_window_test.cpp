@@ -52,6 +52,8 @@ struct Worked {
 }  // namespace
 
 TEST_F(Steps, WorkedCircuitsShowTheirFiguresInEveryView) {
+  const QByteArray noReference = Replace(TwoUnknownFile, "\"0\",\"0\"", "\"C\",\"C\"");
+  const QByteArray batteryChain = Replace(SupernodeFile, "192,96,5,20", "192,96,2,3");
   const Worked cases[] = {
       {"two nodes, battery alone in its branch", SampleFile, 0,
        {{0, 32, "↑ 0.15", "↑ 10", "1.5"}, {48, 32, "↓ 0.1", "↑ 10", "1"}, {96, 32, "↓ 0.05", "↑ 10", "0.5"}},
@@ -75,6 +77,14 @@ TEST_F(Steps, WorkedCircuitsShowTheirFiguresInEveryView) {
        {{128, 64, "1.18 →", "5 →", "5.89"}, {0, 128, "↑ 2", nullptr, "31.3"}},
        {{64, 64, "A", "15.6"}, {192, 64, "A+5", "20.6"}, {128, 128, "C", "7.42"}, {128, 192, "0", "0"}},
        " Power in = 37.2 watts, Power out = 37.2 watts.  "},
+      {"the same without a reference node", noReference.constData(), 3,
+       {{112, 64, "0.0345 →", "← 0.138", "0.00476"}, {0, 144, "↑ 1.83", "↑ 10", "18.3"}},
+       {{64, 64, "A", "6.34"}, {160, 64, "B", "6.21"}, {112, 160, "C", "0"}},
+       " Power in = 18.1 watts, Power out = 18.1 watts.  "},
+      {"a supernode of three nodes", batteryChain.constData(), 1,
+       {{128, 64, "2.8 →", "5 →", nullptr}, {192, 96, "↓ 2.64", "↓ 3", nullptr}},
+       {{64, 64, "A", "1.22"}, {192, 64, "A+5", "6.22"}, {128, 128, "A+8", "9.22"}, {128, 192, "0", "0"}},
+       nullptr},
   };
   for (const Worked& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,8 +110,14 @@ TEST_F(Steps, WorkedCircuitsShowTheirFiguresInEveryView) {
     for (const NodeFigures& n : c.nodes) EXPECT_EQ(node(n.x, n.y), QString::fromUtf8(n.voltage));
     click(w->cmdViewPower);
     EXPECT_EQ(w->panelText(1), " Viewing: output power in watts ");
-    for (const ElementFigures& e : c.elements) EXPECT_EQ(labelAt(e.x, e.y), QString::fromUtf8(e.power));
-    EXPECT_EQ(w->panelText(2), c.totals);
+    for (const ElementFigures& e : c.elements) {
+      if (e.power) {
+        EXPECT_EQ(labelAt(e.x, e.y), QString::fromUtf8(e.power));
+      }
+    }
+    if (c.totals) {
+      EXPECT_EQ(w->panelText(2), c.totals);
+    }
     // Leaving the power view puts the step's line back and clears the totals.
     click(w->cmdViewCircuit);
     EXPECT_EQ(w->panelText(2), " Step 3: Click a button above or click a tab on the report.  ");

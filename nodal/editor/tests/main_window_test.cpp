@@ -22,6 +22,43 @@ class Window : public WindowTest {};
 
 }  // namespace
 
+TEST_F(Window, LayoutFollowsTheWindowSize) {
+  for (int width : {667, 900}) {
+    w->resize(width, 467);
+    const int W = w->drawArea->width(), b = w->cmdNext1->width();
+    EXPECT_EQ(w->cmdNext1->geometry().right() + 1, W - 10) << width;
+    EXPECT_EQ(w->cmdNext2->geometry().right() + 1, W - 10);
+    EXPECT_EQ(w->cmdPrev2->geometry().right() + 1, W - b - 18);
+    EXPECT_EQ(w->cmdPrev3->geometry().right() + 1, W - b - 18);
+    EXPECT_EQ(w->picStep2->width(), W + 1);
+    EXPECT_EQ(w->StatusBar1->geometry().bottom() + 1, w->drawArea->height());
+  }
+  // Too small: the layout stays as it was.
+  const QRect next = w->cmdNext1->geometry();
+  w->resize(190, 467);
+  EXPECT_EQ(w->cmdNext1->geometry(), next);
+  // Grid dots in step 1 only.
+  w->resize(667, 467);
+  const QImage step1 = w->drawArea->persistentImage();
+  EXPECT_EQ(step1.pixelColor(16, 400), QColor(Qt::black));
+  draw("7\n0,0,48,0\n48,0,96,0\n96,0,96,64\n96,64,48,64\n48,64,0,64\n0,64,0,0\n48,0,48,64\n"
+       "2\n48,32,5,100\n96,32,5,200\n0\n",
+       200, 120);
+  click(w->cmdNext1);
+  ASSERT_EQ(w->Step, 2);
+  w->resize(700, 480);
+  EXPECT_EQ(w->drawArea->persistentImage().pixelColor(16, 400), QColor(Qt::white));
+}
+
+TEST_F(Window, AMinimisedWindowStoresTheDefaultGeometry) {
+  w->move(300, 200);
+  w->showMinimized();
+  ASSERT_TRUE(w->isMinimized());
+  w->close();
+  EXPECT_EQ(fakes.settings.get("Korvane", "Parameters", "Form1 Width", ""), "10000");
+  EXPECT_EQ(fakes.settings.get("Korvane", "Parameters", "Form2 Height", ""), "4200");
+}
+
 // Not a check: writes the window at its design size and at twice it for a look.
 TEST_F(Window, DISABLED_Screenshots) {
   const QString dir = qEnvironmentVariable("DARIR_SHOTS", QStringLiteral("/tmp"));

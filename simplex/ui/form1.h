@@ -1,0 +1,175 @@
+#pragma once
+// The main window of the tableau tutor: the five grids with their boxes,
+// headings and scroll bars, the instruction panels, the menus and the status
+// bar. The tableau, the stages and the texts live in SimplexTutor; the window
+// shows what it holds, routes the student's actions to it, and keeps only the
+// layout, the scroll position and the cell editor.
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "simplex/core/layout.h"
+#include "simplex/core/tutor.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+namespace platform {
+class StatusBar;
+class UpDown;
+}  // namespace platform
+
+namespace shared {
+class RecentFileMenu;
+}
+
+namespace simplex {
+
+class ReportWindow;
+class TableauGrid;
+class frmInstructions;
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+  ~Form1() override;
+
+  SimplexTutor& tutor() { return *tutor_; }
+  const SimplexState& state() const { return tutor_->state(); }
+  int Stage() const { return tutor_->Stage(); }
+  ReportWindow* report() const { return report_; }
+
+  // Menus.
+  QMenu* mnuFile;
+  QAction* mnuFileNewPrefilled;
+  QAction* mnuFileNewEmpty;
+  QAction* mnuFileOpen;
+  QAction* mnuFileSave;
+  QAction* mnuFileSaveAs;
+  QAction* mnuFileReport;
+  QAction* mnuFileExit;
+  shared::RecentFileMenu* recentFiles;
+  QAction* mnuRestart;
+  QAction* mnuSettings;
+  QMenu* mnuHelp;
+  QAction* mnuHelpHelp;
+  QAction* mnuHelpQuickStart;
+  QAction* mnuHelpAbout;
+
+  // Controls.
+  QWidget* client;
+  std::array<TableauGrid*, 6> Grid{};  // 1..5
+  QLineEdit* txtInput;
+  QFrame* picHelp;
+  QFrame* picEqs;
+  QLineEdit* txtEqs;
+  platform::UpDown* UpDown2;
+  QPushButton* cmdEqsOK;
+  QLabel* Picture1;
+  QFrame* picVars;
+  QLineEdit* txtVars;
+  platform::UpDown* UpDown1;
+  QPushButton* cmdVarsOK;
+  QLabel* Picture2;
+  QFrame* picInputTableau;
+  QPushButton* cmdInputDone;
+  QFrame* picColumn;
+  QPushButton* cmdColumnDone;
+  QFrame* picRow;
+  QPushButton* cmdRowDone;
+  QPushButton* cmdRowUndo;
+  std::array<QLabel*, 5> lblHead{};
+  std::array<QLabel*, 4> lblArrow{};
+  std::array<QFrame*, 5> Rect{};
+  QScrollBar* HScroll1;
+  QScrollBar* VScroll1;
+  platform::StatusBar* StatusBar1;  // panel 1 the grid's name, panel 2 the help
+
+  // Layout and scrolling.
+  const TableauLayout& layout() const { return layout_; }
+  int TopRowShown = 0;
+  int LeftColShown = 0;
+  int ActiveGrid = 1;
+  std::array<int, 4> LastHelpCell{};
+
+  void LocateDialogs();
+  void SetSize();
+  void SynchronizeGrids(int L, int T);
+  void SetFrame(int R, int C);
+  void ShowTextBoxOverCell();
+  void SelectNextCell();
+  void PickCell(int InputGrid, int R1, int C1);
+  void MouseOverWhichCell(int Index, double X, double Y);
+
+  // Handlers.
+  void Form_Resize();
+  void mnuFileNewEmpty_Click();
+  void mnuFileNewPrefilled_Click();
+  void cmdEqsOK_Click();
+  void cmdVarsOK_Click();
+  void cmdInputDone_Click();
+  void cmdColumnDone_Click();
+  void cmdRowDone_Click();
+  void cmdRowUndo_Click();
+  void mnuRestart_Click();
+  void mnuFileOpen_Click();
+  void mnuRecentFile_Click(int Index);
+  void mnuFileSave_Click();
+  // False when no file was written (cancelled or failed).
+  bool mnuFileSaveAs_Click();
+  void mnuFileReport_Click();
+  void mnuSettings_Click();
+  void mnuHelpHelp_Click();
+  void mnuHelpQuickStart_Click();
+  void mnuHelpAbout_Click();
+  void mnuFileExit_Click();
+  void ShowInstructions();
+  // The save question; false when a save the student asked for did not
+  // happen, so the action that asked must not go on.
+  bool AskSaveChanges();
+
+  void Grid_GotFocus(int Index);
+  void Grid_MouseDown(int Index);
+  void Grid_MouseMove(int Index, Qt::MouseButtons buttons, double X, double Y);
+  void Grid_MouseUp(int Index);
+  void Grid_DblClick(int Index);
+  void Grid_KeyPress(int Index, const QString& text);
+  void Grid_EnterCell(int Index);
+  void HScroll1_Change();
+  void VScroll1_Change();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildPanels();
+  void buildTableau();
+  void apply(const StepResult& r);
+  void refresh(unsigned changes);
+  void refreshPanels();
+  void refreshFocus();
+  void endEditByEnter();
+  void loadEditorText();
+  void showMessages(const Messages& messages);
+  // The file dialog for Open or Save As; empty when cancelled.
+  QString askFileName(bool save);
+
+  std::unique_ptr<SimplexTutor> tutor_;
+  ReportWindow* report_;
+  frmInstructions* instructions_ = nullptr;
+  TableauLayout layout_;
+  QString dialogFolder_;
+  QString dialogFileName_;
+  bool endingEdit_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace simplex

@@ -1,0 +1,91 @@
+#include "simplex/ui/tableau_grid.h"
+
+#include <QMouseEvent>
+
+namespace simplex {
+
+namespace {
+const QColor kHighlight(0, 127, 255);
+
+Qt::MouseButtons buttonsOf(int code) {
+  Qt::MouseButtons b;
+  if (code & 1) b |= Qt::LeftButton;
+  if (code & 2) b |= Qt::RightButton;
+  if (code & 4) b |= Qt::MiddleButton;
+  return b;
+}
+Qt::MouseButton buttonOf(int code) {
+  return code & 1 ? Qt::LeftButton : code & 2 ? Qt::RightButton : code & 4 ? Qt::MiddleButton : Qt::NoButton;
+}
+}  // namespace
+
+TableauGrid::TableauGrid(TableauGrids& model, int index, QWidget* parent)
+    : platform::Grid(parent), model_(model), index_(index) {
+  setFixedRows(0);
+  setFixedCols(0);
+  setScrollBars(platform::ScrollNone);
+  setHighLight(platform::HighLightNever);
+  setAllowBigSelection(false);
+  setBackColorBkg(Qt::white);
+  setFontName(QStringLiteral("Arial"));
+  connect(this, &platform::Grid::EnterCell, this, [this] {
+    if (syncing_) return;
+    model_.SetCurrentCell(index_, Row(), Col());
+    emit EnterCell(index_);
+  });
+  connect(this, &platform::Grid::GotFocus, this, [this] { emit GotFocus(index_); });
+  connect(this, &platform::Grid::MouseDown, this,
+          [this](int button, int, double, double) { emit MouseDown(index_, buttonOf(button)); });
+  connect(this, &platform::Grid::MouseMove, this,
+          [this](int button, int, double x, double y) { emit MouseMove(index_, buttonsOf(button), x, y); });
+  connect(this, &platform::Grid::MouseUp, this,
+          [this](int button, int, double, double) { emit MouseUp(index_, buttonOf(button)); });
+  connect(this, &platform::Grid::DblClick, this, [this] { emit DblClick(index_); });
+  connect(this, &platform::Grid::KeyPress, this, [this](int& ascii) {
+    if (ascii > 0) emit KeyPress(index_, QString(QChar(ascii)));
+  });
+}
+
+void TableauGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A second click on another cell is a press of that cell, as on the
+  // desktop a double click needs both clicks in one place.
+  const QPoint pos = event->position().toPoint() + viewport()->pos();
+  if (rowAt(pos.y()) != Row() || colAt(pos.x()) != Col()) {
+    mousePressEvent(event);
+    return;
+  }
+  platform::Grid::mouseDoubleClickEvent(event);
+}
+
+void TableauGrid::setCellSize(int colWidthTwips, int rowHeightTwips) {
+  setColWidth(-1, colWidthTwips);
+  setRowHeight(-1, rowHeightTwips);
+}
+
+void TableauGrid::sync() {
+  if (shown_ == model_.Revision()) return;
+  syncing_ = true;
+  setRedraw(false);
+  const int rows = model_.Rows(index_);
+  const int cols = model_.Cols(index_);
+  if (Rows() != rows) setRows(rows);
+  if (Cols() != cols) setCols(cols);
+  setColAlignment(-1, platform::AlignCenterCenter);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const QString text = model_.GridText(index_, r, c);
+      if (TextMatrix(r, c) != text) setTextMatrix(r, c, text);
+      const bool lit = model_.IsHighlighted(index_, r, c);
+      const QColor back = lit ? kHighlight : QColor();
+      if (CellBackColor(r, c) != back) {
+        setCellBackColor(r, c, back);
+        setCellForeColor(r, c, lit ? QColor(Qt::white) : QColor());
+      }
+    }
+  setCurrentCell(model_.CurrentRow(index_), model_.CurrentCol(index_));
+  setRedraw(true);
+  syncing_ = false;
+  shown_ = model_.Revision();
+}
+
+}  // namespace simplex

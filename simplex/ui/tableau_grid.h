@@ -1,0 +1,45 @@
+#pragma once
+// One of the five tableau grids: the platform's grid showing the tutor's grid
+// texts, current cell and highlight, with no fixed rows or columns and no
+// scroll bars of its own. The texts stay the tutor's; sync() brings the view
+// up to date, and a cell the student moves to becomes the model's current cell
+// before the grid's mouse-down is passed on.
+#include "platform/grid.h"
+#include "simplex/core/grid_text.h"
+
+namespace simplex {
+
+class TableauGrid : public platform::Grid {
+  Q_OBJECT
+
+ public:
+  TableauGrid(TableauGrids& model, int index, QWidget* parent = nullptr);
+
+  int index() const { return index_; }
+  // Column width and row height in twips.
+  void setCellSize(int colWidthTwips, int rowHeightTwips);
+  int colWidth() const { return ColWidth(0); }
+  // Shows the model's texts, colours and current cell when they changed.
+  void sync();
+
+ signals:
+  void GotFocus(int index);
+  void MouseDown(int index, Qt::MouseButton button);
+  void MouseMove(int index, Qt::MouseButtons buttons, double xTwips, double yTwips);
+  void MouseUp(int index, Qt::MouseButton button);
+  void DblClick(int index);
+  // A character typed, Enter as "\r".
+  void KeyPress(int index, QString text);
+  void EnterCell(int index);
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  TableauGrids& model_;
+  int index_;
+  unsigned long shown_ = ~0ul;
+  bool syncing_ = false;
+};
+
+}  // namespace simplex
