@@ -1,6 +1,8 @@
 #include "nodal/equations/ui/equations_form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -125,6 +127,10 @@ FrmEquations::FrmEquations(QWidget* parent) : QWidget(parent, Qt::Window) {
   txtCounting->show();
   picBackground->hide();
   scrollEquations->hide();
+
+  picBackground->installEventFilter(this);
+  for (QWidget* child : {static_cast<QWidget*>(picEquations[1]), static_cast<QWidget*>(picEquations[2])})
+    child->installEventFilter(this);
 
   connect(TabStrip1, &platform::TabStrip::Click, this, &FrmEquations::TabStrip1_Click);
   connect(scrollEquations, &QScrollBar::valueChanged, this, &FrmEquations::scrollEquations_Change);
@@ -349,6 +355,27 @@ void FrmEquations::resizeEvent(QResizeEvent* event) {
 void FrmEquations::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   Form_Resize();
+}
+
+bool FrmEquations::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel && scrollEquations->isEnabled()) {
+    const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+    scrollEquations->setValue(scrollEquations->value() - steps * 3 * scrollEquations->singleStep());
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress && watched == picBackground && scrollEquations->isEnabled()) {
+    QScrollBar* bar = scrollEquations;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+      case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+      case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+      case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+      case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+      case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+      default: break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void FrmEquations::changeEvent(QEvent* event) {

@@ -86,6 +86,8 @@ class FrmEquations : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Keys and the wheel on the page move its scroll bar.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void renderPage(const QString& text);

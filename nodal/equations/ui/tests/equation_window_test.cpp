@@ -254,6 +254,15 @@ TEST_F(EquationWindowTest, ScrollRangeAndPagePositionFollowTheOverflow) {
   e.scrollEquations->setValue(0);
   EXPECT_EQ(e.picBackground->y(), 40);
 
+  // Keys on the page move the scroll bar.
+  QTest::keyClick(e.picBackground, Qt::Key_End);
+  EXPECT_EQ(e.scrollEquations->value(), 1000);
+  QTest::keyClick(e.picBackground, Qt::Key_Up);
+  EXPECT_EQ(e.scrollEquations->value(), 980);
+  EXPECT_EQ(e.picBackground->y(), static_cast<int>(std::lround(40 - 980 * 300 / 1000.0)));
+  QTest::keyClick(e.picBackground, Qt::Key_Home);
+  EXPECT_EQ(e.scrollEquations->value(), 0);
+
   // The next step 3 starts at the top.
   e.scrollEquations->setValue(700);
   click(w->cmdPrev3);
