@@ -40,21 +40,21 @@ class SurfaceMetrics : public TextMetrics {
  public:
   explicit SurfaceMetrics(platform::Surface& s) : s_(s) {}
   double TextWidth(const QString& text, double size) const override {
-    const double keep = s_.Font.size;
-    s_.Font.size = size;
-    const double w = s_.TextWidth(text);
-    s_.Font.size = keep;
-    return w;
+    return at(size, [&] { return s_.TextWidth(text); });
   }
   double TextHeight(const QString& text, double size) const override {
-    const double keep = s_.Font.size;
-    s_.Font.size = size;
-    const double h = s_.TextHeight(text);
-    s_.Font.size = keep;
-    return h;
+    return at(size, [&] { return s_.TextHeight(text); });
   }
 
  private:
+  template <typename Measure>
+  double at(double size, Measure measure) const {
+    const double keep = s_.Font.size;
+    s_.Font.size = size;
+    const double v = measure();
+    s_.Font.size = keep;
+    return v;
+  }
   platform::Surface& s_;
 };
 

@@ -7,10 +7,10 @@
 #include <QTextEdit>
 #include <QTextFragment>
 
-#include "nodal/editor/tests/window_fixture.h"
 #include "nodal/equations/tests/fixtures.h"
 #include "nodal/equations/ui/circuit_report.h"
 #include "nodal/equations/ui/equation_windows.h"
+#include "nodal/equations/ui/tests/result_windows_fixture.h"
 #include "nodal/equations/ui/equations_form.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
@@ -23,21 +23,8 @@ namespace {
 
 const float DX = 200, DY = 120;
 
-class ReportTest : public WindowTest {
+class ReportTest : public ResultWindowsTest {
  protected:
-  std::unique_ptr<EquationWindows> windows;
-
-  void SetUp() override {
-    WindowTest::SetUp();
-    w.reset();
-    windows = std::make_unique<EquationWindows>();
-    w = std::make_unique<FrmMain>(windows.get());
-    w->show();
-  }
-  void TearDown() override {
-    w.reset();
-    windows.reset();
-  }
   QTextDocument& doc() { return *windows->report().RichTextBox1->document(); }
   QString text() { return doc().toPlainText(); }
   std::vector<QImage> images() {
