@@ -121,6 +121,7 @@ FrmEquations::FrmEquations(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   // The scrolled page passes under the tabs, not over them.
   TabStrip1->raise();
+  TabStrip1->setAutoFillBackground(true);
   scrollEquations->raise();
 
   Words.InitFontSets();

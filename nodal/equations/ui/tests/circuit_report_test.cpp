@@ -117,6 +117,7 @@ TEST_F(ReportTest, TwoUnknownsGiveEveryBlockInOrderWithThePicturesOfEachView) {
   r.cmdCopyToClipboard_Click();
   EXPECT_EQ(fakes.clipboard.content.rtf.count("\\pict"), 6);
   EXPECT_TRUE(fakes.clipboard.content.html.contains("KCL @ node A"));
+  EXPECT_TRUE(fakes.clipboard.content.rtf.contains("Courier New"));
 
   // Back to step 2 unloads the report.
   click(w->cmdPrev3);

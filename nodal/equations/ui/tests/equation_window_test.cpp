@@ -2,6 +2,7 @@
 // the worked circuits drawn with the tools, named and taken to step 3.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -287,6 +288,59 @@ TEST_F(EquationWindowTest, ClosingGoesBackToNamingAndTheWindowKeepsItsTab) {
   EXPECT_EQ(e.txtCounting->size(), QSize(640 - 8, 420 - 48));
   EXPECT_EQ(e.scrollEquations->geometry(), QRect(640 - 17, 32, 17, 420 - 32));
   EXPECT_EQ(e.picBackground->width(), 640 - 17 - 16);
+}
+
+// A ladder of 8 columns: 12 nodes and 18 branches, near the limit of 20
+// branches (the end columns hold corners, not nodes), a battery
+// in the first rung, a current source in the last, resistors elsewhere.
+QByteArray LadderFile() {
+  QStringList wires, elements, nodes;
+  const int pitch = 64, height = 96, cols = 8;
+  for (int c = 0; c < cols; ++c) {
+    const int x = c * pitch;
+    wires << QStringLiteral("%1,0,%1,%2").arg(x).arg(height);
+    const int kind = c == 0 ? 1 : c == cols - 1 ? 7 : 5;
+    elements << QStringLiteral("%1,%2,%3,%4").arg(x).arg(height / 2).arg(kind).arg(c == 0 ? 12 : c + 1);
+    if (c + 1 < cols) {
+      for (int y : {0, height}) {
+        wires << QStringLiteral("%1,%2,%3,%2").arg(x).arg(y).arg(x + pitch);
+        elements << QStringLiteral("%1,%2,6,%3").arg(x + pitch / 2).arg(y).arg(y == 0 ? 2 : 3);
+      }
+    }
+    if (c > 0 && c + 1 < cols)
+      for (int y : {0, height}) {
+        const QString name = y == height && c == 1 ? QStringLiteral("0") : QStringLiteral("N%1").arg(nodes.size() + 1);
+        nodes << QStringLiteral("\"%1\",\"%1\",%2,%3").arg(name).arg(x).arg(y);
+      }
+  }
+  auto section = [](const QStringList& l) { return QString::number(l.size()) + "\n" + l.join("\n") + "\n"; };
+  return (section(wires) + section(elements) + section(nodes)).toLatin1();
+}
+
+TEST_F(EquationWindowTest, TheLargestCircuitsAreShownAtOnce) {
+  w->resize(1000, 700);
+  solve(LadderFile(), 40, 40);
+  ASSERT_EQ(w->analysis().UnknownCount, 11);
+  QElapsedTimer t;
+  t.start();
+  click(w->cmdPrev3);
+  click(w->cmdNext2);
+  tab(2);
+  eq().resize(500, 700);
+  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_EQ(eq().EqnGrid->Rows(), 12);
+  EXPECT_EQ(eq().EqnGrid->Cols(), 13);
+  // Wider than the window allows: a horizontal scroll bar.
+  EXPECT_EQ(eq().EqnGrid->ScrollBars(), platform::ScrollHorizontal);
+  EXPECT_EQ(eq().EqnGrid->width() - 2 * eq().EqnGrid->frameWidth(), 500 - 80);
+  EXPECT_TRUE(eq().scrollEquations->isEnabled());
+  shot(&eq(), "eq_ladder");
+  eq().scrollEquations->setValue(500);
+  shot(&eq(), "eq_ladder_mid");
+  t.restart();
+  w->mnuFilePrint_Click();
+  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_EQ(TableText(*eq().EqnGrid).count('\n'), 12);
 }
 
 TEST_F(EquationWindowTest, Screens) {
