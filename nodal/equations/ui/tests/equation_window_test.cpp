@@ -135,8 +135,23 @@ TEST_F(EquationWindowTest, WorkedCircuitsShowTheirTextsGridsAndPagesInEveryFontS
       const bool grids = c.unknowns >= 2;
       EXPECT_EQ(eq().EqnGrid->isVisible(), grids);
       EXPECT_EQ(eq().AnsGrid->isVisible(), grids);
-      // The first sentence stands above the first equation picture.
+      // The first sentence stands above the first equation picture, as the
+      // renderer draws its text on a blank page of the same width.
       EXPECT_TRUE(HasInk(image, 0, eq().picEquations[1]->y()));
+      {
+        platform::PictureBox reference;
+        reference.setBorderStyle(0);
+        reference.setScalePixels();
+        reference.setAutoRedraw(true);
+        reference.resize(page.width(), page.height());
+        Wordprocessor words;
+        words.InitFontSets();
+        words.FontIndex = f;
+        QString sentence = "@x@n" + c.eqnText1 + "@p@p";
+        words.RenderText(reference, 0, 0, 0, sentence);
+        const QRect band(0, 0, page.width(), eq().picEquations[1]->y());
+        EXPECT_EQ(image.copy(band), reference.persistentImage().copy(band));
+      }
       if (c.unknowns >= 1) {
         EXPECT_GT(eq().picEquations[1]->height(), 0);
         EXPECT_TRUE(HasInk(eq().picEquations[1]->persistentImage(), 0, eq().picEquations[1]->height()));
