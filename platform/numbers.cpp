@@ -144,8 +144,20 @@ std::string trimmed(const QString& text) { return text.trimmed().toStdString(); 
 }  // namespace
 
 QChar decimalSeparator() {
-  const QString s = QLocale().toString(1.2);
-  return s.size() >= 2 && s[1] == QLatin1Char(',') ? QLatin1Char(',') : QLatin1Char('.');
+  // Every number read or written asks this; formatting 1.2 each time took
+  // most of a large tableau's check. The answer is kept until the default
+  // locale differs, so a change of locale is still followed at once.
+  thread_local QLocale known = QLocale::c();
+  thread_local QChar separator;
+  thread_local bool set = false;
+  const QLocale now;
+  if (!set || !(now == known)) {
+    const QString s = now.toString(1.2);
+    separator = s.size() >= 2 && s[1] == QLatin1Char(',') ? QLatin1Char(',') : QLatin1Char('.');
+    known = now;
+    set = true;
+  }
+  return separator;
 }
 
 bool isNumeric(const QString& text, bool forSingle) {

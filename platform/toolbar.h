@@ -15,11 +15,11 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/image_list.h"
+
 class QToolButton;
 
 namespace platform {
-
-class ImageList;
 
 enum ToolbarButtonStyle {
   ButtonDefault = 0,

@@ -13,6 +13,9 @@ tm_build "$TM_ROOT/build/sanitize" RelWithDebInfo -DTM_SANITIZE=ON
 echo "== Release tests"
 (cd "$TM_ROOT/build/release" && ctest --output-on-failure -j "$jobs")
 
+echo "== Benchmarks, each run once"
+"$TM_ROOT/scripts/bench.sh" --smoke
+
 echo "== Sanitizer tests"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$TM_ROOT/scripts/lsan.supp:print_suppressions=0"

@@ -5,12 +5,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPainter>
+
 #include "lessons/engine/number_utils.h"
 #include "lessons/waveform/cover_picture.h"
+#include "lessons/waveform/lesson_pictures.h"
 #include "platform/controls.h"
 #include "platform/crisp_line.h"
 #include "platform/fonts.h"
+#include "platform/palette.h"
 #include "platform/picture_box.h"
+#include "platform/services.h"
 
 namespace waveform {
 namespace {
@@ -84,9 +91,20 @@ LessonScript ScriptForStep(int16_t step) {
 
 FrmMain::FrmMain(QWidget* parent) : LessonWindow(parent) {
   setWindowTitle(QStringLiteral("Undara"));
+  random = [] {
+    platform::RandomSource* source = platform::services().random;
+    static platform::SeededRandom fallback;
+    return source != nullptr ? source->next() : fallback.next();
+  };
   buildCover();
   buildContents();
+  buildControls();
+  RegisterScriptA(*this);
+  RegisterScriptB(*this);
+  RegisterScriptC(*this);
 }
+
+FrmMain::~FrmMain() = default;
 
 void FrmMain::buildCover() {
   auto* picture1 = new QLabel(picCover());
@@ -137,10 +155,378 @@ void FrmMain::buildContents() {
   line1->setGeometry(twipsToPx(4680), twipsToPx(1080), 1, twipsToPx(5400 - 1080));
 }
 
+
+// The fixed polar grid of the first two animations: dotted grey circles of
+// radius 500, 1000 and 1500 about (2340, 2340), the two axes through it and
+// the radius labels; controls, so drawing on the page does not touch them.
+class ControlGrid : public QWidget {
+ public:
+  explicit ControlGrid(platform::PictureBox* page) : QWidget(page), page_(page) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+  void place() { setGeometry(page_->contentsRect()); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const auto px = [&](double x) { return page_->toPixelX(x); };
+    const auto py = [&](double y) { return page_->toPixelY(y); };
+    const double cx = px(2340), cy = py(2340);
+    QPen grey(QColor(128, 128, 128), 1, Qt::DotLine);
+    p.setPen(grey);
+    for (double r : {500.0, 1000.0, 1500.0}) {
+      const double rx = px(2340 + r) - cx;
+      p.drawEllipse(QPointF(cx, cy), rx, rx);
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(QPointF(px(840), cy), QPointF(px(3840), cy));
+    p.drawLine(QPointF(cx, py(840)), QPointF(cx, py(3840)));
+    p.setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 8.25));
+    const struct {
+      double x;
+      const char* t;
+    } labels[] = {{2865, "2"}, {3870, "6"}, {3375, "4"}};
+    for (const auto& l : labels) p.drawText(QPointF(px(l.x), py(2130) + p.fontMetrics().ascent()), QString::fromLatin1(l.t));
+  }
+
+ private:
+  platform::PictureBox* page_;
+};
+
+QWidget* FrmMain::controlGrid() const { return grid_; }
+
+namespace {
+
+QLabel* panelLabel(QWidget* parent, const QString& text, float left, float top, const QString& font = kArial,
+                   double points = 8.25) {
+  auto* l = new QLabel(platform::textForFont(text, font), parent);
+  l->setFont(platform::makeFont(font, points));
+  l->adjustSize();
+  l->move(twipsToPx(left), twipsToPx(top));
+  return l;
+}
+
+platform::PictureBox* makePanel(QWidget* parent, const char* name, float w, float h) {
+  auto* p = new platform::PictureBox(parent);
+  p->setObjectName(QLatin1String(name));
+  p->setBorderStyle(1);
+  p->resize(twipsToPx(w), twipsToPx(h));
+  p->BackColor = 15;
+  p->Cls();
+  p->hide();
+  return p;
+}
+
+platform::VScrollBar* makeBar(QWidget* parent, const char* name, float left, float top, int min, int max,
+                              int small, int large, int value) {
+  auto* b = new platform::VScrollBar(parent);
+  b->setObjectName(QLatin1String(name));
+  b->setRange(min, max);
+  b->setSmallChange(small);
+  b->setLargeChange(large);
+  b->setValue(value);
+  b->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(255), twipsToPx(1455));
+  return b;
+}
+
+QLineEdit* makeBox(QWidget* parent, const char* name, float left, float top, float w, float h) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QLatin1String(name));
+  e->setFont(platform::makeFont(QStringLiteral("Times New Roman"), 12));
+  e->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(w), twipsToPx(h));
+  return e;
+}
+
+// A caption made of pieces in the page font and the Symbol font, side by side.
+QWidget* mixedLabel(QWidget* parent, std::initializer_list<std::pair<QString, QString>> pieces, float left,
+                    float top, double points = 8.25) {
+  auto* w = new QWidget(parent);
+  int x = 0, h = 0;
+  for (const auto& [text, font] : pieces) {
+    auto* l = new QLabel(platform::textForFont(text, font), w);
+    l->setFont(platform::makeFont(font, points));
+    l->adjustSize();
+    l->move(x, 0);
+    x += l->width();
+    h = std::max(h, l->height());
+  }
+  w->resize(x, h);
+  w->move(twipsToPx(left), twipsToPx(top));
+  return w;
+}
+
+const QString kSymbol = QStringLiteral("Symbol");
+
+}  // namespace
+
+void FrmMain::buildControls() {
+  platform::PictureBox* text = textPage();
+  platform::PictureBox* figure = figurePage();
+  buildBarPanels();
+  buildInputPanels();
+
+  text1_ = makeBox(text, "Text1", 0, 0, 975, 360);
+  text1_->hide();
+
+  picOption0_ = new QWidget(text);
+  picOption0_->setObjectName(QStringLiteral("picOption0"));
+  picOption0_->setGeometry(twipsToPx(240), twipsToPx(4920), twipsToPx(3720), twipsToPx(360));
+  const char* optionCaptions[] = {"use radians", "use degrees"};
+  for (int i = 0; i < 2; ++i) {
+    degrees_[static_cast<size_t>(i)] = new QRadioButton(QString::fromLatin1(optionCaptions[i]), picOption0_);
+    degrees_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Degrees%1").arg(i));
+    degrees_[static_cast<size_t>(i)]->setFont(platform::makeFont(kArial, 8.25));
+    degrees_[static_cast<size_t>(i)]->setGeometry(twipsToPx(120 + 1860 * i), 0, twipsToPx(1740), twipsToPx(360));
+  }
+  degrees_[0]->setChecked(true);
+  picOption0_->hide();
+
+  image1_ = platform::ControlArray<QLabel>([this](int i) {
+    QWidget* parent = (i == 7 || i == 9) ? static_cast<QWidget*>(figurePage()) : textPage();
+    auto* l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("Image1_%1").arg(i));
+    l->hide();
+    return l;
+  });
+  for (int i = 0; i <= 14; ++i) {
+    QLabel* l = image1_.load(i);
+    const QImage picture = LessonPicture(i);
+    l->setPixmap(QPixmap::fromImage(picture));
+    l->setScaledContents(true);
+    l->resize(picture.size());
+  }
+  image1_(6)->setGeometry(twipsToPx(200), twipsToPx(3885), twipsToPx(630), twipsToPx(900));
+  image1_(8)->resize(twipsToPx(210), twipsToPx(825));
+
+  pict6_ = new platform::PictureBox(figure);
+  pict6_->setObjectName(QStringLiteral("Pict6"));
+  pict6_->setScalePixels();
+  pict6_->hide();
+
+  clockFrame_ = new QGroupBox(QStringLiteral("clock"), figure);
+  clockFrame_->setObjectName(QStringLiteral("ClockFrame"));
+  clockFrame_->setFont(platform::makeFont(kArial, 8.25));
+  clockLabel_ = new QLabel(QStringLiteral("time: t = 0.0 s"), clockFrame_);
+  clockLabel_->setObjectName(QStringLiteral("ClockLabel"));
+  clockLabel_->setFont(platform::makeFont(kArial, 9.75));
+  clockLabel_->setGeometry(twipsToPx(240), twipsToPx(360), twipsToPx(1230), twipsToPx(240));
+  clockFrame_->hide();
+
+  grid_ = new ControlGrid(figure);
+  grid_->hide();
+
+  label4_ = new QLabel(QStringLiteral("Right !!!"), figure);
+  label4_->setObjectName(QStringLiteral("Label4"));
+  label4_->setFont(platform::makeFont(QStringLiteral("Times New Roman"), 36, true));
+  QPalette red = label4_->palette();
+  red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  label4_->setPalette(red);
+  label4_->hide();
+
+  cmdPause_ = new QPushButton(QStringLiteral("Pause"), text);
+  cmdPause_->setObjectName(QStringLiteral("cmdPause"));
+  cmdPause_->setFont(platform::makeFont(kArial, 8.25));
+  cmdPause_->setGeometry(twipsToPx(2760), twipsToPx(5520), twipsToPx(1095), twipsToPx(495));
+  cmdPause_->hide();
+  connect(cmdPause_, &QPushButton::clicked, this, &FrmMain::cmdPause_Click);
+
+  timer1_ = new platform::Timer(this, 100);
+  timer1_->setEnabled(false);
+  connect(timer1_, &platform::Timer::Tick, this, &FrmMain::Timer1_Timer);
+  timer2_ = new platform::Timer(this, 150);
+  timer2_->setEnabled(false);
+  connect(timer2_, &platform::Timer::Tick, this, &FrmMain::Timer2_Timer);
+
+  connect(figure, &platform::PictureBox::MouseDown, this,
+          [this](int button, int shift, double x, double y) {
+            Pict_MouseDown(2, button, shift, static_cast<float>(x), static_cast<float>(y));
+          });
+}
+
+void FrmMain::buildBarPanels() {
+  platform::PictureBox* text = textPage();
+  pict4_ = makePanel(text, "Pict4", 4215, 2055);
+  pict4_->move(0, 0);
+  mixedLabel(pict4_, {{QStringLiteral("angular velocity "), kArial}, {QStringLiteral("w"), kSymbol}}, 120, 30);
+  panelLabel(pict4_, QStringLiteral("frequency f"), 1680, 30);
+  panelLabel(pict4_, QStringLiteral("period T "), 3240, 30);
+  W_ = makeBar(pict4_, "W", 480, 240, 200, 0, 1, 20, 8);
+  Freq_ = makeBar(pict4_, "Freq", 2040, 240, 30, 0, 1, 5, 1);
+  Period_ = makeBar(pict4_, "Period", 3600, 240, 100, 0, 1, 10, 80);
+  const struct {
+    float left;
+    std::initializer_list<const char*> marks;
+  } scales[] = {{780, {"20", "10", "0"}}, {2340, {"3", "2", "1", "0"}}, {3900, {"10", "5", "0"}}};
+  for (const auto& s : scales) {
+    const int count = static_cast<int>(s.marks.size());
+    int i = 0;
+    for (const char* m : s.marks) {
+      panelLabel(pict4_, QString::fromLatin1(m), s.left, 240 + 1455.0f * i / (count - 1) - 90 * (i == count - 1));
+      ++i;
+    }
+  }
+  mixedLabel(pict4_, {{QStringLiteral("w ="), kSymbol}}, 120, 1800);
+  lblW_ = panelLabel(pict4_, QStringLiteral("0.785 rads/s"), 420, 1800);
+  lblF_ = panelLabel(pict4_, QStringLiteral("f = 0.125 Hz"), 1680, 1800);
+  lblT_ = panelLabel(pict4_, QStringLiteral("T = 8.0 s"), 3120, 1800);
+  for (QLabel* l : {lblW_, lblF_, lblT_}) l->setFixedWidth(twipsToPx(1200));
+
+  pict7_ = makePanel(text, "Pict7", 1455, 2175);
+  QLabel* ampCaption = panelLabel(pict7_, QStringLiteral("amplitude A"), 240, 60);
+  ampCaption->setObjectName(QStringLiteral("Label6_11"));
+  ampCaption->setText(QStringLiteral("length A"));
+  Amp_ = makeBar(pict7_, "Amp", 600, 330, 60, 5, 5, 10, 40);
+  panelLabel(pict7_, QStringLiteral("6"), 930, 330);
+  panelLabel(pict7_, QStringLiteral("3"), 930, 1000);
+  panelLabel(pict7_, QStringLiteral("0"), 930, 1600);
+  lblA_ = panelLabel(pict7_, QStringLiteral("A = 4.0"), 360, 1860);
+  lblA_->setFixedWidth(twipsToPx(900));
+
+  pict3_ = makePanel(text, "Pict3", 1695, 2415);
+  mixedLabel(pict3_, {{QStringLiteral("phase shift "), kArial}, {QStringLiteral("j"), kSymbol}}, 240, 60);
+  panelLabel(pict3_, QStringLiteral("rads"), 180, 120 + 120);
+  panelLabel(pict3_, QStringLiteral("degs"), 1000, 120 + 120);
+  Phi_ = makeBar(pict3_, "Phi", 645, 330 + 120, 36, -36, 1, 6, 12);
+  panelLabel(pict3_, QStringLiteral("+p"), 300, 450, kSymbol);
+  panelLabel(pict3_, QStringLiteral("0"), 360, 1100);
+  panelLabel(pict3_, QStringLiteral("-p"), 300, 1700, kSymbol);
+  panelLabel(pict3_, QStringLiteral("+180"), 960, 450);
+  panelLabel(pict3_, QStringLiteral("0"), 960, 1100);
+  panelLabel(pict3_, QStringLiteral("-180"), 960, 1700);
+  mixedLabel(pict3_, {{QStringLiteral("j ="), kSymbol}}, 120, 1980);
+  lblPhi_[0] = panelLabel(pict3_, QStringLiteral("1.05 rads"), 420, 1980);
+  lblPhi_[1] = panelLabel(pict3_, QStringLiteral("= 60 degs"), 420, 2180);
+  for (QLabel* l : lblPhi_) l->setFixedWidth(twipsToPx(1260));
+
+  const auto wire = [this](platform::VScrollBar* bar, void (FrmMain::*change)(), int16_t rate) {
+    connect(bar, &platform::VScrollBar::Change, this, change);
+    connect(bar, &platform::VScrollBar::Scroll, this, change);
+    if (rate != 0) connect(bar, &platform::VScrollBar::GotFocus, this, [this, rate] { ActiveRateBar = rate; });
+  };
+  wire(W_, &FrmMain::W_Change, 1);
+  wire(Freq_, &FrmMain::Freq_Change, 2);
+  wire(Period_, &FrmMain::Period_Change, 3);
+  wire(Amp_, &FrmMain::Amp_Change, 0);
+  wire(Phi_, &FrmMain::Phi_Change, 0);
+}
+
+void FrmMain::buildInputPanels() {
+  platform::PictureBox* text = textPage();
+  const QString tnr = QStringLiteral("Times New Roman");
+  pict5_ = makePanel(text, "Pict5", 4215, 2295);
+  pict5_->move(0, twipsToPx(3120));
+  panelLabel(pict5_, QStringLiteral("You may choose different values:"), 240, 120, tnr, 12);
+  panelLabel(pict5_, QStringLiteral("A  ="), 360, 600, tnr, 12);
+  mixedLabel(pict5_, {{QStringLiteral("w"), kSymbol}, {QStringLiteral("  ="), tnr}}, 360, 1080, 12);
+  mixedLabel(pict5_, {{QStringLiteral("j"), kSymbol}, {QStringLiteral("  ="), tnr}}, 2160, 600, 12);
+  mixedLabel(pict5_, {{QStringLiteral(" y"), tnr}, {QStringLiteral(" value  ="), tnr}}, 1920, 1080, 12);
+  aVal_ = makeBox(pict5_, "AVal", 1080, 600, 735, 315);
+  wVal_ = makeBox(pict5_, "WVal", 1080, 1080, 735, 315);
+  phiVal_ = makeBox(pict5_, "PhiVal", 3120, 600, 855, 315);
+  yVal_ = makeBox(pict5_, "YVal", 3120, 1080, 855, 315);
+  phiRads_ = new QRadioButton(platform::symbolToUnicode(QStringLiteral("j")) + QStringLiteral(" in radians"), pict5_);
+  phiDegs_ = new QRadioButton(platform::symbolToUnicode(QStringLiteral("j")) + QStringLiteral(" in degrees"), pict5_);
+  phiRads_->setObjectName(QStringLiteral("PhiRads"));
+  phiDegs_->setObjectName(QStringLiteral("PhiDegs"));
+  phiRads_->setGeometry(twipsToPx(480), twipsToPx(1680), twipsToPx(1680), twipsToPx(315));
+  phiDegs_->setGeometry(twipsToPx(2280), twipsToPx(1680), twipsToPx(1680), twipsToPx(315));
+  phiRads_->setChecked(true);
+
+  pict8_ = makePanel(text, "Pict8", 4215, 2295);
+  pict8_->move(0, twipsToPx(3120));
+  panelLabel(pict8_, QStringLiteral("You may choose different values:"), 240, 120, tnr, 12);
+  const QString phi = platform::symbolToUnicode(QStringLiteral("j"));
+  const struct {
+    QString text;
+    float left, top;
+  } subscripted[] = {{QStringLiteral("<i>A</i><sub>1</sub>  ="), 360, 600},
+                     {QStringLiteral("<i>A</i><sub>2</sub>  ="), 360, 1080},
+                     {QStringLiteral("<i>%1</i><sub>1</sub>  =").arg(phi), 2160, 600},
+                     {QStringLiteral("<i>%1</i><sub>2</sub>  =").arg(phi), 2160, 1080}};
+  for (const auto& l : subscripted) {
+    auto* label = new QLabel(l.text, pict8_);
+    label->setTextFormat(Qt::RichText);
+    label->setFont(platform::makeFont(tnr, 12));
+    label->adjustSize();
+    label->move(twipsToPx(l.left), twipsToPx(l.top));
+  }
+  a1Val_ = makeBox(pict8_, "A1Val", 1080, 600, 735, 315);
+  a2Val_ = makeBox(pict8_, "A2Val", 1080, 1080, 735, 315);
+  phi1Val_ = makeBox(pict8_, "Phi1Val", 2880, 600, 855, 315);
+  phi2Val_ = makeBox(pict8_, "Phi2Val", 2880, 1080, 855, 315);
+  a1Val_->setText(QStringLiteral("3.5"));
+  a2Val_->setText(QStringLiteral("2.5"));
+  phi1Val_->setText(QStringLiteral("50"));
+  phi2Val_->setText(QStringLiteral("160"));
+  phiDeg_ = new QRadioButton(phi + QStringLiteral(" in degrees"), pict8_);
+  phiRad_ = new QRadioButton(phi + QStringLiteral(" in radians"), pict8_);
+  phiDeg_->setObjectName(QStringLiteral("PhiDeg"));
+  phiRad_->setObjectName(QStringLiteral("PhiRad"));
+  phiRad_->setGeometry(twipsToPx(480), twipsToPx(1680), twipsToPx(1680), twipsToPx(315));
+  phiDeg_->setGeometry(twipsToPx(2280), twipsToPx(1680), twipsToPx(1680), twipsToPx(315));
+  phiDeg_->setChecked(true);
+  for (QRadioButton* b : {phiRads_, phiDegs_, phiDeg_, phiRad_}) b->setFont(platform::makeFont(tnr, 12));
+  // The example boxes' edits mean nothing until OK reads them: the mode is left alone.
+}
+
+QLabel* FrmMain::Label6_11() const { return pict7_->findChild<QLabel*>(QStringLiteral("Label6_11")); }
+
+platform::PictureBox* FrmMain::Pict(int index) const {
+  switch (index) {
+    case 3:
+      return pict3_;
+    case 4:
+      return pict4_;
+    case 5:
+      return pict5_;
+    case 6:
+      return pict6_;
+    case 7:
+      return pict7_;
+    case 8:
+      return pict8_;
+    default:
+      return LessonWindow::Pict(index);
+  }
+}
+
+QLabel* FrmMain::loadImage1(int i) {
+  QLabel* l = image1_.load(i);
+  if (l != nullptr && i > 14) {
+    l->setScaledContents(true);
+    l->hide();
+  }
+  return l;
+}
+
+void FrmMain::placeFigureControls() {
+  platform::PictureBox* figure = figurePage();
+  figure->placeChild(pict6_, 3720 + 0 * 0, 4800, 480, 480);
+  pict6_->setFixedSize(pict6_->size());
+  pict6_->Cls();
+  pict6_->PaintPicture(HandPicture().scaled(pict6_->size()), 0, 0);
+  figure->placeChild(label4_, 1560, 840, 2610, 825);
+  figure->placeChild(clockFrame_, clockAt_.x(), clockAt_.y(), 1695, 855);
+  clockLabel_->setGeometry(twipsToPx(240), twipsToPx(360) * clockFrame_->height() / twipsToPx(855) - 4,
+                           std::max(1, clockFrame_->width() - twipsToPx(240) - 4), twipsToPx(240) + 2);
+  if (QLabel* i7 = image1_(7)) figure->placeChild(i7, 2260, 2950, 480, 480);
+  if (QLabel* i9 = image1_(9)) figure->placeChild(i9, i9->property("left").isValid() ? i9->property("left").toDouble() : 3620,
+                                                   i9->property("top").isValid() ? i9->property("top").toDouble() : 2100, 480, 480);
+  grid_->place();
+}
+
 void FrmMain::Form_Load() {
   lessons::DetectDecimalSeparator();
   renderer().style(1) = lessons::TextPageStyle();
   renderer().style(2) = lessons::FigurePageStyle();
+  ScrollEventsEnabled = true;
+  LastImageIndex = 14;
+  if (lessons::DecimalSeparator() == QLatin1String(",")) {
+    a1Val_->setText(QStringLiteral("3,5"));
+    a2Val_->setText(QStringLiteral("2,5"));
+  }
+  for (platform::VScrollBar* bar : {W_, Freq_, Period_, Amp_, Phi_}) bar->setEnabled(true);
   // Showing the window raises its first resize, which lays it out and runs
   // StartLesson(0) once.
   show();
@@ -148,13 +534,32 @@ void FrmMain::Form_Load() {
   if (picCover()->isVisible()) cmdOK()->setFocus();
 }
 
-void FrmMain::ShowClockFrame(int16_t) { figurePage()->Cls(); }
+void FrmMain::hideRight() {
+  label4_->hide();
+  timer2_->setEnabled(false);
+  BlinkCount = 0;
+}
 
 void FrmMain::StartLesson(int16_t lesson) {
   worldWindow().Reset();
+  picOption0_->hide();
+  pict3_->move(twipsToPx(1440), 0);
+  pict7_->move(twipsToPx(1680), 0);
+  figurePage()->placeChild(pict6_, 3720, 4800);
+  text1_->hide();
+  // A blink left running would show "Right !!!" on the new page.
+  hideRight();
+  for (int i = 3; i <= 8; ++i) Pict(i)->hide();
+  for (int i = 0; i <= 14; ++i)
+    if (QLabel* l = image1_(i)) l->hide();
+  for (int i = 15; i <= LastImageIndex; ++i) image1_.unload(i);
+  LastImageIndex = 14;
+  timer1_->setEnabled(false);
+  for (platform::VScrollBar* bar : {W_, Freq_, Period_, Amp_, Phi_}) bar->setEnabled(true);
   ShowClockFrame(2);
   state().PageMode = 0;
   cmdOKLesson()->setEnabled(true);
+  cmdPause_->hide();
   platform::PictureBox* figure = figurePage();
   figure->DrawStyle = platform::kDrawStyleSolid;
   figure->DrawMode = platform::kDrawModeCopyPen;
@@ -201,6 +606,37 @@ void FrmMain::runPageFrame(LessonScript script) {
     } while (rerunSelection_);
   }
   scriptNumber_ = QString::number(state().LessonNumber) + QLatin1Char('-') + QString::number(state().StepNumber);
+}
+
+void FrmMain::showText(LessonScript script, const QString& text) {
+  QString& t = PageText[static_cast<size_t>(script)];
+  t = text;
+  renderer().RenderText(1, 0, 0, 0, t);
+}
+
+void FrmMain::continueText(LessonScript script) {
+  renderer().RenderText(1, 0, 0, 0, PageText[static_cast<size_t>(script)]);
+}
+
+void FrmMain::label(const QString& text, float x, float y) {
+  QString t = text;
+  renderer().RenderText(2, 1, x, y, t);
+}
+
+void FrmMain::showPictureAtCursor(int k) {
+  QLabel* l = image1_(k);
+  if (l == nullptr) return;
+  platform::PictureBox* text = textPage();
+  const double top = text->CurrentY;
+  const double left = (text->ScaleWidth() - platform::pixelsToTwips(l->width())) / 2;
+  l->move(twipsToPx(left), twipsToPx(top));
+  l->show();
+}
+
+void FrmMain::presetBars(const std::function<void()>& write) {
+  ScrollEventsEnabled = false;
+  write();
+  ScrollEventsEnabled = true;
 }
 
 }  // namespace waveform

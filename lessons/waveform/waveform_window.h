@@ -1,17 +1,31 @@
 #pragma once
 // frmMain of the waveform tutorial: its cover and contents page on the lesson
-// window, the page reset of StartLesson and the page-step dispatch into the
-// three lesson scripts.
+// window, the controls of the waveform pages (scroll-bar panels, input boxes,
+// pictures, the clock and its control grid, the timers), the page reset of
+// StartLesson, the page-step dispatch into the three lesson scripts, and the
+// figures, clicks and animation the pages share.
 #include <QString>
 #include <array>
 #include <functional>
 #include <map>
 
 #include "lessons/engine/lesson_window.h"
+#include "lessons/waveform/core/waveform_core.h"
+#include "platform/controls.h"
+
+class QGroupBox;
+#include <QLabel>
+class QLineEdit;
+class QRadioButton;
+
+namespace platform {
+class VScrollBar;
+}
 
 namespace waveform {
 
 class FrmMain;
+class ControlGrid;
 
 // One page step of a lesson script.
 using PageStep = std::function<void(FrmMain&)>;
@@ -24,6 +38,7 @@ class FrmMain : public lessons::LessonWindow {
   Q_OBJECT
  public:
   explicit FrmMain(QWidget* parent = nullptr);
+  ~FrmMain() override;
 
   // Start-up: separator, text styles, the first layout; shows the window.
   void Form_Load();
@@ -43,17 +58,198 @@ class FrmMain : public lessons::LessonWindow {
   // The hidden page indicator: LessonNumber "-" StepNumber after each page step.
   QString ScriptNumber() const { return scriptNumber_; }
 
-  // Clears the figure page; frame 1 is the clock of the animated pages.
+  // Pictures 1 (text page) to 8: the panels 3, 4, 5, 7 and 8 on the text
+  // page, the pointing hand 6 on the figure page.
+  platform::PictureBox* Pict(int index) const;
+
+  // --- Page state ---
+  PhasorSet phasors;
+  AnimationClock clock;
+  bool ScrollEventsEnabled = true;
+  int16_t ActiveRateBar = 0;
+  int16_t LastImageIndex = 14;
+  std::array<QString, 3> PageText;  // one per script
+  struct {
+    float ClickX = 0, ClickY = 0, ClickRadius = 0, ClickAngle = 0, ClickTipX = 0, ClickTipY = 0;
+  } click;
+  struct {
+    float PrevX = 0, PrevY = 0, NewX = 0, NewY = 0;
+  } trace;
+  int16_t BlinkCount = 0;
+  // Lesson 12's texts carried between its steps.
+  QString PhaseTextRad, PhaseTextDeg, RatioText, UpperNText, LowerNText;
+  // Lesson 19's.
+  QString PhaseText1, PhaseText2, SumAngleSign, SumPhaseJoin, SumPhaseText, SumDegreeMark;
+
+  // The page text of a script: set and render on the text page ("shows"),
+  // or render what an "@e" left ("continues").
+  void showText(LessonScript script, const QString& text);
+  void continueText(LessonScript script);
+  // Renders a label on the figure page at (x, y).
+  void label(const QString& text, float x, float y);
+  // Picture k centred on the text page at the line where printing stopped.
+  void showPictureAtCursor(int k);
+  // The world transforms of the current window.
+  float X(float x) const { return world_.WorldToScreenX(x); }
+  float Y(float y) const { return world_.WorldToScreenY(y); }
+  // Presets bar values with the change handlers held off.
+  void presetBars(const std::function<void()>& write);
+  // The random source of the exercise (the platform's, never seeded here).
+  std::function<float()> random;
+
+  // --- Controls ---
+  platform::VScrollBar* W() const { return W_; }
+  platform::VScrollBar* Freq() const { return Freq_; }
+  platform::VScrollBar* Period() const { return Period_; }
+  platform::VScrollBar* Amp() const { return Amp_; }
+  platform::VScrollBar* Phi() const { return Phi_; }
+  QLabel* lblW() const { return lblW_; }
+  QLabel* lblF() const { return lblF_; }
+  QLabel* lblT() const { return lblT_; }
+  QLabel* lblA() const { return lblA_; }
+  QLabel* Label6_11() const;  // the caption of the amplitude panel
+  QLabel* lblPhi(int i) const { return lblPhi_.at(static_cast<size_t>(i)); }
+  QLineEdit* Text1() const { return text1_; }
+  QWidget* picOption0() const { return picOption0_; }
+  QRadioButton* Degrees(int i) const { return degrees_.at(static_cast<size_t>(i)); }
+  QLabel* Image1(int i) const { return image1_.at(i); }
+  QLabel* loadImage1(int i);
+  void unloadImage1(int i) { image1_.unload(i); }
+  platform::Timer* Timer1() const { return timer1_; }
+  platform::Timer* Timer2() const { return timer2_; }
+  QPushButton* cmdPause() const { return cmdPause_; }
+  QGroupBox* ClockFrame() const { return clockFrame_; }
+  QLabel* ClockLabel() const { return clockLabel_; }
+  QLabel* Label4() const { return label4_; }
+  QWidget* controlGrid() const;
+  // Lesson 12's input panel.
+  QLineEdit* AVal() const { return aVal_; }
+  QLineEdit* WVal() const { return wVal_; }
+  QLineEdit* PhiVal() const { return phiVal_; }
+  QLineEdit* YVal() const { return yVal_; }
+  QRadioButton* PhiRads() const { return phiRads_; }
+  QRadioButton* PhiDegs() const { return phiDegs_; }
+  // Lesson 19's example panel.
+  QLineEdit* A1Val() const { return a1Val_; }
+  QLineEdit* A2Val() const { return a2Val_; }
+  QLineEdit* Phi1Val() const { return phi1Val_; }
+  QLineEdit* Phi2Val() const { return phi2Val_; }
+  QRadioButton* PhiDeg() const { return phiDeg_; }
+  QRadioButton* PhiRad() const { return phiRad_; }
+
+  // --- Bars ---
+  void W_Change();
+  void Freq_Change();
+  void Period_Change();
+  void Amp_Change();
+  void Phi_Change();
+  void RedrawWaveformDisplay();
+  void MakeRandomExercise(float& amplitude, float& angularVelocity, float& phase);
+
+  // --- Animation ---
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void cmdPause_Click();
+  // Clears the figure page; frame 1 shows the clock and its control grid.
   void ShowClockFrame(int16_t frame);
+  void DrawPhasorAxes();
+  // The world window of the first two animations: -6 to 6 on the control grid's square.
+  void SetControlGridWindow();
+  void DrawTwoPhasors();
+  void DrawThreePhasors();
+  // Starts Timer1 for a traced-waveform page: Pause shown and focused, OK off.
+  void startTracedAnimation(int interval);
+  // Hides "Right !!!" and ends its blink.
+  void hideRight();
+  void writeClockText();
+
+  // --- Figures ---
+  void DrawSineDefinitionFigure();
+  void DrawSineGraph(const QString& units, float periods);
+  void MarkSinePoint(const QString& units, float angle, const QString& angleLabel, const QString& valueLabel,
+                     float angleShift, float valueShift);
+  // The degree graph above the radian graph over `periods` cycles from -360
+  // degrees and -2 pi; leaves the lower band with x in radians from -2 pi.
+  void DrawSineGraphPair(float periods);
+  void DrawArcsineFigure08();
+  void DrawArcsineFigure065();
+  void ShowArcsineSolution();
+  void Pict_MouseDown(int index, int button, int shift, float x, float y);
+  void DrawWaveformAxes();
+  void PlotWaveform();
+  void DrawNaturalScaleFigure();
+  void DrawShiftedNaturalScaleFigure();
+  void ShowAdditionExample(QString& phaseText1, QString& phaseText2);
+  void DrawPhaseShiftNotes();
+  // Lesson 3's recurring figure actions.
+  void yellowRegion(float a, float b);
+  void upperBand();
+  void lowerBand();
+  void letterAt(const QString& letter, float x);
+  void letterAbove(const QString& letter, float x);
+
+ protected:
+  void placeFigureControls() override;
 
  private:
   void buildCover();
   void buildContents();
+  void buildControls();
+  void buildBarPanels();
+  void buildInputPanels();
   void runPageFrame(LessonScript script);
+  void drawMode5Vector(float amplitude, float angle);
+  void drawMode4Items(float phase);
 
   std::array<std::map<int16_t, PageStep>, 3> pages_;
   bool rerunSelection_ = false;
   QString scriptNumber_;
+
+  platform::PictureBox* pict3_ = nullptr;
+  platform::PictureBox* pict4_ = nullptr;
+  platform::PictureBox* pict5_ = nullptr;
+  platform::PictureBox* pict6_ = nullptr;
+  platform::PictureBox* pict7_ = nullptr;
+  platform::PictureBox* pict8_ = nullptr;
+  platform::VScrollBar* W_ = nullptr;
+  platform::VScrollBar* Freq_ = nullptr;
+  platform::VScrollBar* Period_ = nullptr;
+  platform::VScrollBar* Amp_ = nullptr;
+  platform::VScrollBar* Phi_ = nullptr;
+  QLabel* lblW_ = nullptr;
+  QLabel* lblF_ = nullptr;
+  QLabel* lblT_ = nullptr;
+  QLabel* lblA_ = nullptr;
+  std::array<QLabel*, 2> lblPhi_{};
+  QLineEdit* text1_ = nullptr;
+  QWidget* picOption0_ = nullptr;
+  std::array<QRadioButton*, 2> degrees_{};
+  platform::ControlArray<QLabel> image1_;
+  platform::Timer* timer1_ = nullptr;
+  platform::Timer* timer2_ = nullptr;
+  QPushButton* cmdPause_ = nullptr;
+  QGroupBox* clockFrame_ = nullptr;
+  QLabel* clockLabel_ = nullptr;
+  QLabel* label4_ = nullptr;
+  ControlGrid* grid_ = nullptr;
+  QPoint clockAt_{1515, 4395};  // twips of the figure page
+  QLineEdit* aVal_ = nullptr;
+  QLineEdit* wVal_ = nullptr;
+  QLineEdit* phiVal_ = nullptr;
+  QLineEdit* yVal_ = nullptr;
+  QRadioButton* phiRads_ = nullptr;
+  QRadioButton* phiDegs_ = nullptr;
+  QLineEdit* a1Val_ = nullptr;
+  QLineEdit* a2Val_ = nullptr;
+  QLineEdit* phi1Val_ = nullptr;
+  QLineEdit* phi2Val_ = nullptr;
+  QRadioButton* phiDeg_ = nullptr;
+  QRadioButton* phiRad_ = nullptr;
 };
+
+// The pages of the three lesson scripts.
+void RegisterScriptA(FrmMain& w);
+void RegisterScriptB(FrmMain& w);
+void RegisterScriptC(FrmMain& w);
 
 }  // namespace waveform

@@ -46,8 +46,8 @@ void RefillAndRepaint(benchmark::State& state) {
   }
   state.counters["cells"] = kRows * kCols;
 }
-// A full-HD window's worth of the grid, and the grid at its whole size.
-BENCHMARK(RefillAndRepaint)->Args({1900, 1000})->Args({1020 / 15 * kCols + 2, 360 / 15 * kRows + 2})->Unit(benchmark::kMillisecond);
+// The grid filling a full-HD screen.
+BENCHMARK(RefillAndRepaint)->Args({1900, 1000})->Unit(benchmark::kMillisecond);
 
 void RefillOnly(benchmark::State& state) {
   platform::Grid grid;

@@ -7,6 +7,8 @@ namespace simplex {
 // The value of a numeric text in the user's locale; 0 for an empty or
 // non-numeric text.
 double TextToDouble(const QString& text);
+// Whether the text is a number as the entry check reads one.
+bool IsNumericText(const QString& text);
 
 // The display text of a value with sigFigs significant figures: "0" below
 // 1E-8 in magnitude, plain decimals between 1E-5 and 1E+5 (exclusive), the

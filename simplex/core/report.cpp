@@ -46,11 +46,16 @@ QString RecordedReport::PlainText() const {
 QString TableauTableText(const StatusDisplay& d) {
   const int nRows = d.state.NRows;
   const int nCols = d.state.NCols;
+  // Cell texts rarely hold a blank: they are kept shared unless one is there.
+  const auto stripped = [](QString t) {
+    if (t.contains(QLatin1Char(' '))) t = shared::StripBlanks(t);
+    return t;
+  };
   std::vector<std::vector<QString>> cells(nRows + 1, std::vector<QString>(nCols));
   for (int j = 0; j < nCols; ++j) {
-    cells[0][j] = shared::StripBlanks(d.GridText(NamesGrid, 0, j));
-    for (int i = 0; i < nRows - 1; ++i) cells[i + 1][j] = shared::StripBlanks(d.GridText(ConstraintsGrid, i, j));
-    cells[nRows][j] = shared::StripBlanks(d.GridText(ObjectiveGrid, 0, j));
+    cells[0][j] = stripped(d.GridText(NamesGrid, 0, j));
+    for (int i = 0; i < nRows - 1; ++i) cells[i + 1][j] = stripped(d.GridText(ConstraintsGrid, i, j));
+    cells[nRows][j] = stripped(d.GridText(ObjectiveGrid, 0, j));
   }
   std::vector<int> width(nCols, 0);
   int ruleLength = 3 * (nCols - 1);
@@ -60,12 +65,20 @@ QString TableauTableText(const StatusDisplay& d) {
   }
   const QString rule = QStringLiteral("    ") + QString(std::max(0, ruleLength), QLatin1Char('-')) + kCrLf;
   QString out;
+  out.reserve((nRows + 3) * (ruleLength + 8));
   for (int line = 0; line <= nRows; ++line) {
     if (line == 1 || line == nRows) out += rule;
-    out += QStringLiteral("    ");
+    out += QLatin1String("    ");
     for (int j = 0; j < nCols; ++j) {
-      if (j > 0) out += QStringLiteral("   ");
-      out += shared::FillUp(cells[line][j], width[j]);
+      if (j > 0) out += QLatin1String("   ");
+      // Right-justified in the column, as FillUp lays a cell out.
+      const QString& cell = cells[line][j];
+      if (cell.size() >= width[j]) {
+        out += QStringView(cell).left(width[j]);
+      } else {
+        out += QString(width[j] - cell.size(), QLatin1Char(' '));
+        out += cell;
+      }
     }
     out += kCrLf;
   }

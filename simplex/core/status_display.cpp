@@ -336,17 +336,17 @@ QString StatusDisplay::termsText(int row, int mode) const {
   QString s;
   for (int j = 0; j < state.NCols - 1; ++j) {
     if (mode == 3 && varKind(j) != KindProblem) continue;
-    QString t = objective ? GridText(ObjectiveGrid, 0, j) : GridText(ConstraintsGrid, row, j);
-    QString sign = QStringLiteral(" + ");
-    if (t.startsWith(QLatin1Char('-'))) {
-      sign = QStringLiteral(" - ");
-      t = t.mid(1);
-    }
+    const QString cell = objective ? GridText(ObjectiveGrid, 0, j) : GridText(ConstraintsGrid, row, j);
+    QStringView t(cell);
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    if (negative) t = t.mid(1);
     if (mode != 1) {
       if (t == QLatin1String("0")) continue;
-      if (t == QLatin1String("1")) t.clear();
+      if (t == QLatin1String("1")) t = QStringView();
     }
-    s += sign + t + varName(j);
+    s += negative ? QLatin1String(" - ") : QLatin1String(" + ");
+    s += t;
+    if (j < static_cast<int>(state.VarName.size())) s += state.VarName[j];
   }
   return tidyLeadingSign(s);
 }

@@ -220,14 +220,14 @@ int SimplexTutor::BadTableau() {
   for (int i = 0; i < s.NRows - 1; ++i)
     for (int j = 0; j < s.NCols; ++j) {
       const QString t = display.GridText(ConstraintsGrid, i, j);
-      if (!t.isEmpty() && !platform::isNumeric(t)) {
+      if (!t.isEmpty() && !IsNumericText(t)) {
         grids().SetCurrentCell(ConstraintsGrid, i, j);
         return ConstraintsGrid;
       }
     }
   for (int j = 0; j < s.NCols; ++j) {
     const QString t = display.GridText(ObjectiveGrid, 0, j);
-    if (!t.isEmpty() && !platform::isNumeric(t)) {
+    if (!t.isEmpty() && !IsNumericText(t)) {
       grids().SetCurrentCell(ObjectiveGrid, 0, j);
       return ObjectiveGrid;
     }

@@ -750,6 +750,45 @@ TEST_F(Window, F1OpensTheInstructionsAndSmallWindowsKeepTheirLayout) {
   EXPECT_NE(w->picHelp->pos(), at);
 }
 
+TEST_F(Window, ANarrowWindowKeepsEveryPanelAndItsButtonsInReach) {
+  // Fully inside the client area, the panel and all it shows.
+  auto inReach = [this](QFrame* panel) {
+    const QRect area = w->client->rect();
+    const QRect shown(panel->mapTo(w->client, QPoint(0, 0)), panel->size());
+    EXPECT_TRUE(area.contains(shown)) << panel->width() << " in " << area.width();
+    for (QWidget* child : panel->findChildren<QWidget*>())
+      if (child->isVisibleTo(panel)) EXPECT_TRUE(panel->rect().contains(child->geometry()));
+  };
+  const int designWidth = w->width();
+  auto narrow = [&](QFrame* panel) {
+    const QSize design = panel->size();
+    w->resize(560, w->height());
+    ASSERT_TRUE(panel->isVisible());
+    inReach(panel);
+    w->resize(designWidth, w->height());
+    EXPECT_EQ(panel->size(), design);
+  };
+  narrow(w->picHelp);
+  w->mnuFileNewEmpty->trigger();
+  narrow(w->picEqs);
+  click(w->cmdEqsOK);
+  narrow(w->picVars);
+  w->txtVars->setText(QStringLiteral("4"));
+  QTest::keyClick(w->txtVars, Qt::Key_Return);
+  typeTableau(kLpA);
+  narrow(w->picInputTableau);
+  click(w->cmdInputDone);
+  narrow(w->picColumn);
+  press(3, 0, 0);
+  click(w->cmdColumnDone);
+  narrow(w->picRow);
+  // The narrowed panels still take the student through a pivot.
+  w->resize(560, w->height());
+  press(5, 0, 0);
+  click(w->cmdRowDone);
+  EXPECT_EQ(w->Stage(), 20);
+}
+
 TEST_F(Window, HelpTopicsHavePagesOfTheirOwn) {
   registerHelpPages();
   for (const QString& topic : {HelpIndexTopic(), HelpQuickStartTopic()}) {

@@ -1,5 +1,7 @@
 #include "simplex/ui/form1.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -68,8 +70,19 @@ QFrame* panel(QWidget* parent, double w, double h) {
   f->setLineWidth(1);
   f->setAutoFillBackground(true);
   f->resize(px(w), px(h));
+  f->setProperty("designSize", f->size());
   f->hide();
   return f;
+}
+
+// A panel wider than the window narrows to it, its texts wrapping and the
+// panel growing to hold them, so that its buttons stay in reach.
+void fitPanel(QFrame* p, int W) {
+  const QSize design = p->property("designSize").toSize();
+  const int w = std::min(design.width(), W);
+  int h = design.height();
+  if (w < design.width() && p->hasHeightForWidth()) h = std::max(h, p->heightForWidth(w));
+  p->resize(w, h);
 }
 
 QLabel* text(const QString& t, QWidget* parent, double points = 9, bool bold = false) {
@@ -468,6 +481,7 @@ void Form1::LocateDialogs() {
   const int W = client->width();
   const int H = client->height();
   const int bar = px(375);
+  for (QFrame* p : {picHelp, picVars, picEqs, picInputTableau, picColumn, picRow}) fitPanel(p, W);
   for (QFrame* p : {picHelp, picVars, picEqs}) p->move((W - p->width()) / 2, (H - bar - p->height()) / 2);
   for (QFrame* p : {picInputTableau, picColumn, picRow}) p->move((W - p->width()) / 2, p->y());
 }

@@ -107,8 +107,8 @@ TEST_F(WaveformWindowTest, ContentsOkWithoutTouchingTheListStartsLessonOne) {
   toContents();
   click(window.cmdContentsOK());
   EXPECT_EQ(window.state().LessonNumber, 1);
-  EXPECT_EQ(window.state().StepNumber, 100);
-  EXPECT_EQ(window.ScriptNumber(), "1-100");
+  EXPECT_EQ(window.state().StepNumber, 101);
+  EXPECT_EQ(window.ScriptNumber(), "1-101");
   EXPECT_TRUE(window.lessonPage()->isVisible());
   EXPECT_FALSE(window.picContents()->isVisible());
   EXPECT_FALSE(window.cmdPrev()->isEnabled());
@@ -120,10 +120,10 @@ TEST_F(WaveformWindowTest, PreviousAndNextEnablingAtTheEnds) {
   startLesson(19);
   EXPECT_FALSE(window.cmdNext()->isEnabled());
   EXPECT_TRUE(window.cmdPrev()->isEnabled());
-  EXPECT_EQ(window.state().StepNumber, 1900);
+  EXPECT_EQ(window.state().StepNumber, 1901);
   click(window.cmdPrev());
   EXPECT_EQ(window.state().LessonNumber, 18);
-  EXPECT_EQ(window.state().StepNumber, 1800);
+  EXPECT_EQ(window.state().StepNumber, 1801);
   EXPECT_TRUE(window.cmdNext()->isEnabled());
   EXPECT_TRUE(window.optLesson(18)->isChecked());
   EXPECT_EQ(window.focusWidget(), window.cmdOKLesson());
@@ -138,7 +138,7 @@ TEST_F(WaveformWindowTest, PreviousAndNextEnablingAtTheEnds) {
   EXPECT_EQ(window.state().LessonNumber, 2);
   EXPECT_TRUE(window.cmdPrev()->isEnabled());
   EXPECT_TRUE(window.optLesson(2)->isChecked());
-  EXPECT_EQ(window.ScriptNumber(), "2-200");
+  EXPECT_EQ(window.ScriptNumber(), "2-201");
 }
 
 TEST_F(WaveformWindowTest, DoubleClickOnAnEntryStartsIt) {
@@ -146,7 +146,7 @@ TEST_F(WaveformWindowTest, DoubleClickOnAnEntryStartsIt) {
   QTest::mouseDClick(window.optLesson(12), Qt::LeftButton);
   EXPECT_TRUE(window.optLesson(12)->isChecked());
   EXPECT_EQ(window.state().LessonNumber, 12);
-  EXPECT_EQ(window.ScriptNumber(), "12-1200");
+  EXPECT_EQ(window.ScriptNumber(), "12-1201");
   EXPECT_TRUE(window.lessonPage()->isVisible());
 }
 
@@ -235,7 +235,7 @@ TEST_F(WaveformWindowTest, ResizeOnTheContentsPageRedrawsTheHiddenLessonAndKeeps
   click(window.cmdContents());
   EXPECT_TRUE(window.picContents()->isVisible());
   EXPECT_EQ(window.state().LessonNumber, 5);  // nothing else changes
-  EXPECT_EQ(window.ScriptNumber(), "5-501");
+  EXPECT_EQ(window.ScriptNumber(), "5-502");
   window.cmdContentsOK()->setFocus();
   window.resize(window.width() - 45, window.height());
   EXPECT_EQ(window.ScriptNumber(), "5-501");
@@ -263,7 +263,7 @@ TEST_F(WaveformWindowTest, OkGoesOnIntoTheNextLessonAndPreviousAndNextFollowIt) 
   EXPECT_EQ(window.ScriptNumber(), "2-201");
   EXPECT_TRUE(window.optLesson(2)->isChecked());
   click(window.cmdNext());
-  EXPECT_EQ(window.ScriptNumber(), "3-300");
+  EXPECT_EQ(window.ScriptNumber(), "3-301");
   EXPECT_TRUE(window.optLesson(3)->isChecked());
   click(window.cmdPrev());
   click(window.cmdPrev());
@@ -281,7 +281,7 @@ TEST_F(WaveformWindowTest, FigurePageScaleFollowsTheWindowAndTinyWindowsDoNotFai
   EXPECT_GT(window.figurePage()->ScaleHeight(), 5865);
   for (QSize tiny : {QSize(40, 30), QSize(1, 1), QSize(300, 2)}) {
     window.resize(tiny);
-    EXPECT_EQ(window.ScriptNumber(), "2-200");
+    EXPECT_EQ(window.ScriptNumber(), "2-201");
     EXPECT_GE(window.figurePage()->width(), 0);
   }
   window.resize(lessons::twipsToPx(12285), lessons::twipsToPx(9165));

@@ -1,0 +1,24 @@
+#pragma once
+// Helpers the lesson scripts share.
+#include <QRegularExpression>
+#include <QString>
+
+#include "lessons/engine/number_utils.h"
+
+namespace waveform {
+
+inline bool CommaLocale() { return lessons::DecimalSeparator() == QLatin1String(","); }
+
+// A page text written with decimal points, every decimal number in the
+// locale's form.
+inline QString Dec(const QString& text) {
+  if (!CommaLocale()) return text;
+  static const QRegularExpression point(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+  QString t = text;
+  return t.replace(point, QStringLiteral(","));
+}
+
+// One literal through the engine's conversion (first point only).
+inline QString L(const char* text) { return lessons::ToLocalDecimal(QString::fromUtf8(text)); }
+
+}  // namespace waveform

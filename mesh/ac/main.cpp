@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "mesh/ac/ui/ac_window_variant.h"
+#include "mesh/dc/ui/mesh_window.h"
+#include "platform/qt_services.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::installQtServices();
+  mesh::Form1 window(mesh::quentorWindow());
+  window.show();
+  return app.exec();
+}

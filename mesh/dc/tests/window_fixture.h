@@ -1,0 +1,140 @@
+#pragma once
+// The loop analysers' main window driven as a student works: tools from the
+// toolbar, loops dragged with the mouse, values typed into the prompts, and
+// the grids and labels read back. Prompts, message boxes and file dialogs
+// are answered by the fakes.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+#include <memory>
+
+#include "mesh/dc/ui/mesh_window.h"
+#include "platform/controls.h"
+#include "platform/grid.h"
+#include "platform/status_bar.h"
+#include "platform/image_list.h"
+#include "platform/toolbar.h"
+#include "platform/testing/fake_services.h"
+#include "shared/forms/custom_input_box.h"
+#include "shared/forms/modal_runner.h"
+
+namespace mesh::testing {
+
+class MeshWindowTest : public ::testing::Test {
+ protected:
+  explicit MeshWindowTest(const MeshWindowVariant& v) : variant_(v) {}
+
+  void SetUp() override {
+    QLocale::setDefault(QLocale::c());
+    platform::Timer::setAllManual(true);
+    reopen();
+  }
+  void TearDown() override {
+    w.reset();
+    platform::Timer::setAllManual(false);
+  }
+  void reopen() {
+    w = std::make_unique<Form1>(variant_);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  }
+
+  platform::testing::FakeServices fakes;
+  // Answers of the value prompts in order; none left: Cancel.
+  std::deque<QString> answers;
+  std::vector<QString> prompts, offered;
+  shared::ScopedModalRunner runner{[this](QDialog& d) {
+    auto* box = qobject_cast<shared::CustomInputBox*>(&d);
+    if (!box) {
+      d.accept();
+      return;
+    }
+    prompts.push_back(box->Label1->text());
+    offered.push_back(box->txtInput->text());
+    if (answers.empty()) {
+      box->reject();
+      return;
+    }
+    box->txtInput->setText(answers.front());
+    answers.pop_front();
+    box->accept();
+  }};
+  std::unique_ptr<Form1> w;
+
+  void tool(ToolRole r) { QTest::mouseClick(w->Toolbar->button(w->toolOf(r)), Qt::LeftButton); }
+  void undo() { QTest::mouseClick(w->Toolbar->button(w->undoButton()), Qt::LeftButton); }
+  bool undoEnabled() const { return w->Toolbar->ButtonEnabled(w->undoButton()); }
+  void drag(QPoint from, QPoint to) {
+    QTest::mousePress(w->client, Qt::LeftButton, {}, from);
+    QTest::mouseMove(w->client, (from + to) / 2);
+    QTest::mouseMove(w->client, to);
+    QTest::mouseRelease(w->client, Qt::LeftButton, {}, to);
+  }
+  void loop(QPoint from, QPoint to) {
+    tool(ToolRole::Loop);
+    drag(from, to);
+  }
+  void press(QPoint at) { QTest::mouseClick(w->client, Qt::LeftButton, {}, at); }
+  // Places an element with a tool and answers its prompt; the slot taken, 0 when refused.
+  int place(ToolRole r, QPoint at, const QString& answer) {
+    tool(r);
+    std::array<int, kElementSlots + 1> kinds;
+    for (int j = 0; j <= kElementSlots; ++j) kinds[j] = w->c.Elements[j].kind;
+    answers.push_back(answer);
+    press(at);
+    for (int j = 1; j <= w->c.ElementSlotCount; ++j)
+      if (kinds[j] == kFree && w->c.Elements[j].kind != kFree) return j;
+    answers.pop_back();
+    return 0;
+  }
+  void clickElement(int slot) {
+    QTest::mouseClick(w->CctElement[slot], Qt::LeftButton, {}, QPoint(16, 16));
+  }
+  void clickLabel(int slot) { QTest::mouseClick(w->lblBatRes[slot], Qt::LeftButton, {}, QPoint(2, 2)); }
+  // Drags element `slot` with the Move tool so that its centre lands near `to`.
+  void dragElement(int slot, QPoint to) {
+    tool(ToolRole::Move);
+    QWidget* pic = w->CctElement[slot];
+    QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(16, 16));
+    const QPoint p = pic->mapFrom(w->client, to);
+    QTest::mouseMove(pic, p);
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, p);
+  }
+  QString eqn(int r, int c) const { return w->EqnGrid->TextMatrix(r, c); }
+  QString answer(int r, int c) const { return w->AnswerGrid->TextMatrix(r, c); }
+  QStringList eqnRow(int r) const {
+    QStringList out;
+    for (int c = 0; c < w->EqnGrid->Cols(); ++c) out << eqn(r, c);
+    return out;
+  }
+  QStringList answerRow(int r) const {
+    QStringList out;
+    for (int c = 0; c < w->AnswerGrid->Cols(); ++c) out << answer(r, c);
+    return out;
+  }
+  void clickCell(int row, int col) {
+    const QPoint at = w->EqnGrid->viewport()->mapFrom(w->EqnGrid, w->EqnGrid->cellRect(row, col).center());
+    QTest::mouseClick(w->EqnGrid->viewport(), Qt::LeftButton, {}, at);
+  }
+  QString label(int slot) const { return w->lblBatRes[slot]->text(); }
+  QString hint() const { return w->StatusBar1->PanelText(2); }
+  std::vector<QString> messages() const {
+    std::vector<QString> out;
+    for (const auto& m : fakes.messageBox.shown) out.push_back(m.text);
+    return out;
+  }
+  void tick(int n = 1) {
+    for (int k = 0; k < n; ++k) w->Timer->tick();
+  }
+
+ private:
+  const MeshWindowVariant& variant_;
+};
+
+}  // namespace mesh::testing

@@ -1,0 +1,21 @@
+#pragma once
+// The pictures of the loop analysers: the 32 x 32 element pictures, the
+// toolbar buttons and the program icon, drawn in the sixteen-colour palette.
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include "mesh/dc/ui/window_variant.h"
+
+namespace mesh {
+
+constexpr int kElementPictureSize = 32;
+
+// The picture of an element kind (batteries in DC, generators in AC for
+// kinds 1 to 4); a null image for any other kind.
+QImage ElementPicture(int kind, bool ac);
+
+QIcon ToolIcon(ToolRole role, bool ac);
+QPixmap ProgramIcon(bool ac);
+
+}  // namespace mesh

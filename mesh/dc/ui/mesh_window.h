@@ -1,0 +1,251 @@
+#pragma once
+// The main window of the loop analysers: the circuit drawn on the client
+// area with the toolbar's tools, the loop legend, the equation and answer
+// grids, the element labels in four views, the menus and the circuit file.
+// The program's variant (mesh/dc/ui/window_variant.h) gives what differs.
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSet>
+#include <array>
+#include <functional>
+
+#include "mesh/dc/circuit.h"
+#include "mesh/dc/equation_texts.h"
+#include "mesh/dc/ui/window_variant.h"
+#include "platform/services.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QFrame;
+
+namespace platform {
+class Grid;
+class ImageList;
+class StatusBar;
+class Timer;
+class Toolbar;
+}  // namespace platform
+namespace shared {
+class RecentFileMenu;
+class frmReport;
+}  // namespace shared
+
+namespace mesh {
+
+class Form1;
+
+// The client area, on which the loops are drawn.
+class DrawingArea : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DrawingArea(Form1* form);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  Form1* form_;
+};
+
+// The loop legend: one row per loop number with its colour bar.
+class LegendBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LegendBox(Form1* form);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+
+ private:
+  Form1* form_;
+};
+
+// The picture of an element slot.
+class ElementBox : public QLabel {
+  Q_OBJECT
+
+ public:
+  ElementBox(Form1* form, int index);
+  int index() const { return index_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  Form1* form_;
+  int index_;
+};
+
+// The label of an element slot.
+class ElementLabelBox : public QLabel {
+  Q_OBJECT
+
+ public:
+  ElementLabelBox(Form1* form, int index);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  Form1* form_;
+  int index_;
+};
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit Form1(const MeshWindowVariant& variant = halvickWindow(), QWidget* parent = nullptr);
+  ~Form1() override;
+
+  const MeshWindowVariant& variant() const { return v_; }
+  QString title() const;
+  // The AC program: inductors and capacitors, generators for batteries.
+  bool isAc() const { return c.variant->maxKind > kResistorH; }
+
+  // The circuit and the editor.
+  CircuitState c;
+  int CurrentTool = 0;
+  float StartX = 0, StartY = 0, PrevX = 0, PrevY = 0, EndX = 0, EndY = 0;
+  float DragOffsetX = 0, DragOffsetY = 0;
+  bool CornerDragActive = false;
+  CornerPick cornerPick;
+  bool banding = false;
+  int StatusHintShown = 0;
+  int FlashOrderToggle = 0;
+  LoopFlash flash;
+  QSet<int> hiddenLoops;  // loops blinked off
+
+  // Controls.
+  DrawingArea* client;
+  platform::Toolbar* Toolbar;
+  platform::ImageList* ImageList;
+  LegendBox* MeshData;
+  platform::Grid* EqnGrid;
+  platform::Grid* AnswerGrid;
+  platform::StatusBar* StatusBar1;
+  platform::StatusBar* StatusBar2;
+  QFrame* Line1;
+  platform::Timer* Timer;
+  std::array<ElementBox*, kElementSlots + 1> CctElement{};
+  std::array<ElementLabelBox*, kElementSlots + 1> lblBatRes{};
+  QPointer<shared::frmReport> report;
+
+  QMenu* mnuFile;
+  QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileSaveAs, *mnuFilePrint, *mnuFileExit;
+  shared::RecentFileMenu* recentFiles;
+  QMenu* mnuView;
+  std::array<QAction*, 4> mnuViewItem{};  // values, currents, voltages, powers
+  QMenu* mnuOptions;
+  QMenu* mnuMoving;
+  QAction *mnuOptionsStretch, *mnuOptionsMove;
+  QMenu* mnuSigFigs;
+  std::array<QAction*, 9> mnuSF{};  // 3..8
+  QMenu* mnuFontSize;
+  std::array<QAction*, 15> mnuFS{};  // 8, 10, 12, 14
+  QAction* mnuCenter;
+  QMenu* mnuHelp;
+  QVector<QAction*> mnuHelpItems;
+  QAction* mnuHelpAbout;
+
+  // The tool a button stands for.
+  ToolRole roleOf(int tool) const;
+  int toolOf(ToolRole role) const;  // 0 when the toolbar has none
+  int undoButton() const { return static_cast<int>(v_.tools.size()); }
+
+  // Handlers, in drawing-area pixels.
+  void Toolbar_ButtonClick(int index);
+  void Toolbar_MouseMove(double xTwips);
+  void Form_MouseDown(int button, double x, double y);
+  void Form_MouseMove(Qt::MouseButtons buttons, double x, double y);
+  void Form_MouseUp(double x, double y);
+  void CctElement_MouseDown(int index, int button, double x, double y);
+  void CctElement_MouseUp(int index);
+  void lblBatRes_Click(int index);
+  void Form_DragDrop(QWidget* source, double x, double y);
+  void EqnGrid_Click(int row, int column);
+  void EqnGrid_MouseMove();
+  void MeshData_MouseDown(double y);
+  void Timer_Timer();
+
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuRecentFile_Click(int Index);
+  bool mnuFileSave_Click();
+  bool mnuFileSaveAs_Click();
+  void mnuFilePrint_Click();
+  void mnuFileExit_Click();
+  void mnuView_Click(int view);
+  void mnuSF_Click(int Index);
+  void mnuFS_Click(int Index);
+  void mnuCenter_Click();
+  void mnuOptionsMove_Click();
+  void mnuOptionsStretch_Click();
+  // True when the circuit has changed since it was saved.
+  bool CircuitChanged() const;
+  // The save question; false when a save that was asked for did not happen.
+  bool AskSaveChanges();
+
+  // Drawing, for the paint events and the report.
+  void paintLoops(QPainter& p) const;
+  void paintLegend(QPainter& p) const;
+  void Form_Resize();
+  QFont windowFont() const { return font_; }
+  double fontSize() const { return fontSize_; }
+  // The file dialog's folder and last name.
+  QString dialogFolder;
+  QString dialogFileName;
+  // Set when Exit ended the program (the test harness looks).
+  bool exited = false;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildControls();
+  void Form_Load();
+  void setUndoAvailable(bool on);
+  // The chain after a change: legend and grid layout when asked, equations,
+  // column widths, labels and the picture.
+  void refresh(bool layout);
+  void apply(const CircuitChange& ch);
+  void DrawMeshData();
+  void LayoutEquationGrids();
+  void ShowLoopEquations();
+  void SizeGridColumns();
+  void ShowElementLabels();
+  void syncElementControls();
+  void ensureElementControls(int slot);
+  void placeElementControls(int slot);
+  void enterValue(int slot, bool newElement);
+  void reverseLabel(int slot);
+  void readCircuit(const QString& path);
+  void updateCaption();
+  void hint(const QString& text);
+  void blinkHide(int slot);
+  void setFonts(double points);
+  void showHelp(int item);
+  platform::FileDialogRequest fileRequest() const;
+  // A message with the exclamation icon under the program's title.
+  void warn(const QString& text);
+
+  const MeshWindowVariant& v_;
+  QFont font_;
+  double fontSize_ = 9.75;
+  int labelsRedrawFlag_ = 1;
+  std::array<int, 10> columnWidth_{};
+};
+
+}  // namespace mesh

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds Release and runs every benchmark: one user action at the largest
+# model of each program, printed against the 16 ms of a frame. An action
+# must take at most half of it, 8 ms, to leave room for the drawing.
+#   scripts/bench.sh           measure, and fail when an action is over 8 ms
+#   scripts/bench.sh --smoke   run each benchmark once (CI), fail only on errors
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+tm_install_packages
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+build="${TM_BENCH_BUILD:-$TM_ROOT/build/release}"
+tm_build "$build" Release
+
+smoke=0
+[ "${1:-}" = "--smoke" ] && smoke=1
+args=(--benchmark_color=false --benchmark_counters_tabular=false)
+[ $smoke -eq 1 ] && args+=(--benchmark_min_time=0.000001)
+
+status=0
+for exe in "$build"/bench/*; do
+  [ -f "$exe" ] && [ -x "$exe" ] || continue
+  out="$("$exe" "${args[@]}" 2>&1)" || { echo "$out"; echo "$(basename "$exe") failed" >&2; exit 1; }
+  if grep -q "ERROR OCCURRED" <<<"$out"; then
+    echo "$out"
+    echo "$(basename "$exe"): a benchmark reported an error" >&2
+    exit 1
+  fi
+  # Name, time and unit, then the model's size from the counters.
+  awk -v smoke=$smoke '
+    $3 ~ /^(ns|us|ms|s)$/ && $5 ~ /^(ns|us|ms|s)$/ {
+      t = $2; u = $3
+      ms = (u == "ns") ? t / 1e6 : (u == "us") ? t / 1e3 : (u == "s") ? t * 1e3 : t
+      model = ""
+      for (i = 7; i <= NF; i++) model = model (model == "" ? "" : " ") $i
+      verdict = smoke ? "(one run)" : (ms <= 8 ? "within 8 ms" : "OVER 8 ms")
+      printf "%-44s %9.3f ms  %5.1f%% of a 16 ms frame  %-12s %s\n", $1, ms, 100 * ms / 16, verdict, model
+      if (!smoke && ms > 8) over = 1
+    }
+    END { exit over }' <<<"$out" || status=1
+done
+if [ $smoke -eq 0 ]; then
+  [ $status -eq 0 ] && echo "Every action within 8 ms." || echo "Some actions take more than 8 ms." >&2
+fi
+exit $status

@@ -1,0 +1,327 @@
+// The worked trusses drawn, named and solved through the window.
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include "platform/grid.h"
+
+#include "truss/tests/window_fixture.h"
+#include "platform/help.h"
+#include "truss/ui/help_topics.h"
+#include "truss/ui/options_dialog.h"
+#include "truss/ui/print_report.h"
+#include "truss/core/truss_file.h"
+#include "truss/ui/report_window.h"
+#include <QTextEdit>
+#include <QPushButton>
+
+using namespace truss;
+using namespace truss::testing;
+
+namespace {
+
+QStringList column(ReportWindow* r, int c) {
+  QStringList out;
+  for (int row = 1; row < r->EqnGrid->Rows(); ++row) out << r->cellText(row, 0) + QLatin1Char('=') + r->cellText(row, c);
+  return out;
+}
+
+// Clamp at (2, 2), roller at (10, 2), members D, E, F.
+void triangle(Window& t) {
+  t.clampAt(2, 2);
+  t.rollerAt(10, 2);
+  t.memberAt(2, 2, 10, 2);
+  t.memberAt(2, 2, 6, 5);
+  t.memberAt(10, 2, 6, 5);
+}
+
+// Loaded with 1000 down at the top, named and taken to the report step.
+void solvedTriangle(Window& t) {
+  triangle(t);
+  t.forceAt(6, 5, 0, -1);
+  t.click(t.w->cmdNext1);
+  t.click(t.w->cmdAutoName[1]);
+  t.click(t.w->cmdNext2);
+}
+
+}  // namespace
+
+TEST_F(Window, TriangleDrawnNamedAndSolved) {
+  solvedTriangle(*this);
+  ASSERT_EQ(w->model().nMembers(), 3);
+  ASSERT_EQ(w->model().nForces(), 1);
+  EXPECT_FLOAT_EQ(w->model().force(1).Fy, -1000);
+  ReportWindow* r = w->Report;
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->isVisible());
+  EXPECT_TRUE(r->txtReport1->toPlainText().contains("There are the same number of equations as unknowns."));
+  click(w->cmdReportSolutions);
+  EXPECT_EQ(column(r, 1), QStringList({"A=0", "B=500", "C=500", QString::fromUtf8("D=\u2013666.7"), "E=833.3",
+                                       "F=833.3"}));
+}
+
+namespace {
+
+// The square frame with a clamp at (0, 0) and a roller at (4, 0); members
+// D bottom, E right, F top, G left.
+void squareFrame(Window& t) {
+  t.clampAt(0, 0);
+  t.rollerAt(4, 0);
+  t.memberAt(0, 0, 4, 0);
+  t.memberAt(4, 0, 4, 4);
+  t.memberAt(4, 4, 0, 4);
+  t.memberAt(0, 4, 0, 0);
+}
+
+}  // namespace
+
+TEST_F(Window, SquareFrameIsRedundantForAVerticalLoadAndInconsistentForASideLoad) {
+  squareFrame(*this);
+  force(0, 4, 0, -1);
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  click(w->cmdNext2);
+  ReportWindow* r = w->Report;
+  EXPECT_TRUE(r->txtReport1->toPlainText().contains("There are more equations than unknowns so the system is overdetermined."));
+  click(w->cmdReportSolutions);
+  EXPECT_EQ(column(r, 1), QStringList({"A=0", "B=1000", "C=0", "D=0", "E=0", "F=0", "G=1000"}));
+  EXPECT_TRUE(r->lblRedundant->isVisible());
+  EXPECT_TRUE(r->lblRedundant->text().startsWith("  The truss is in equilibrium (static) for these"));
+  // The same frame loaded sideways (the force lies along the top member).
+  fakes.messageBox.answers.push_back(platform::MessageAnswer::No);
+  w->mnuFileNew->trigger();
+  EXPECT_FALSE(r->isVisible());
+  squareFrame(*this);
+  force(0, 4, 1, 0);
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  click(w->cmdNext2);
+  click(w->cmdReportSolutions);
+  EXPECT_FALSE(r->EqnGrid->isVisible());
+  EXPECT_TRUE(r->txtReport1->toPlainText().startsWith("There is NO SOLUTION for this inconsistent system of equations."));
+}
+
+TEST_F(Window, SquareWithOneDiagonalTypedInBothFormsIsSolved) {
+  clamp(0, 0);
+  roller(4, 0);
+  member(0, 0, 4, 0);
+  member(4, 0, 4, 2);  // made 4 long below, relative to its foot
+  member(4, 4, 0, 4);
+  member(0, 4, 0, 0);
+  member(0, 0, 4, 4);
+  force(0, 4, 1, 1);   // made 1000 to the right below, in polar form
+  tool(5);
+  clickAt(at(4, 1.8));
+  click(w->optRectangular[1]);
+  w->txtNewCoords1[1]->setText("0");
+  w->txtNewCoords2[1]->setText("4");
+  click(w->cmdNewCoordsOK[1]);
+  clickAt(at(0.5, 4.5));
+  click(w->optPolar[2]);
+  w->txtNewCoords1[2]->setText("1000");
+  w->txtNewCoords2[2]->setText("0");
+  click(w->cmdNewCoordsOK[2]);
+  EXPECT_TRUE(fakes.messageBox.shown.empty());
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  click(w->cmdNext2);
+  ReportWindow* r = w->Report;
+  EXPECT_TRUE(r->txtReport1->toPlainText().contains("There are the same number of equations as unknowns."));
+  click(w->cmdReportSolutions);
+  const QString dash = QString::fromUtf8("\u2013");
+  EXPECT_EQ(column(r, 1), QStringList({"A=" + dash + "1000", "B=" + dash + "1000", "C=1000", "D=0", "E=1000",
+                                       "F=1000", "G=0", "H=" + dash + "1414"}));
+  // The equation grid: a heading row and column, one row per equation.
+  click(w->cmdReportSystemEqs);
+  EXPECT_EQ(r->EqnGrid->Rows(), 9);
+  EXPECT_EQ(r->EqnGrid->Cols(), 10);
+  EXPECT_EQ(r->cellText(0, 0), "Equation");
+  EXPECT_EQ(r->cellText(0, 9), "RHS");
+  EXPECT_EQ(r->cellText(1, 0), "1 - x");
+  EXPECT_EQ(r->cellText(2, 0), "1 - y");
+  EXPECT_EQ(r->windowTitle(), "Report - The system of equations for the unknown forces");
+  click(w->cmdReportRREF);
+  EXPECT_EQ(r->Label17->text(), "The augmented matrix in RREF form:");
+  EXPECT_EQ(r->cellText(1, 0), "");
+}
+
+TEST_F(Window, BothDiagonalsLeaveTheMemberForcesUndetermined) {
+  squareFrame(*this);
+  member(0, 0, 4, 4);
+  member(4, 0, 0, 4);
+  force(0, 4, 1, 0);
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  click(w->cmdNext2);
+  ReportWindow* r = w->Report;
+  EXPECT_TRUE(r->txtReport1->toPlainText().contains("There are less equations than unknowns"));
+  click(w->cmdReportSolutions);
+  const QString dash = QString::fromUtf8("\u2013");
+  QStringList expected = {"A=" + dash + "1000", "B=" + dash + "1000", "C=1000"};
+  for (const char* n : {"D", "E", "F", "G", "H", "I"}) expected << QString::fromLatin1(n) + "=undetermined";
+  EXPECT_EQ(column(r, 1), expected);
+  click(w->cmdReportRREF);
+  QStringList headings;
+  for (int c = 1; c <= 9; ++c) headings << r->cellText(0, c);
+  EXPECT_EQ(headings, QStringList({"A", "B", "D", "C", "F", "E", "G", "H", "I"}));
+}
+
+TEST_F(Window, AJointLabelShowsItsEquationsInTheReportStep) {
+  solvedTriangle(*this);
+  // A member's label does nothing here.
+  click(w->lblRodJoint[static_cast<size_t>(w->model().member(1).Label1)]);
+  EXPECT_FALSE(w->frNewCoords[3]->isVisible());
+  int joint1 = 0;
+  for (int j = 1; j <= w->model().nJoints(); ++j)
+    if (w->model().caption(w->model().joint(j).Label) == "1") joint1 = w->model().joint(j).Label;
+  ASSERT_GT(joint1, 0);
+  click(w->lblRodJoint[static_cast<size_t>(joint1)]);
+  ASSERT_TRUE(w->frNewCoords[3]->isVisible());
+  EXPECT_EQ(w->frNewCoords3Caption->text(), "Equations for joint 1");
+  EXPECT_EQ(w->txtXEqn->text(), "A = D + E cos(36.9)");
+  EXPECT_EQ(w->txtYEqn->text(), "B = E sin(36.9)");
+  EXPECT_EQ(w->frNewCoords[3]->width(), 233);
+  QTest::keyClick(w->cmdOKJointReport, Qt::Key_Escape);
+  EXPECT_FALSE(w->frNewCoords[3]->isVisible());
+}
+
+TEST_F(Window, PrintableReportHoldsThePicturesTextsAndTables) {
+  solvedTriangle(*this);
+  w->mnuFilePrint->trigger();
+  PrintReport* p = w->printReport;
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(p->windowTitle(), "Gantrel - Print Report");
+  const QString text = p->RichTextBox1->toPlainText();
+  // An untitled truss: the title, then the first picture's heading.
+  EXPECT_TRUE(text.startsWith("Gantrel\n\nPicture of the truss with applied forces:")) << text.left(80).toStdString();
+  for (const char* piece :
+       {"Naming the joints, member forces and reaction forces:", "This truss contains 6 unknown forces:",
+        "There are the same number of equations as unknowns.",
+        "Equations for joint 1\n\tforces right = forces left :     A = D + E cos(36.9)\n"
+        "\tforces up = forces down :    B = E sin(36.9)",
+        "  Eqn. A ", "The augmented matrix in RREF form:", "The solution:"})
+    EXPECT_TRUE(text.contains(QString::fromLatin1(piece))) << piece;
+  EXPECT_TRUE(text.contains(QString::fromUtf8("  D     \u2013666.7")));
+  // Row headings lose their blanks in the tables.
+  EXPECT_TRUE(text.contains("  1-x  "));
+  // The two pictures: the cropped one is smaller than the naming picture.
+  EXPECT_LT(p->Picture2.width(), p->Picture1->width());
+  EXPECT_GT(p->Picture2.width(), 0);
+  // Copy puts the whole report on the clipboard as rich text.
+  click(p->cmdCopyToClipboard);
+  EXPECT_TRUE(fakes.clipboard.holdsContent);
+  EXPECT_TRUE(fakes.clipboard.content.rtf.contains("Gantrel"));
+  click(p->cmdReportClose);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->printReport);
+}
+
+TEST_F(Window, PrintingWithoutUnknownsDoesNothing) {
+  force(6, 5, 0, -1);
+  click(w->cmdNext1);
+  click(w->cmdNext2);
+  w->mnuFilePrint->trigger();
+  EXPECT_FALSE(w->printReport);
+}
+
+TEST_F(Window, HelpTopicsHavePagesOfTheirOwn) {
+  registerHelpPages();
+  for (const QString& topic : {HelpProgramTopic(), HelpTrussesTopic(), HelpMathTopic()})
+    EXPECT_FALSE(platform::helpPagePath(topic).isEmpty()) << topic.toStdString();
+}
+
+// Pictures of the windows for looking at, at the design size and at twice it.
+TEST_F(Window, Screenshots) {
+  const char* dirName = std::getenv("TRUSS_SHOTS");
+  if (!dirName) GTEST_SKIP() << "set TRUSS_SHOTS to a folder to write them";
+  const QDir d(QString::fromLocal8Bit(dirName));
+  {
+    MainForm start;
+    start.show();
+    start.grab().save(d.filePath("start.png"));
+  }
+  triangle(*this);
+  force(6, 5, 2, -1);
+  tool(5);
+  clickAt(at(4, 3.5));
+  w->grab().save(d.filePath("design-step1.png"));
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  w->grab().save(d.filePath("design-step2.png"));
+  click(w->cmdNext2);
+  w->grab().save(d.filePath("design-step3.png"));
+  w->Report->grab().save(d.filePath("report-counting.png"));
+  click(w->cmdReportRREF);
+  w->Report->grab().save(d.filePath("report-rref.png"));
+  w->Report->resize(300, 200);
+  w->Report->grab().save(d.filePath("report-rref-small.png"));
+  w->mnuFilePrint->trigger();
+  w->printReport->grab().save(d.filePath("print.png"));
+  {
+    QTextEdit* rtb = w->printReport->RichTextBox1;
+    rtb->setTextCursor(rtb->document()->find("The augmented matrix for this system"));
+    rtb->moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+    rtb->ensureCursorVisible();
+    rtb->setTextCursor(rtb->document()->find("The augmented matrix for this system"));
+    rtb->ensureCursorVisible();
+    w->printReport->grab().save(d.filePath("print-tables.png"));
+  }
+  w->printReport->Picture2.save(d.filePath("picture2.png"));
+  w->printReport->Picture1->persistentImage().save(d.filePath("picture1.png"));
+  click(w->printReport->cmdReportClose);
+  w->resize(w->width() * 2, w->height() * 2);
+  w->grab().save(d.filePath("twice-step3.png"));
+  OptionsDialog o(w.get());
+  o.show();
+  o.grab().save(d.filePath("settings.png"));
+}
+
+TEST_F(Window, PrintableTablesGrowWithTheTruss) {
+  // A chain of 105 members: 106 joints, 212 equations.
+  auto x = [](int k) { return 0.1f * static_cast<float>(k); };
+  auto y = [](int k) { return k % 2 ? 1.5f : 1.0f; };
+  for (int i = 0; i < 105; ++i) w->model().addMember(x(i), y(i), x(i + 1), y(i + 1));
+  w->Rod.resize(static_cast<size_t>(w->model().nMembers()) + 1);
+  w->RedrawTruss();
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  click(w->cmdNext2);
+  w->mnuFilePrint->trigger();
+  ASSERT_TRUE(w->printReport);
+  const QString text = w->printReport->RichTextBox1->toPlainText();
+  const QString equations = text.section("The augmented matrix in RREF form:", 0, 0);
+  EXPECT_EQ(equations.count("-x "), 106);
+  EXPECT_EQ(equations.count("-y "), 106);
+  EXPECT_TRUE(equations.contains("  106-y "));
+}
+
+TEST_F(Window, ATrussTooLargeToSolveIsRefusedAndStaysInTheNamingStep) {
+  // A strip of 260 square panels, each with a diagonal: 522 joints.
+  TrussModel strip;
+  strip.addSupport(1, 0, 0);
+  strip.addSupport(5, 13, 0);
+  for (int i = 0; i < 260; ++i) {
+    const float x = 0.05f * static_cast<float>(i), x1 = 0.05f * static_cast<float>(i + 1);
+    strip.addMember(x, 0, x1, 0);
+    strip.addMember(x1, 0.05f, x, 0.05f);
+    strip.addMember(x, 0, x1, 0.05f);
+    strip.addMember(x, 0, x, 0.05f);
+  }
+  strip.addMember(13, 0, 13, 0.05f);
+  strip.addForce(6.5f, 0.05f, 0, -1000);
+  QFile f(path("strip.trs"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(TrussFileText(strip));
+  f.close();
+  fakes.fileDialog.answers.push_back(path("strip.trs"));
+  w->mnuFileOpen->trigger();
+  ASSERT_EQ(w->model().nMembers(), 1041);
+  click(w->cmdNext1);
+  ASSERT_EQ(w->session.CurrentStep, 2);
+  click(w->cmdNext2);
+  EXPECT_EQ(messages().back(), TooLargeToSolveMessage());
+  EXPECT_EQ(fakes.messageBox.shown.back().icon, platform::MessageIcon::Exclamation);
+  EXPECT_EQ(w->session.CurrentStep, 2);
+  EXPECT_FALSE(w->Report && w->Report->isVisible());
+}
