@@ -307,6 +307,24 @@ TEST_F(WaveformWindowTest, EnterClicksOkOnTheLessonPageAndEscQuitsFromTheContent
   EXPECT_FALSE(window.isVisible());
 }
 
+// With the keyboard alone: Tab to Contents, Return, then Return again starts
+// the chosen lesson.
+TEST_F(WaveformWindowTest, ContentsButtonLeavesTheFocusOnTheContentsPage) {
+  startLesson(3);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_EQ(QApplication::focusWidget(), window.cmdOKLesson());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window.cmdContents());
+  QTest::keyClick(window.cmdContents(), Qt::Key_Return);
+  ASSERT_TRUE(window.picContents()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), window.cmdContentsOK());
+  window.optLesson(4)->setChecked(true);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(window.ScriptNumber(), "4-401");
+}
+
 TEST_F(WaveformWindowTest, ExitFromTheLessonPageEndsTheProgram) {
   startLesson(3);
   click(window.cmdExitLesson());
