@@ -19,8 +19,15 @@ Visualiser::Visualiser(const ControlSizes& s) : sizes(s) {
 void Visualiser::Form_Resize(float sw, float sh) {
   if (sw <= 0) return;
   layout = computeLayout(sw, sh, sizes);
-  AxisY = layout.AxisY;
+  // A curve on the screen stays where it was: it is cut and animated against
+  // the axis and the panel edge it was drawn against, until it is cleared.
+  if (taskMenuEnabled) followLayout();
   setSliderRange(layout.sliderMin, layout.sliderMax);
+}
+
+void Visualiser::followLayout() {
+  AxisY = layout.AxisY;
+  PanelRight = layout.shape1.right();
   Label4[3].top = layout.abTop;
   Label4[4].top = layout.abTop;
 }
@@ -271,7 +278,7 @@ void Visualiser::Timer1_Timer() {
   if (task == Task::Area) {
     AnimStep = 0;
     timer2Enabled = true;
-    GridLine[13] = {0, InitialHeight, layout.shape1.right() - 8 - Strip[1].box.width, InitialHeight};
+    GridLine[13] = {0, InitialHeight, PanelRight - 8 - Strip[1].box.width, InitialHeight};
     gridLineVisible[13] = true;
   }
 }
@@ -279,7 +286,7 @@ void Visualiser::Timer1_Timer() {
 void Visualiser::Timer2_Timer() {
   if (!timer2Enabled) return;
   const int k = ++AnimStep;
-  const float R = layout.shape1.right();
+  const float R = PanelRight;
   StripState& piece = Strip[0];
   if (k <= kTimer2Ticks) {
     const int q = (k - 1) % 8 + 1;
@@ -322,7 +329,7 @@ void Visualiser::Timer2_Timer() {
 
 void Visualiser::UpdateAreaBar(int k, float& A, float& B) {
   StripState& bar = Strip[25];
-  const float R = layout.shape1.right();
+  const float R = PanelRight;
   bar.box.width = Strip[1].box.width;
   bar.box.left = R - 8 - bar.box.width;
   const StripState& first = Strip[13];
@@ -370,6 +377,7 @@ void Visualiser::Slider1_Change() {
 
 void Visualiser::cmdClear_Click() {
   timer1Enabled = false;
+  followLayout();
   instructVisible[2] = false;
   instructVisible[1] = true;
   taskMenuEnabled = true;
@@ -386,6 +394,7 @@ void Visualiser::cmdClear_Click() {
 void Visualiser::cmdClear2_Click() {
   timer1Enabled = false;
   timer2Enabled = false;
+  followLayout();
   clearDrawing();
   instructVisible[5] = false;
   instructVisible[3] = true;

@@ -46,7 +46,10 @@ class Visualiser {
   short PenDown = 0;
   short RedrawCurve = 0;
   short CurrentTopic = 99;
+  // The x axis and the upper panel's right edge of the curve on the screen;
+  // between exercises those of the layout.
   float AxisY = 0;
+  float PanelRight = 0;
   // What is drawn on the window itself, and the drawing position.
   std::vector<SegmentF> drawn;
   float CurrentX = 0;
@@ -124,6 +127,7 @@ class Visualiser {
 
  private:
   bool OutsidePanel(float x, float y) const;
+  void followLayout();
   void lineTo(float x, float y);
   void clearDrawing();
   void storePoint(float x, float y);
