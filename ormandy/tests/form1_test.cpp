@@ -236,6 +236,35 @@ TEST_F(Form1Test, EveryCurveDrawsDigitizesAndAnimates) {
   }
 }
 
+// The keyboard alone: Tab reaches the curve buttons, Return presses each next button in turn.
+TEST_F(Form1Test, AnExerciseByKeyboardAlone) {
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  w->mnuTaskDifferentiation->trigger();
+  QTest::keyClick(w.get(), Qt::Key_Tab);
+  for (int k = 0; k < 11 && QApplication::focusWidget() != w->Toolbar1->button(4); ++k)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w->Toolbar1->button(4));
+  shoot("keyboard-toolbar");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(w->model.CurrentTopic, 14);
+  ASSERT_TRUE(w->cmdDigitize->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_TRUE(w->cmdDiff->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(runOut(w->Timer1), Visualiser::kTimer1Ticks + 1);
+  ASSERT_TRUE(w->cmdClear->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(w->picInstruct[1]->isVisible());
+  // The pencil by the space bar.
+  QTest::keyClick(w.get(), Qt::Key_Tab);
+  for (int k = 0; k < 11 && QApplication::focusWidget() != w->Toolbar1->button(kPencil); ++k)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w->Toolbar1->button(kPencil));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(w->model.Sketching, 1);
+}
+
 TEST_F(Form1Test, SketchingNeedsThePencilAndStaysInItsPanel) {
   w->mnuTaskIntegration->trigger();
   press(100, 377);  // no pencil yet
