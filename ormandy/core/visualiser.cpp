@@ -130,6 +130,8 @@ void Visualiser::toolbarClick(int tb, int button) {
 void Visualiser::Form_Paint() {
   if (RedrawCurve == 0) return;
   clearDrawing();
+  // The points left from the last curve are not the sketch's until its first press.
+  if (Sketching == 1 && PenDown == 0) return;
   CurrentX = curve.CurveX[0];
   CurrentY = curve.CurveY[0];
   for (int i = 1; i <= curve.LastPoint; ++i)

@@ -287,6 +287,20 @@ TEST_F(Form1Test, SketchingNeedsThePencilAndStaysInItsPanel) {
   EXPECT_EQ(w->Slider1->Value(), 218);
 }
 
+// The pencil clears the window; a repaint before its first stroke does not bring the last curve back.
+TEST_F(Form1Test, RepaintAfterThePencilShowsNoOldCurve) {
+  w->mnuTaskDifferentiation->trigger();
+  clickTool(9);
+  clickTool(kPencil);
+  EXPECT_EQ(redPixels(), 0);
+  w->setClientSize(720, 520);
+  EXPECT_EQ(redPixels(), 0);
+  press(100, 200);
+  release(340, 80);
+  w->setClientSize(710, 510);
+  EXPECT_GT(redPixels(), 0);  // the stroke's stored points
+}
+
 TEST_F(Form1Test, OptionsDialogSetsSpeedGridLinesAndLabels) {
   w->mnuTaskDifferentiation->trigger();
   {
