@@ -377,18 +377,22 @@ void Visualiser::Slider1_Change() {
   if (cmdClear2Enabled) focus = Focus::Clear2;
 }
 
-void Visualiser::cmdClear_Click() {
-  timer1Enabled = false;
+void Visualiser::endExercise(int toolbar) {
   followLayout();
-  instructVisible[2] = false;
-  instructVisible[1] = true;
   taskMenuEnabled = true;
   optionsEnabled = true;
-  toolbarEnabled[1] = true;
+  toolbarEnabled[toolbar] = true;
   for (StripState& s : Strip) {
     s.erase();
     s.visible = false;
   }
+}
+
+void Visualiser::cmdClear_Click() {
+  timer1Enabled = false;
+  instructVisible[2] = false;
+  instructVisible[1] = true;
+  endExercise(1);
   ShowLabels(QStringLiteral("Diff"));
   CurrentTopic = 99;
 }
@@ -396,17 +400,10 @@ void Visualiser::cmdClear_Click() {
 void Visualiser::cmdClear2_Click() {
   timer1Enabled = false;
   timer2Enabled = false;
-  followLayout();
   clearDrawing();
   instructVisible[5] = false;
   instructVisible[3] = true;
-  taskMenuEnabled = true;
-  optionsEnabled = true;
-  toolbarEnabled[2] = true;
-  for (StripState& s : Strip) {
-    s.erase();
-    s.visible = false;
-  }
+  endExercise(2);
   sliderVisible = false;
   label3Visible = false;
   if (task == Task::Integration) ShowLabels(QStringLiteral("Int"));

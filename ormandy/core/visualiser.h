@@ -128,6 +128,8 @@ class Visualiser {
  private:
   bool OutsidePanel(float x, float y) const;
   void followLayout();
+  // What both "clear screen" buttons do: the menus and the toolbar back, the strips gone.
+  void endExercise(int toolbar);
   void lineTo(float x, float y);
   void clearDrawing();
   void storePoint(float x, float y);
