@@ -327,6 +327,7 @@ void Visualiser::Timer2_Timer() {
   Label4[5].left = R - 36 - piece.box.width;
   Label4[6].left = Label4[5].left;
   Image3[2].left = R - 124 - piece.box.width / 2;
+  for (PlacedControl* c : {&Label4[5], &Label4[6], &Image3[2]}) c->parkedTop = false;
 }
 
 void Visualiser::UpdateAreaBar(int k, float& A, float& B) {
@@ -369,9 +370,9 @@ void Visualiser::Slider1_Change() {
       GridLine[g].y1 += delta;
       GridLine[g].y2 = GridLine[g].y1;
     }
-    Label4[5].top += delta;
-    Label4[6].top += delta;
-    Image3[2].top += delta;
+    // Labels still waiting for the bar stay out of sight.
+    for (PlacedControl* c : {&Label4[5], &Label4[6], &Image3[2]})
+      if (!c->parkedTop) c->top += delta;
   }
   if (cmdIntEnabled) focus = Focus::Int;
   if (cmdClear2Enabled) focus = Focus::Clear2;
@@ -433,6 +434,7 @@ void Visualiser::ShowLabels(const QString& St) {
   auto parkTop = [](PlacedControl& c) {
     c.visible = true;
     c.top = kParked;
+    c.parkedTop = true;
   };
   if (!on) return;
   if (St == QLatin1String("Diff")) {

@@ -26,6 +26,8 @@ struct PlacedControl {
   float left = 0;
   float top = 0;
   bool visible = false;
+  // Held above the window until the end of the area animation places it.
+  bool parkedTop = false;
 };
 
 class Visualiser {
