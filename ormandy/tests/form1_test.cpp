@@ -345,6 +345,35 @@ TEST_F(Form1Test, OptionsDialogSetsSpeedGridLinesAndLabels) {
   shoot("grid-lines");
 }
 
+// The options by keyboard: an arrow key picks the other option of a pair, Return closes with OK, Esc with Cancel.
+TEST_F(Form1Test, OptionsDialogByKeyboard) {
+  w->mnuTaskDifferentiation->trigger();
+  auto keys = [](std::initializer_list<Qt::Key> sequence) {
+    return [sequence](QDialog& d) {
+      d.show();
+      d.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+      auto& o = dynamic_cast<frmOptions&>(d);
+      o.optSlow->setFocus();
+      QTRY_VERIFY(o.optSlow->hasFocus());
+      for (Qt::Key k : sequence) QTest::keyClick(QApplication::focusWidget(), k);
+      EXPECT_FALSE(d.isVisible());
+    };
+  };
+  {
+    shared::ScopedModalRunner runner(keys({Qt::Key_Down, Qt::Key_Return}));
+    w->mnuOptions->trigger();
+  }
+  EXPECT_EQ(w->model.FastAnimation, -1);
+  EXPECT_EQ(w->Timer1->Interval(), 25);
+  {
+    shared::ScopedModalRunner runner(keys({Qt::Key_Up, Qt::Key_Escape}));
+    w->mnuOptions->trigger();
+  }
+  EXPECT_EQ(w->model.FastAnimation, -1);
+  EXPECT_EQ(w->Timer2->Interval(), 25);
+}
+
 TEST_F(Form1Test, F1OpensThePageOfTheCurveOnTheScreen) {
   auto shownPage = [] {
     for (QWidget* top : QApplication::topLevelWidgets())
