@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
+#include <vector>
 
 #include "ormandy/ui/form1.h"
 #include "ormandy/ui/options_dialog.h"
@@ -348,7 +349,7 @@ TEST_F(Form1Test, OptionsDialogSetsSpeedGridLinesAndLabels) {
 // The options by keyboard: an arrow key picks the other option of a pair, Return closes with OK, Esc with Cancel.
 TEST_F(Form1Test, OptionsDialogByKeyboard) {
   w->mnuTaskDifferentiation->trigger();
-  auto keys = [](std::initializer_list<Qt::Key> sequence) {
+  auto keys = [](std::vector<Qt::Key> sequence) {
     return [sequence](QDialog& d) {
       d.show();
       d.activateWindow();
