@@ -1,5 +1,7 @@
 // The worked trusses drawn, named and solved through the window.
+#include <QApplication>
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QPlainTextEdit>
 #include "platform/grid.h"
@@ -324,4 +326,56 @@ TEST_F(Window, ATrussTooLargeToSolveIsRefusedAndStaysInTheNamingStep) {
   EXPECT_EQ(fakes.messageBox.shown.back().icon, platform::MessageIcon::Exclamation);
   EXPECT_EQ(w->session.CurrentStep, 2);
   EXPECT_FALSE(w->Report && w->Report->isVisible());
+}
+
+namespace {
+
+// Every widget Tab reaches from the current focus, once round.
+std::vector<QWidget*> tabRound() {
+  std::vector<QWidget*> seen;
+  for (int i = 0; i < 40; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    if (!f || std::find(seen.begin(), seen.end(), f) != seen.end()) break;
+    seen.push_back(f);
+    QTest::keyClick(f, Qt::Key_Tab);
+  }
+  return seen;
+}
+
+}  // namespace
+
+TEST_F(Window, KeysReachOnlyTheButtonsOfTheStepInFront) {
+  {
+    w.reset();
+    MainForm fresh;
+    fresh.show();
+    fresh.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(fresh.frInstruct1->isVisible());
+    EXPECT_EQ(fresh.session.CurrentStep, 1);
+  }
+  open();
+  triangle(*this);
+  force(6, 5, 0, -1);
+  w->cmdNext1->setFocus();
+  const std::vector<QWidget*> laterSteps = {w->cmdAutoName[1],   w->cmdAutoName[2],    w->cmdPrev2,
+                                            w->cmdNext2,         w->cmdReportCounting, w->cmdReportSystemEqs,
+                                            w->cmdReportRREF,    w->cmdReportSolutions, w->cmdPrev3};
+  for (QWidget* f : tabRound())
+    EXPECT_EQ(std::find(laterSteps.begin(), laterSteps.end(), f), laterSteps.end()) << f->metaObject()->className();
+  // Step 2 by keys alone: its buttons take the focus, step 3's do not.
+  QTest::keyClick(w->cmdNext1, Qt::Key_Return);
+  ASSERT_EQ(w->session.CurrentStep, 2);
+  w->cmdAutoName[1]->setFocus();
+  QTest::keyClick(w->cmdAutoName[1], Qt::Key_Space);
+  const std::vector<QWidget*> round = tabRound();
+  EXPECT_NE(std::find(round.begin(), round.end(), w->cmdNext2), round.end());
+  for (QWidget* f : {static_cast<QWidget*>(w->cmdNext1), static_cast<QWidget*>(w->cmdReportSolutions),
+                     static_cast<QWidget*>(w->cmdPrev3)})
+    EXPECT_EQ(std::find(round.begin(), round.end(), f), round.end());
+  w->cmdNext2->setFocus();
+  QTest::keyClick(w->cmdNext2, Qt::Key_Return);
+  EXPECT_EQ(w->session.CurrentStep, 3);
+  EXPECT_FALSE(w->cmdNext2->isVisible());
 }

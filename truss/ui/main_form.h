@@ -235,6 +235,9 @@ class MainForm : public QMainWindow {
   void ResetAll();
   // The controls of the drawing back to those of an empty truss in step 1.
   void resetWidgets();
+  // The panel of the step in front; the others hide, so that no key reaches
+  // their buttons.
+  void frontStepPanel(QWidget* panel);
   void openFile(const QString& path);
   // Both file dialogs: truss files chosen, in the folder of the last file.
   platform::FileDialogRequest fileRequest() const;
