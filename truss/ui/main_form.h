@@ -181,6 +181,8 @@ class MainForm : public QMainWindow {
   void cmdNewCoordsOK_Click(int Index);
   void cmdNewCoordsCancel_Click(int Index);
   void showValuePanel(int Index);
+  // A panel left beyond a client area that has since shrunk comes back into it.
+  void keepInClient(QWidget* panel);
   void hideValuePanels(bool jointPanelToo);
   void frNewCoords_DragDrop(QWidget* Source, QWidget* target, QPoint pos);
 
