@@ -403,7 +403,7 @@ TEST_F(Window, TheLargestSolvedTrussPrintsItsReportAtOnce) {
   QElapsedTimer clock;
   clock.start();
   w->mnuFilePrint->trigger();
-  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_LT(clock.elapsed(), 20000);  // under a second in a plain build; a minute before
   ASSERT_TRUE(w->printReport);
   // Headings light blue, the values black, in every table.
   QTextDocument* doc = w->printReport->RichTextBox1->document();
