@@ -23,6 +23,7 @@
 #include "platform/image_list.h"
 #include "platform/slider.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/screenshots.h"
 #include "platform/toolbar.h"
 #include "shared/forms/modal_runner.h"
 
@@ -82,17 +83,7 @@ class Form1Test : public ::testing::Test {
 
   // Saves the window's picture at its size and at twice it when ORMANDY_SHOTS names a folder.
   void shoot(const QString& name) { shoot(w.get(), name); }
-  static void shoot(QWidget* w, const QString& name) {
-    const QString folder = qEnvironmentVariable("ORMANDY_SHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    w->grab().save(folder + "/" + name + ".png");
-    QImage twice(w->size() * 2, QImage::Format_ARGB32);
-    twice.setDevicePixelRatio(2);
-    twice.fill(Qt::white);
-    w->render(&twice);
-    twice.save(folder + "/" + name + "-x2.png");
-  }
+  static void shoot(QWidget* w, const QString& name) { platform::testing::SaveScreenshots(w, name, "ORMANDY_SHOTS"); }
 };
 
 }  // namespace
