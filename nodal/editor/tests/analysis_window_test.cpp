@@ -268,6 +268,49 @@ TEST_F(Steps, AutoNameFollowsLocationAndTheReferenceRule) {
   EXPECT_EQ(names(), QStringList({"0", "0", "B", "C"}));
 }
 
+TEST_F(Steps, TheCircuitIsEditedOnlyInStep1) {
+  // The shown results come from the circuit as it was when step 1 was left:
+  // no tool may change it afterwards.
+  draw(OneUnknownFile, DX, DY);
+  const QString sourceLabel = labelAt(0, 48);
+  auto tryEdits = [&] {
+    for (int t = 1; t <= 7; ++t) EXPECT_FALSE(w->Toolbar->ButtonEnabled(t)) << "button " << t;
+    tool(1);
+    drag(DX + 32, DY + 160, DX + 96, DY + 160);
+    tool(3);
+    answers.push_back("5");
+    press(DX + 96, DY + 0);
+    release(DX + 96, DY + 0);
+    tool(7);
+    press(DX + 0, DY + 48);
+    release(DX + 0, DY + 48);
+    tool(5);
+    answers.push_back("9");
+    click(w->lblBatRes[elementAt(DX, DY + 48)]);
+    EXPECT_EQ(w->Tool, 0);
+    EXPECT_EQ(w->Cct.WiresInUse(), 7);
+    EXPECT_EQ(w->Cct.ElementsInUse(), 3);
+    EXPECT_EQ(element(elementAt(DX, DY + 48)).Value, 2.0f);
+  };
+  click(w->cmdNext1);
+  ASSERT_EQ(w->Step, 2);
+  tryEdits();
+  nameNodes(OneUnknownFile, DX, DY);
+  click(w->cmdNext2);
+  ASSERT_EQ(w->Step, 3);
+  click(w->cmdViewVoltage);
+  const QString voltage = labelAt(64, 48);
+  tryEdits();
+  EXPECT_EQ(labelAt(64, 48), voltage);
+  click(w->cmdPrev3);
+  click(w->cmdPrev2);
+  ASSERT_EQ(w->Step, 1);
+  EXPECT_EQ(labelAt(0, 48), sourceLabel);
+  for (int t = 1; t <= 7; ++t) EXPECT_TRUE(w->Toolbar->ButtonEnabled(t)) << "button " << t;
+  wire(DX + 32, DY + 160, DX + 96, DY + 160);
+  EXPECT_EQ(w->Cct.WiresInUse(), 8);
+}
+
 TEST_F(Steps, NodesAreNamedOnlyInStep2) {
   draw(OneUnknownFile, DX, DY);
   click(w->cmdNext1);

@@ -1097,6 +1097,8 @@ void FrmMain::showStepPanel(int step) {
   picStep2->setVisible(step == 2);
   picStep3->setVisible(step == 3);
   (step == 1 ? picToolBox : step == 2 ? picStep2 : picStep3)->raise();
+  // The results of steps 2 and 3 belong to the circuit as step 1 left it.
+  for (int i = 1; i <= 7; ++i) Toolbar->setButtonEnabled(i, step == 1);
 }
 
 void FrmMain::cmdNext1_Click() {
