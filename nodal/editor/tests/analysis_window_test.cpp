@@ -311,6 +311,27 @@ TEST_F(Steps, TheCircuitIsEditedOnlyInStep1) {
   EXPECT_EQ(w->Cct.WiresInUse(), 8);
 }
 
+TEST_F(Steps, ValueLabelsAreNotHiddenByTheNextElementsPicture) {
+  // The middle resistor's current label "0.667" reaches into the picture of
+  // the resistor placed after it; its last digit must still show, in the
+  // window and in the report's picture of the circuit.
+  solve(OneUnknownFile, DX, DY);
+  click(w->cmdViewCurrent);
+  const int middle = elementAt(DX + 64, DY + 48), right = elementAt(DX + 128, DY + 48);
+  ASSERT_EQ(label(middle), "\u2193 0.667");
+  const QRect overlap = w->lblBatRes[middle]->geometry() & w->CctElement[right]->geometry();
+  ASSERT_FALSE(overlap.isEmpty());
+  auto inked = [](const QImage& img, const QRect& r) {
+    int dark = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) dark += qGray(img.pixel(x, y)) < 80;
+    return dark;
+  };
+  EXPECT_GT(inked(w->drawArea->grab().toImage(), overlap), 0);
+  const QRectF ext = w->circuitExtents();
+  EXPECT_GT(inked(w->circuitPicture(), overlap.translated(-int(ext.left()), -int(ext.top()))), 0);
+}
+
 TEST_F(Steps, NodesAreNamedOnlyInStep2) {
   draw(OneUnknownFile, DX, DY);
   click(w->cmdNext1);

@@ -634,6 +634,8 @@ void FrmMain::ensureElementControls(int i) {
   auto* pic = new ElementPictureBox(i, this, drawArea);
   pic->setObjectName(QStringLiteral("CctElement%1").arg(i));
   pic->hide();
+  // Under every label, so a value reaching into a neighbour's picture shows whole.
+  pic->lower();
   CctElement[i] = pic;
   auto* label = new ClickLabel(drawArea, [this, i] { lblBatRes_Click(i); });
   label->setObjectName(QStringLiteral("lblBatRes%1").arg(i));
@@ -1048,11 +1050,10 @@ void FrmMain::cmdViewVoltage_Click() { showView(ViewVoltages, QStringLiteral(" V
 void FrmMain::cmdViewPower_Click() { showView(ViewPowers, QStringLiteral(" Viewing: output power in watts ")); }
 
 void FrmMain::forEachCircuitControl(const std::function<void(QWidget*)>& f) const {
-  for (int i = 1; i <= Cct.ElementCount; ++i) {
-    if (Cct.Elements[i].Kind == 0 || !CctElement[i]) continue;
-    f(CctElement[i]);
-    f(lblBatRes[i]);
-  }
+  for (int i = 1; i <= Cct.ElementCount; ++i)
+    if (Cct.Elements[i].Kind != 0 && CctElement[i]) f(CctElement[i]);
+  for (int i = 1; i <= Cct.ElementCount; ++i)
+    if (Cct.Elements[i].Kind != 0 && CctElement[i]) f(lblBatRes[i]);
   for (size_t i = 1; i < lblNode.size(); ++i)
     if (!lblNode[i]->isHidden()) f(lblNode[i]);
 }
