@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "nodal/editor/tests/window_fixture.h"
+#include "nodal/editor/ui/view_labels.h"
 #include "nodal/equations/tests/fixtures.h"
 #include "platform/palette.h"
 #include "platform/status_bar.h"
@@ -311,25 +312,45 @@ TEST_F(Steps, TheCircuitIsEditedOnlyInStep1) {
   EXPECT_EQ(w->Cct.WiresInUse(), 8);
 }
 
-TEST_F(Steps, ValueLabelsAreNotHiddenByTheNextElementsPicture) {
-  // The middle resistor's current label "0.667" reaches into the picture of
-  // the resistor placed after it; its last digit must still show, in the
-  // window and in the report's picture of the circuit.
-  solve(OneUnknownFile, DX, DY);
-  click(w->cmdViewCurrent);
-  const int middle = elementAt(DX + 64, DY + 48), right = elementAt(DX + 128, DY + 48);
-  ASSERT_EQ(label(middle), "\u2193 0.667");
-  const QRect overlap = w->lblBatRes[middle]->geometry() & w->CctElement[right]->geometry();
-  ASSERT_FALSE(overlap.isEmpty());
+TEST_F(Steps, LabelsAreNotHiddenByElementPictures) {
+  // Black text pixels where a label reaches into an element's picture
+  // (white with blue or red strokes).
   auto inked = [](const QImage& img, const QRect& r) {
     int dark = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) dark += qGray(img.pixel(x, y)) < 80;
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        dark += c.red() < 90 && c.green() < 90 && c.blue() < 90;
+      }
     return dark;
   };
-  EXPECT_GT(inked(w->drawArea->grab().toImage(), overlap), 0);
-  const QRectF ext = w->circuitExtents();
-  EXPECT_GT(inked(w->circuitPicture(), overlap.translated(-int(ext.left()), -int(ext.top()))), 0);
+  struct Case {
+    const char* name;
+    QByteArray file;
+    int view;
+    QPointF label;    // a node, or the element whose value label it is
+    bool nodeLabel;
+    QPointF picture;  // the element whose picture the label reaches into
+  };
+  const Case cases[] = {
+      // "0.667" beside the middle resistor reaches into the next one's picture.
+      {"value label", OneUnknownFile, ViewCurrents, {64, 48}, false, {128, 48}},
+      // A resistor 32 from node A: the node's voltage reaches into it.
+      {"node label", Replace(TwoUnknownFile, "112,64,6,4", "96,64,6,4"), ViewVoltages, {64, 64}, true, {96, 64}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    solve(c.file, DX, DY);
+    w->ViewCircuit(c.view);
+    QWidget* l = c.nodeLabel ? static_cast<QWidget*>(w->lblNode[nodeAt(c.label.x() + DX, c.label.y() + DY)])
+                             : w->lblBatRes[elementAt(c.label.x() + DX, c.label.y() + DY)];
+    const QRect overlap = l->geometry() & w->CctElement[elementAt(c.picture.x() + DX, c.picture.y() + DY)]->geometry();
+    ASSERT_FALSE(overlap.isEmpty());
+    EXPECT_GT(inked(w->drawArea->grab().toImage(), overlap), 0) << "window";
+    const QRectF ext = w->circuitExtents();
+    EXPECT_GT(inked(w->circuitPicture(), overlap.translated(-int(ext.left()), -int(ext.top()))), 0) << "report";
+  }
 }
 
 TEST_F(Steps, NodesAreNamedOnlyInStep2) {

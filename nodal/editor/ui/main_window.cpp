@@ -533,6 +533,7 @@ void FrmMain::DrawNodes(bool show) {
       l->show();
       l->lower();
     }
+    lowerElementPictures();
   }
   drawArea->FillStyle = savedFill;
   drawArea->FillColor = savedFillColour;
@@ -634,7 +635,6 @@ void FrmMain::ensureElementControls(int i) {
   auto* pic = new ElementPictureBox(i, this, drawArea);
   pic->setObjectName(QStringLiteral("CctElement%1").arg(i));
   pic->hide();
-  // Under every label, so a value reaching into a neighbour's picture shows whole.
   pic->lower();
   CctElement[i] = pic;
   auto* label = new ClickLabel(drawArea, [this, i] { lblBatRes_Click(i); });
@@ -646,6 +646,12 @@ void FrmMain::ensureElementControls(int i) {
   // Status bar, panels and instructions stay above the drawing's controls.
   for (QWidget* top : topControls()) top->raise();
   for (int h = 1; h <= 2; ++h) MoveHandle[h]->raise();
+}
+
+void FrmMain::lowerElementPictures() {
+  // Under every label, so a value or name reaching into a picture shows whole.
+  for (int i = 1; i <= MaxElements; ++i)
+    if (CctElement[i]) CctElement[i]->lower();
 }
 
 void FrmMain::positionElementControls(int i) {

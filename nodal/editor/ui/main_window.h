@@ -269,6 +269,7 @@ class FrmMain : public QMainWindow, public EditorHost {
   void markHandle(int handle, float x, float y);
   // Creates slot i's picture and label when they do not exist yet.
   void ensureElementControls(int i);
+  void lowerElementPictures();
   // The panels that lie over the drawing.
   std::vector<QWidget*> topControls() const;
   // Shows slot i as the tables say: picture of its kind, place, visibility.
