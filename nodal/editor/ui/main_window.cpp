@@ -70,6 +70,7 @@ constexpr int kStatusHeight = 21;
 constexpr int kStatusPanel1Width = 230;
 constexpr int kInstructWidth = 420;
 constexpr int kInstructHeight = 236;
+constexpr int kMinimumWidth = 600;
 
 int reversedKind(int kind) {
   switch (kind) {
@@ -165,6 +166,9 @@ FrmMain::FrmMain(ResultWindows* results, QWidget* parent) : QMainWindow(parent) 
   drawArea->BackColor = 15;
   drawArea->ForeColor = 0;
   setCentralWidget(drawArea);
+  // Narrower, the step panels' captions run into their buttons; lower, the
+  // instructions' OK button leaves the drawing.
+  drawArea->setMinimumSize(kMinimumWidth, kToolbarHeight + kPanelHeight + kInstructHeight + kStatusHeight);
   connect(drawArea, &platform::PictureBox::MouseDown, this,
           [this](int b, int s, double x, double y) { Form_MouseDown(b, s, float(x), float(y)); });
   connect(drawArea, &platform::PictureBox::MouseMove, this,
