@@ -19,6 +19,9 @@ class ReturnPressesFocusedButton : public QObject {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    // A held key presses once: the repeats would go on to whichever button
+    // takes the focus next.
+    if (key->isAutoRepeat()) return true;
     auto* button = qobject_cast<QAbstractButton*>(watched);
     if (!button || !(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button))) return false;
     if (!button->isVisible() || !button->isEnabled()) return false;

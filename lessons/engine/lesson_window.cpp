@@ -338,6 +338,8 @@ void LessonWindow::cmdExitLesson_Click() { cmdContentsExit_Click(); }
 void LessonWindow::cmdContents_Click() {
   pict0_->hide();
   picContents_->show();
+  // The focus must not stay on a button of the hidden lesson page.
+  cmdContentsOK_->setFocus();
 }
 
 void LessonWindow::cmdPrev_Click() {

@@ -197,8 +197,10 @@ QImage LessonPicture(int index) {
   }
 }
 
+// An icon: clear around the hand, so the figure under it stays in view.
 QImage HandPicture() {
-  QImage img = blank(32, 32);
+  QImage img(32, 32, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath hand;

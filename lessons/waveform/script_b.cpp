@@ -90,7 +90,8 @@ void lesson4(FrmMain& w) {
     w.Text1()->clear();
     w.picOption0()->show();
     show(w, QString(22, QLatin1Char(' ')) + QStringLiteral("@c@g") + QChar(172) + QStringLiteral("@g enter a value@c"));
-    w.Text1()->setFocus();
+    // A resize restarts the lesson behind the contents page too.
+    if (w.Text1()->isVisible()) w.Text1()->setFocus();
     w.state().StepNumber = 401;
   });
   w.setPageStep(B, 401, [](FrmMain& w) {

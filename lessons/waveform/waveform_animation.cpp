@@ -171,7 +171,8 @@ void FrmMain::Timer1_Timer() {
       timer1_->setEnabled(false);
       cmdPause_->hide();
       cmdOKLesson()->setEnabled(true);
-      cmdOKLesson()->setFocus();
+      // The clock may end while the contents page shows.
+      if (cmdOKLesson()->isVisible()) cmdOKLesson()->setFocus();
     }
   };
   switch (mode) {

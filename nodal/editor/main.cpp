@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "nodal/editor/ui/main_window.h"
+#include "nodal/equations/ui/equation_windows.h"
 #include "platform/qt_services.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::installQtServices();
-  nodal::FrmMain window;
+  nodal::EquationWindows results;
+  nodal::FrmMain window(&results);
   window.show();
   return app.exec();
 }

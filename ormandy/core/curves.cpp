@@ -6,7 +6,7 @@ namespace ormandy {
 
 namespace {
 
-struct Spec {
+struct ButtonCurve {
   const char* toolTip;
   int N;
   float scaleY;
@@ -14,7 +14,7 @@ struct Spec {
   double k;  // toolbar 2: slider preset within the upper panel
 };
 
-const Spec kToolbar1[10] = {
+const ButtonCurve kToolbar1[10] = {
     {"3 parabolas", 60, 0.5f, 0, 0},
     {"alternating slope 0 and slope 1", 6, 0.8f, 0, 0},
     {"y = 1/x^2", 29, 0.5f, 0, 0},
@@ -27,7 +27,7 @@ const Spec kToolbar1[10] = {
     {"y = cos x", 40, 0.5f, 0, 0},
 };
 
-const Spec kToolbar2[10] = {
+const ButtonCurve kToolbar2[10] = {
     {"sawtooth wave", 60, 0.9f, 0.25f, 0.35},
     {"square wave", 11, 0.8f, 0, 0.9},
     {"piecewise defined function", 5, 0.8f, 0, 0.6},
@@ -40,7 +40,7 @@ const Spec kToolbar2[10] = {
     {"y = - sin x", 40, 0.6f, 0.5f, 0.32},
 };
 
-const Spec& spec(int toolbar, int button) { return (toolbar == 1 ? kToolbar1 : kToolbar2)[button - 1]; }
+const ButtonCurve& buttonCurve(int toolbar, int button) { return (toolbar == 1 ? kToolbar1 : kToolbar2)[button - 1]; }
 
 constexpr float kPi = 3.14159f;
 
@@ -131,14 +131,14 @@ void Box(float ScaleX, float ScaleY, float& X1, float& DX, float& Y1, float& DY,
 
 QString curveToolTip(int toolbar, int button) {
   if (button == kPencil) return QStringLiteral("begin freehand sketch of function");
-  return QString::fromLatin1(spec(toolbar, button).toolTip);
+  return QString::fromLatin1(buttonCurve(toolbar, button).toolTip);
 }
 
 float curveScaleX(int toolbar) { return toolbar == 1 ? 0.7f : 0.6f; }
-float curveScaleY(int toolbar, int button) { return spec(toolbar, button).scaleY; }
+float curveScaleY(int toolbar, int button) { return buttonCurve(toolbar, button).scaleY; }
 
 std::vector<PointF> curvePoints(int toolbar, int button, float X1, float DX, float Y1, float DY, float AxisY) {
-  const Spec& s = spec(toolbar, button);
+  const ButtonCurve& s = buttonCurve(toolbar, button);
   std::vector<PointF> p;
   if (toolbar == 2 && button == 2) {
     const float u = DY / 6, w = DX / 12;
@@ -166,7 +166,7 @@ std::vector<PointF> curvePoints(int toolbar, int button, float X1, float DX, flo
 }
 
 int curveSliderPreset(int button, const RectF& shape1) {
-  return roundHalfEven(shape1.top + shape1.height * spec(2, button).k);
+  return roundHalfEven(shape1.top + shape1.height * buttonCurve(2, button).k);
 }
 
 int pencilSliderPreset(int min, int max) { return roundHalfEven(min + (max - min) * 0.25); }

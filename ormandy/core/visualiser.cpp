@@ -19,8 +19,15 @@ Visualiser::Visualiser(const ControlSizes& s) : sizes(s) {
 void Visualiser::Form_Resize(float sw, float sh) {
   if (sw <= 0) return;
   layout = computeLayout(sw, sh, sizes);
-  AxisY = layout.AxisY;
+  // A curve on the screen stays where it was: it is cut and animated against
+  // the axis and the panel edge it was drawn against, until it is cleared.
+  if (taskMenuEnabled) followLayout();
   setSliderRange(layout.sliderMin, layout.sliderMax);
+}
+
+void Visualiser::followLayout() {
+  AxisY = layout.AxisY;
+  PanelRight = layout.shape1.right();
   Label4[3].top = layout.abTop;
   Label4[4].top = layout.abTop;
 }
@@ -123,6 +130,8 @@ void Visualiser::toolbarClick(int tb, int button) {
 void Visualiser::Form_Paint() {
   if (RedrawCurve == 0) return;
   clearDrawing();
+  // The points left from the last curve are not the sketch's until its first press.
+  if (Sketching == 1 && PenDown == 0) return;
   CurrentX = curve.CurveX[0];
   CurrentY = curve.CurveY[0];
   for (int i = 1; i <= curve.LastPoint; ++i)
@@ -271,7 +280,7 @@ void Visualiser::Timer1_Timer() {
   if (task == Task::Area) {
     AnimStep = 0;
     timer2Enabled = true;
-    GridLine[13] = {0, InitialHeight, layout.shape1.right() - 8 - Strip[1].box.width, InitialHeight};
+    GridLine[13] = {0, InitialHeight, PanelRight - 8 - Strip[1].box.width, InitialHeight};
     gridLineVisible[13] = true;
   }
 }
@@ -279,7 +288,7 @@ void Visualiser::Timer1_Timer() {
 void Visualiser::Timer2_Timer() {
   if (!timer2Enabled) return;
   const int k = ++AnimStep;
-  const float R = layout.shape1.right();
+  const float R = PanelRight;
   StripState& piece = Strip[0];
   if (k <= kTimer2Ticks) {
     const int q = (k - 1) % 8 + 1;
@@ -318,11 +327,12 @@ void Visualiser::Timer2_Timer() {
   Label4[5].left = R - 36 - piece.box.width;
   Label4[6].left = Label4[5].left;
   Image3[2].left = R - 124 - piece.box.width / 2;
+  for (PlacedControl* c : {&Label4[5], &Label4[6], &Image3[2]}) c->parkedTop = false;
 }
 
 void Visualiser::UpdateAreaBar(int k, float& A, float& B) {
   StripState& bar = Strip[25];
-  const float R = layout.shape1.right();
+  const float R = PanelRight;
   bar.box.width = Strip[1].box.width;
   bar.box.left = R - 8 - bar.box.width;
   const StripState& first = Strip[13];
@@ -360,25 +370,30 @@ void Visualiser::Slider1_Change() {
       GridLine[g].y1 += delta;
       GridLine[g].y2 = GridLine[g].y1;
     }
-    Label4[5].top += delta;
-    Label4[6].top += delta;
-    Image3[2].top += delta;
+    // Labels still waiting for the bar stay out of sight.
+    for (PlacedControl* c : {&Label4[5], &Label4[6], &Image3[2]})
+      if (!c->parkedTop) c->top += delta;
   }
   if (cmdIntEnabled) focus = Focus::Int;
   if (cmdClear2Enabled) focus = Focus::Clear2;
+}
+
+void Visualiser::endExercise(int toolbar) {
+  followLayout();
+  taskMenuEnabled = true;
+  optionsEnabled = true;
+  toolbarEnabled[toolbar] = true;
+  for (StripState& s : Strip) {
+    s.erase();
+    s.visible = false;
+  }
 }
 
 void Visualiser::cmdClear_Click() {
   timer1Enabled = false;
   instructVisible[2] = false;
   instructVisible[1] = true;
-  taskMenuEnabled = true;
-  optionsEnabled = true;
-  toolbarEnabled[1] = true;
-  for (StripState& s : Strip) {
-    s.erase();
-    s.visible = false;
-  }
+  endExercise(1);
   ShowLabels(QStringLiteral("Diff"));
   CurrentTopic = 99;
 }
@@ -389,13 +404,7 @@ void Visualiser::cmdClear2_Click() {
   clearDrawing();
   instructVisible[5] = false;
   instructVisible[3] = true;
-  taskMenuEnabled = true;
-  optionsEnabled = true;
-  toolbarEnabled[2] = true;
-  for (StripState& s : Strip) {
-    s.erase();
-    s.visible = false;
-  }
+  endExercise(2);
   sliderVisible = false;
   label3Visible = false;
   if (task == Task::Integration) ShowLabels(QStringLiteral("Int"));
@@ -425,6 +434,7 @@ void Visualiser::ShowLabels(const QString& St) {
   auto parkTop = [](PlacedControl& c) {
     c.visible = true;
     c.top = kParked;
+    c.parkedTop = true;
   };
   if (!on) return;
   if (St == QLatin1String("Diff")) {

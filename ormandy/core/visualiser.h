@@ -26,6 +26,8 @@ struct PlacedControl {
   float left = 0;
   float top = 0;
   bool visible = false;
+  // Held above the window until the end of the area animation places it.
+  bool parkedTop = false;
 };
 
 class Visualiser {
@@ -46,7 +48,10 @@ class Visualiser {
   short PenDown = 0;
   short RedrawCurve = 0;
   short CurrentTopic = 99;
+  // The x axis and the upper panel's right edge of the curve on the screen;
+  // between exercises those of the layout.
   float AxisY = 0;
+  float PanelRight = 0;
   // What is drawn on the window itself, and the drawing position.
   std::vector<SegmentF> drawn;
   float CurrentX = 0;
@@ -124,6 +129,9 @@ class Visualiser {
 
  private:
   bool OutsidePanel(float x, float y) const;
+  void followLayout();
+  // What both "clear screen" buttons do: the menus and the toolbar back, the strips gone.
+  void endExercise(int toolbar);
   void lineTo(float x, float y);
   void clearDrawing();
   void storePoint(float x, float y);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
+#include <vector>
 
 #include "ormandy/ui/form1.h"
 #include "ormandy/ui/options_dialog.h"
@@ -22,6 +23,7 @@
 #include "platform/image_list.h"
 #include "platform/slider.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/screenshots.h"
 #include "platform/toolbar.h"
 #include "shared/forms/modal_runner.h"
 
@@ -81,17 +83,7 @@ class Form1Test : public ::testing::Test {
 
   // Saves the window's picture at its size and at twice it when ORMANDY_SHOTS names a folder.
   void shoot(const QString& name) { shoot(w.get(), name); }
-  static void shoot(QWidget* w, const QString& name) {
-    const QString folder = qEnvironmentVariable("ORMANDY_SHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    w->grab().save(folder + "/" + name + ".png");
-    QImage twice(w->size() * 2, QImage::Format_ARGB32);
-    twice.setDevicePixelRatio(2);
-    twice.fill(Qt::white);
-    w->render(&twice);
-    twice.save(folder + "/" + name + "-x2.png");
-  }
+  static void shoot(QWidget* w, const QString& name) { platform::testing::SaveScreenshots(w, name, "ORMANDY_SHOTS"); }
 };
 
 }  // namespace
@@ -236,6 +228,35 @@ TEST_F(Form1Test, EveryCurveDrawsDigitizesAndAnimates) {
   }
 }
 
+// The keyboard alone: Tab reaches the curve buttons, Return presses each next button in turn.
+TEST_F(Form1Test, AnExerciseByKeyboardAlone) {
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  w->mnuTaskDifferentiation->trigger();
+  QTest::keyClick(w.get(), Qt::Key_Tab);
+  for (int k = 0; k < 11 && QApplication::focusWidget() != w->Toolbar1->button(4); ++k)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w->Toolbar1->button(4));
+  shoot("keyboard-toolbar");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(w->model.CurrentTopic, 14);
+  ASSERT_TRUE(w->cmdDigitize->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_TRUE(w->cmdDiff->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(runOut(w->Timer1), Visualiser::kTimer1Ticks + 1);
+  ASSERT_TRUE(w->cmdClear->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(w->picInstruct[1]->isVisible());
+  // The pencil by the space bar.
+  QTest::keyClick(w.get(), Qt::Key_Tab);
+  for (int k = 0; k < 11 && QApplication::focusWidget() != w->Toolbar1->button(kPencil); ++k)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w->Toolbar1->button(kPencil));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(w->model.Sketching, 1);
+}
+
 TEST_F(Form1Test, SketchingNeedsThePencilAndStaysInItsPanel) {
   w->mnuTaskIntegration->trigger();
   press(100, 377);  // no pencil yet
@@ -256,6 +277,20 @@ TEST_F(Form1Test, SketchingNeedsThePencilAndStaysInItsPanel) {
   EXPECT_EQ(w->model.curve.LastPoint, 20);
   EXPECT_EQ(w->model.Sketching, 0);
   EXPECT_EQ(w->Slider1->Value(), 218);
+}
+
+// The pencil clears the window; a repaint before its first stroke does not bring the last curve back.
+TEST_F(Form1Test, RepaintAfterThePencilShowsNoOldCurve) {
+  w->mnuTaskDifferentiation->trigger();
+  clickTool(9);
+  clickTool(kPencil);
+  EXPECT_EQ(redPixels(), 0);
+  w->setClientSize(720, 520);
+  EXPECT_EQ(redPixels(), 0);
+  press(100, 200);
+  release(340, 80);
+  w->setClientSize(710, 510);
+  EXPECT_GT(redPixels(), 0);  // the stroke's stored points
 }
 
 TEST_F(Form1Test, OptionsDialogSetsSpeedGridLinesAndLabels) {
@@ -302,6 +337,35 @@ TEST_F(Form1Test, OptionsDialogSetsSpeedGridLinesAndLabels) {
   shoot("grid-lines");
 }
 
+// The options by keyboard: an arrow key picks the other option of a pair, Return closes with OK, Esc with Cancel.
+TEST_F(Form1Test, OptionsDialogByKeyboard) {
+  w->mnuTaskDifferentiation->trigger();
+  auto keys = [](std::vector<Qt::Key> sequence) {
+    return [sequence](QDialog& d) {
+      d.show();
+      d.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+      auto& o = dynamic_cast<frmOptions&>(d);
+      o.optSlow->setFocus();
+      QTRY_VERIFY(o.optSlow->hasFocus());
+      for (Qt::Key k : sequence) QTest::keyClick(QApplication::focusWidget(), k);
+      EXPECT_FALSE(d.isVisible());
+    };
+  };
+  {
+    shared::ScopedModalRunner runner(keys({Qt::Key_Down, Qt::Key_Return}));
+    w->mnuOptions->trigger();
+  }
+  EXPECT_EQ(w->model.FastAnimation, -1);
+  EXPECT_EQ(w->Timer1->Interval(), 25);
+  {
+    shared::ScopedModalRunner runner(keys({Qt::Key_Up, Qt::Key_Escape}));
+    w->mnuOptions->trigger();
+  }
+  EXPECT_EQ(w->model.FastAnimation, -1);
+  EXPECT_EQ(w->Timer2->Interval(), 25);
+}
+
 TEST_F(Form1Test, F1OpensThePageOfTheCurveOnTheScreen) {
   auto shownPage = [] {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -345,6 +409,47 @@ TEST_F(Form1Test, ResizeMovesThePanelsButNotTheExercise) {
   EXPECT_EQ(at(w->Strip[5]), strip);
   EXPECT_EQ(w->Toolbar2->width(), 1420);
   shoot("twice-size");
+}
+
+// A resize in the middle of an exercise leaves it whole: it goes on against
+// the axis and the panel edge it was drawn against.
+TEST_F(Form1Test, ResizeDuringAnExerciseKeepsItsAxis) {
+  w->mnuTaskDifferentiation->trigger();
+  clickTool(kPencil);
+  press(100, 200);
+  release(340, 80);
+  click(w->cmdDigitize);
+  click(w->cmdDiff);
+  for (int k = 0; k < 20; ++k) w->Timer1->tick();
+  w->setClientSize(900, 700);
+  runOut(w->Timer1);
+  for (size_t c = 13; c <= 24; ++c) EXPECT_EQ(at(w->Strip[c]).top(), 378) << c;  // one constant slope
+  click(w->cmdClear);
+  w->setClientSize(710, 510);
+
+  // A curve drawn, the window resized before digitizing: the rectangles still stand on its axis.
+  w->mnuTaskArea->trigger();
+  clickTool(8);  // y = x^2 + 1, above the axis
+  w->setClientSize(900, 700);
+  click(w->cmdTrapezoid);
+  for (size_t s = 1; s <= 12; ++s) EXPECT_NEAR(at(w->Strip[s]).bottom() + 1, 387, 1) << s;
+  EXPECT_EQ(at(w->Label4[3]).top(), 391);
+  click(w->cmdInt);
+  runOut(w->Timer1);
+  for (int k = 0; k < 40; ++k) w->Timer2->tick();
+  w->setClientSize(800, 600);
+  runOut(w->Timer2);
+  const QRect bar = at(w->Strip[25]);
+  EXPECT_EQ(bar.left() + bar.width(), 485);  // 8 inside the panel the curve was drawn in
+  EXPECT_NEAR(w->model.GridLine[13].x2, bar.left(), 1);  // the level line at F(a) meets it
+  EXPECT_GT(bar.height(), 0);
+  EXPECT_EQ(w->Strip[25]->grab().toImage().pixelColor(bar.width() / 2, bar.height() / 2), QColor(192, 192, 192));
+  shoot("resized-area");
+  // Cleared, the next exercise is cut against the axis of the window as it is now.
+  click(w->cmdClear2);
+  clickTool(8);
+  click(w->cmdTrapezoid);
+  for (size_t s = 1; s <= 12; ++s) EXPECT_NEAR(at(w->Strip[s]).bottom() + 1, 454.5, 1) << s;
 }
 
 TEST_F(Form1Test, AboutBoxFromTheHelpMenu) {

@@ -279,6 +279,28 @@ TEST(Area, FlatSketchEndsInAGreyBar) {
   EXPECT_FLOAT_EQ(v.Image3[2].top, 270);
 }
 
+// The F(a) and F(b) labels and the area formula wait off the screen until the bar is
+// built, however far the slider moves the integral meanwhile; then they follow it.
+TEST(Area, LabelsWaitingForTheBarStayOffTheScreenWhileTheSliderMoves) {
+  Session s(Task::Area);
+  Visualiser& v = s.v;
+  s.pencil();
+  s.stroke({{100, 377}, {340, 377}});
+  v.cmdTrapezoid_Click();
+  v.cmdInt_Click();
+  for (int k = 0; k < 10; ++k) v.Timer1_Timer();
+  v.setSliderValue(400);
+  s.ticks1();
+  for (int k = 0; k < 40; ++k) v.Timer2_Timer();
+  v.setSliderValue(450);
+  for (const PlacedControl* c : {&v.Label4[5], &v.Label4[6], &v.Image3[2]}) EXPECT_FLOAT_EQ(c->top, -100);
+  s.ticks2();
+  EXPECT_FLOAT_EQ(v.Label4[5].top, 451);  // F(a) below the lower end
+  v.setSliderValue(440);
+  EXPECT_FLOAT_EQ(v.Label4[5].top, 441);
+  EXPECT_FLOAT_EQ(v.Label4[6].top, 440 - 120 - 16);
+}
+
 TEST(Area, CurveBelowTheAxisGivesALightRedBarAndItsLabelsSwap) {
   Session s(Task::Area);
   Visualiser& v = s.v;

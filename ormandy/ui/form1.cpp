@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 #include <cmath>
 
 #include "ormandy/ui/options_dialog.h"
@@ -270,6 +271,8 @@ void Form1::buildToolbars() {
     for (int b = 1; b <= 10; ++b)
       bar->addButton(QString(), (tb - 1) * 10 + b, platform::ButtonDefault, curveToolTip(tb, b));
     bar->addButton(QStringLiteral("pencil"), 21, platform::ButtonDefault, curveToolTip(tb, kPencil));
+    // The curves have no menu, so Tab reaches their buttons.
+    for (int b = 1; b <= kPencil; ++b) bar->button(b)->setFocusPolicy(Qt::TabFocus);
     bar->hide();
     (tb == 1 ? Toolbar1 : Toolbar2) = bar;
   }

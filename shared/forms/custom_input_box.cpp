@@ -1,9 +1,13 @@
 #include "shared/forms/custom_input_box.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/fonts.h"
@@ -69,8 +73,21 @@ QString CustomInputBox::InputBox2(const QString& title, const QString& Prompt, c
   CustomInputBox box(title, parent);
   box.Label1->setText(Prompt);
   box.txtInput->setText(Default);
-  if (std::isfinite(XPos) && std::isfinite(YPos))
-    box.move(twipsToPx(XPos), twipsToPx(YPos));
+  if (std::isfinite(XPos) && std::isfinite(YPos)) {
+    QPoint at(twipsToPx(XPos), twipsToPx(YPos));
+    // Beside a control near the screen's edge the box would hang off it,
+    // its buttons out of reach: it is kept whole on that screen.
+    QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen) screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+      const QRect room = screen->availableGeometry();
+      at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - box.width())));
+      // The window's title bar, not yet known, comes above the box.
+      const int title = box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+      at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - box.height() - title)));
+    }
+    box.move(at);
+  }
   runModal(box);
   return box.Tag == QLatin1String("OK") ? box.txtInput->text() : QString();
 }

@@ -237,6 +237,25 @@ TEST(InputBox, OpensAtTheGivenScreenPosition) {
   EXPECT_EQ(at, host.mapToGlobal(QPoint(40, 30)));
 }
 
+// Asked beside a control near the screen's right or bottom edge, the box
+// stays whole on the screen, its buttons in reach.
+TEST(InputBox, StaysWholeOnTheScreen) {
+  bool ran = false;
+  QPoint at;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QSize size;
+  auto runner = driveWith(
+      [&](QDialog& d) {
+        at = d.pos();
+        size = d.size();
+        d.reject();
+      },
+      ran);
+  shared::CustomInputBox::InputBox2("Halvick", "Enter the resistance in ohms:", "0", 15.0f * (screen.right() - 20),
+                                    15.0f * (screen.bottom() - 10));
+  EXPECT_TRUE(screen.contains(QRect(at, size))) << at.x() << "," << at.y();
+}
+
 TEST(AboutBox, ShowsTitleVersionIconAndClosesWithOK) {
   FakeServices fakes;
   HostWindow host;

@@ -332,3 +332,25 @@ TEST_F(Window, RubberBandsLeaveNothingBehind) {
   EXPECT_EQ(afterTip, w->picDraw->shownImage());
   EXPECT_EQ(w->model().nForces(), 1);
 }
+
+TEST_F(Window, APanelLeftBeyondAShrunkWindowOpensInsideIt) {
+  member(2, 2, 10, 2);
+  const QSize design = w->size();
+  w->resize(design * 2);
+  tool(5);
+  clickAt(at(6, 2));
+  QFrame* panel = w->frNewCoords[1];
+  ASSERT_TRUE(panel->isVisible());
+  // Dragged to the far corner of the large window.
+  const QPoint grab(20, 10);
+  const QPoint corner(w->picDraw->width() - 30, w->picDraw->height() - 20);
+  QTest::mousePress(panel, Qt::LeftButton, {}, grab);
+  QTest::mouseMove(w->picDraw, corner);
+  QTest::mouseRelease(w->picDraw, Qt::LeftButton, {}, corner);
+  ASSERT_EQ(panel->pos(), corner - grab);
+  w->resize(design);
+  clickAt(at(6, 2));
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_TRUE(w->client->rect().contains(panel->geometry())) << panel->x() << "," << panel->y();
+  EXPECT_TRUE(w->cmdNewCoordsOK[1]->isVisible());
+}

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
+#include <functional>
 
 #include "shared/forms/custom_input_box.h"
 #include "shared/forms/modal_runner.h"
@@ -167,6 +168,46 @@ TEST_F(Window, SettingsDialogChecksFocusesAndRestoresFactoryValues) {
   EXPECT_FLOAT_EQ(w->model().Settings.MinX, 0);
   EXPECT_TRUE(w->model().Settings.ShowGrid);
   EXPECT_EQ(w->model().Settings.SigFigs, 4);
+}
+
+TEST_F(Window, ReturnInTheSettingsPressesTheFocusedButtonAndEscCancels) {
+  struct Case {
+    const char* name;
+    std::function<QWidget*(OptionsDialog&)> focus;
+    Qt::Key key;
+    float maxX;            // after the dialog
+    const char* maxXText;  // in the dialog after the key
+    bool open;             // the dialog still open
+  };
+  const Case cases[] = {
+      {"a field", [](OptionsDialog& o) { return o.txtDim[1]; }, Qt::Key_Return, 30, "30", false},
+      {"OK", [](OptionsDialog& o) { return o.cmdClose; }, Qt::Key_Return, 30, "30", false},
+      {"Cancel", [](OptionsDialog& o) { return o.cmdCancel; }, Qt::Key_Return, 20, "30", false},
+      {"Factory settings", [](OptionsDialog& o) { return o.cmdFactory; }, Qt::Key_Return, 20, "20", true},
+      {"Esc in a field", [](OptionsDialog& o) { return o.txtDim[2]; }, Qt::Key_Escape, 20, "30", false},
+  };
+  for (const Case& c : cases) {
+    QString textAfter;
+    bool openAfter = false;
+    shared::ScopedModalRunner runner([&](QDialog& d) {
+      auto& o = static_cast<OptionsDialog&>(d);
+      d.show();
+      d.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+      o.txtDim[2]->setText("30");
+      QWidget* f = c.focus(o);
+      f->setFocus();
+      QTest::keyClick(f, c.key);
+      textAfter = o.txtDim[2]->text();
+      openAfter = d.isVisible();
+      if (d.isVisible()) d.reject();
+    });
+    w->model().Settings.MaxX = 20;
+    w->mnuSettings->trigger();
+    EXPECT_FLOAT_EQ(w->model().Settings.MaxX, c.maxX) << c.name;
+    EXPECT_EQ(textAfter, c.maxXText) << c.name;
+    EXPECT_EQ(openAfter, c.open) << c.name;
+  }
 }
 
 TEST_F(Window, SavedTrussReopensTheSameWithoutASaveQuestion) {

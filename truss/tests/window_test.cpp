@@ -1,5 +1,11 @@
 // The worked trusses drawn, named and solved through the window.
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include "platform/palette.h"
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
 #include <QFile>
 #include <QPlainTextEdit>
 #include "platform/grid.h"
@@ -296,26 +302,36 @@ TEST_F(Window, PrintableTablesGrowWithTheTruss) {
   EXPECT_TRUE(equations.contains("  106-y "));
 }
 
-TEST_F(Window, ATrussTooLargeToSolveIsRefusedAndStaysInTheNamingStep) {
-  // A strip of 260 square panels, each with a diagonal: 522 joints.
+namespace {
+
+// A strip of square panels, each with a diagonal, clamped at one end and on a
+// roller at the other, loaded in the middle: 2 (panels + 1) joints and
+// 4 panels + 4 unknowns; opened from its file.
+void openPanelStrip(Window& t, int panels) {
   TrussModel strip;
+  auto x = [](int i) { return 0.05f * static_cast<float>(i); };
   strip.addSupport(1, 0, 0);
-  strip.addSupport(5, 13, 0);
-  for (int i = 0; i < 260; ++i) {
-    const float x = 0.05f * static_cast<float>(i), x1 = 0.05f * static_cast<float>(i + 1);
-    strip.addMember(x, 0, x1, 0);
-    strip.addMember(x1, 0.05f, x, 0.05f);
-    strip.addMember(x, 0, x1, 0.05f);
-    strip.addMember(x, 0, x, 0.05f);
+  strip.addSupport(5, x(panels), 0);
+  for (int i = 0; i < panels; ++i) {
+    strip.addMember(x(i), 0, x(i + 1), 0);
+    strip.addMember(x(i + 1), 0.05f, x(i), 0.05f);
+    strip.addMember(x(i), 0, x(i + 1), 0.05f);
+    strip.addMember(x(i), 0, x(i), 0.05f);
   }
-  strip.addMember(13, 0, 13, 0.05f);
-  strip.addForce(6.5f, 0.05f, 0, -1000);
-  QFile f(path("strip.trs"));
+  strip.addMember(x(panels), 0, x(panels), 0.05f);
+  strip.addForce(x(panels / 2), 0.05f, 0, -1000);
+  QFile f(t.path("strip.trs"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(TrussFileText(strip));
   f.close();
-  fakes.fileDialog.answers.push_back(path("strip.trs"));
-  w->mnuFileOpen->trigger();
+  t.fakes.fileDialog.answers.push_back(t.path("strip.trs"));
+  t.w->mnuFileOpen->trigger();
+}
+
+}  // namespace
+
+TEST_F(Window, ATrussTooLargeToSolveIsRefusedAndStaysInTheNamingStep) {
+  openPanelStrip(*this, 260);  // 522 joints
   ASSERT_EQ(w->model().nMembers(), 1041);
   click(w->cmdNext1);
   ASSERT_EQ(w->session.CurrentStep, 2);
@@ -324,4 +340,86 @@ TEST_F(Window, ATrussTooLargeToSolveIsRefusedAndStaysInTheNamingStep) {
   EXPECT_EQ(fakes.messageBox.shown.back().icon, platform::MessageIcon::Exclamation);
   EXPECT_EQ(w->session.CurrentStep, 2);
   EXPECT_FALSE(w->Report && w->Report->isVisible());
+}
+
+namespace {
+
+// Every widget Tab reaches from the current focus, once round.
+std::vector<QWidget*> tabRound() {
+  std::vector<QWidget*> seen;
+  for (int i = 0; i < 40; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    if (!f || std::find(seen.begin(), seen.end(), f) != seen.end()) break;
+    seen.push_back(f);
+    QTest::keyClick(f, Qt::Key_Tab);
+  }
+  return seen;
+}
+
+}  // namespace
+
+TEST_F(Window, KeysReachOnlyTheButtonsOfTheStepInFront) {
+  {
+    w.reset();
+    MainForm fresh;
+    fresh.show();
+    fresh.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(fresh.frInstruct1->isVisible());
+    EXPECT_EQ(fresh.session.CurrentStep, 1);
+  }
+  open();
+  triangle(*this);
+  force(6, 5, 0, -1);
+  w->cmdNext1->setFocus();
+  const std::vector<QWidget*> laterSteps = {w->cmdAutoName[1],   w->cmdAutoName[2],    w->cmdPrev2,
+                                            w->cmdNext2,         w->cmdReportCounting, w->cmdReportSystemEqs,
+                                            w->cmdReportRREF,    w->cmdReportSolutions, w->cmdPrev3};
+  for (QWidget* f : tabRound())
+    EXPECT_EQ(std::find(laterSteps.begin(), laterSteps.end(), f), laterSteps.end()) << f->metaObject()->className();
+  // Step 2 by keys alone: its buttons take the focus, step 3's do not.
+  QTest::keyClick(w->cmdNext1, Qt::Key_Return);
+  ASSERT_EQ(w->session.CurrentStep, 2);
+  w->cmdAutoName[1]->setFocus();
+  QTest::keyClick(w->cmdAutoName[1], Qt::Key_Space);
+  const std::vector<QWidget*> round = tabRound();
+  EXPECT_NE(std::find(round.begin(), round.end(), w->cmdNext2), round.end());
+  for (QWidget* f : {static_cast<QWidget*>(w->cmdNext1), static_cast<QWidget*>(w->cmdReportSolutions),
+                     static_cast<QWidget*>(w->cmdPrev3)})
+    EXPECT_EQ(std::find(round.begin(), round.end(), f), round.end());
+  w->cmdNext2->setFocus();
+  QTest::keyClick(w->cmdNext2, Qt::Key_Return);
+  EXPECT_EQ(w->session.CurrentStep, 3);
+  EXPECT_FALSE(w->cmdNext2->isVisible());
+}
+
+TEST_F(Window, TheLargestSolvedTrussPrintsItsReportAtOnce) {
+  openPanelStrip(*this, 248);  // 498 joints, 996 unknowns
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  click(w->cmdNext2);
+  ASSERT_EQ(w->session.CurrentStep, 3);
+  QElapsedTimer clock;
+  clock.start();
+  w->mnuFilePrint->trigger();
+  EXPECT_LT(clock.elapsed(), 20000);  // under a second in a plain build; a minute before
+  ASSERT_TRUE(w->printReport);
+  // Headings light blue, the values black, in every table.
+  QTextDocument* doc = w->printReport->RichTextBox1->document();
+  const QColor blue = platform::paletteColor(9), black = platform::paletteColor(0);
+  for (const QString& at : {QStringLiteral("  Eqn."), QStringLiteral("  1-x"), QStringLiteral("  Force")}) {
+    QTextCursor c = doc->find(at, doc->find("The augmented matrix for this system"));
+    ASSERT_FALSE(c.isNull()) << at.toStdString();
+    EXPECT_EQ(c.charFormat().foreground().color(), blue) << at.toStdString();
+  }
+  // A row: its heading light blue, then its values in black.
+  const QTextBlock row = doc->find("  1-x").block();
+  QTextBlock::iterator piece = row.begin();
+  ASSERT_FALSE(piece.atEnd());
+  EXPECT_EQ(piece.fragment().charFormat().foreground().color(), blue);
+  ++piece;
+  ASSERT_FALSE(piece.atEnd());
+  EXPECT_EQ(piece.fragment().charFormat().foreground().color(), black);
+  EXPECT_TRUE(piece.fragment().text().startsWith("1 0 0 ")) << piece.fragment().text().left(20).toStdString();
 }

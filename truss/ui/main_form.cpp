@@ -130,6 +130,8 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
   buildJointPanel();
   buildMenus();
   buttonKeys = new platform::ButtonKeys(this);
+  buttonKeys->setDefaultButton(cmdOKInstruct1);
+  cmdOKInstruct1->setFocus();
   platform::KeyPreview::onF1(this, [this] { showHelpTopic(HelpProgramTopic()); });
 
   // Start-up.
@@ -237,7 +239,7 @@ void MainForm::buildStepPanels() {
   cmdPrev3 = button(picStep3, QStringLiteral("< Prev"), QStringLiteral("Return to the force and joint naming step"),
                     kDesignWidth - 152, 57);
   Label11 = title(picStep3, QStringLiteral("Step 3- view and print the reports"));
-  picToolBox->raise();
+  frontStepPanel(picToolBox);
 
   connect(cmdNext1, &QPushButton::clicked, this, &MainForm::cmdNext1_Click);
   connect(cmdPrev2, &QPushButton::clicked, this, &MainForm::cmdPrev2_Click);
@@ -386,7 +388,7 @@ void MainForm::resetWidgets() {
   hideValuePanels(true);
   StatusBar1->show();
   picDraw->show();
-  picToolBox->raise();
+  frontStepPanel(picToolBox);
   hideHandles();
   if (Report) Report->hide();
   for (int i = 1; i <= 8; ++i) raiseTool(i, false);
@@ -524,6 +526,11 @@ ReportWindow* MainForm::reportWindow() {
 
 // Steps.
 
+void MainForm::frontStepPanel(QWidget* panel) {
+  for (QWidget* p : {picToolBox, picStep2, picStep3}) p->setVisible(p == panel);
+  panel->raise();
+}
+
 void MainForm::hideStepLabels() {
   for (size_t i = 1; i < lblRodJoint.size(); ++i)
     if (lblRodJoint[i]) lblRodJoint[i]->hide();
@@ -537,7 +544,7 @@ void MainForm::cmdNext1_Click() {
   hideValuePanels(false);
   hideHandles();
   EnableSupports(true);
-  picStep2->raise();
+  frontStepPanel(picStep2);
   session.EnterStep2();
   for (int i = 1; i <= model().nSupports(); ++i) DoLabelPlace(2, i);
   for (int i = 1; i <= model().nMembers(); ++i) DoLabelPlace(1, i);
@@ -548,7 +555,7 @@ void MainForm::cmdNext1_Click() {
 
 void MainForm::cmdPrev2_Click() {
   session.BackToStep1();
-  picToolBox->raise();
+  frontStepPanel(picToolBox);
   hideStepLabels();
   setStatus(1, kStepText[1]);
 }
@@ -563,7 +570,7 @@ void MainForm::cmdNext2_Click() {
     message(TooLargeToSolveMessage(), platform::MessageIcon::Exclamation);
     return;
   }
-  picStep3->raise();
+  frontStepPanel(picStep3);
   setStatus(1, kStepText[3]);
   reportWindow()->ChooseFontSet();
   Report->ReportCounting();
@@ -571,7 +578,7 @@ void MainForm::cmdNext2_Click() {
 }
 
 void MainForm::cmdPrev3_Click() {
-  picStep2->raise();
+  frontStepPanel(picStep2);
   session.BackToStep2();
   frNewCoords[3]->hide();
   setStatus(1, kStepText[2]);

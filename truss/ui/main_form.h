@@ -181,6 +181,8 @@ class MainForm : public QMainWindow {
   void cmdNewCoordsOK_Click(int Index);
   void cmdNewCoordsCancel_Click(int Index);
   void showValuePanel(int Index);
+  // A panel left beyond a client area that has since shrunk comes back into it.
+  void keepInClient(QWidget* panel);
   void hideValuePanels(bool jointPanelToo);
   void frNewCoords_DragDrop(QWidget* Source, QWidget* target, QPoint pos);
 
@@ -235,6 +237,9 @@ class MainForm : public QMainWindow {
   void ResetAll();
   // The controls of the drawing back to those of an empty truss in step 1.
   void resetWidgets();
+  // The panel of the step in front; the others hide, so that no key reaches
+  // their buttons.
+  void frontStepPanel(QWidget* panel);
   void openFile(const QString& path);
   // Both file dialogs: truss files chosen, in the folder of the last file.
   platform::FileDialogRequest fileRequest() const;

@@ -71,9 +71,8 @@ OptionsDialog::OptionsDialog(MainForm* form) : QDialog(form), form_(form) {
   cmdClose->setGeometry(88, 262, 89, 27);
   cmdCancel->setGeometry(200, 262, 89, 27);
   cmdFactory->setGeometry(312, 262, 113, 27);
+  // OK answers Return from the fields; a focused button answers it itself.
   cmdClose->setDefault(true);
-  cmdCancel->setAutoDefault(false);
-  cmdFactory->setAutoDefault(false);
   setFixedSize(504, 298);
   connect(cmdClose, &QPushButton::clicked, this, &OptionsDialog::cmdClose_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

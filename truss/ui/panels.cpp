@@ -186,11 +186,17 @@ void MainForm::Update_frNewCoords(int Index) {
 void MainForm::showValuePanel(int Index) {
   Update_frNewCoords(Index);
   QFrame* f = frNewCoords[static_cast<size_t>(Index)];
+  keepInClient(f);
   f->show();
   f->raise();
   buttonKeys->setDefaultButton(cmdNewCoordsOK[static_cast<size_t>(Index)]);
   buttonKeys->setCancelButton(cmdNewCoordsCancel[static_cast<size_t>(Index)]);
   cmdNewCoordsOK[static_cast<size_t>(Index)]->setFocus();
+}
+
+void MainForm::keepInClient(QWidget* panel) {
+  panel->move(std::clamp(panel->x(), 0, std::max(0, client->width() - panel->width())),
+              std::clamp(panel->y(), 0, std::max(0, client->height() - panel->height())));
 }
 
 void MainForm::hideValuePanels(bool jointPanelToo) {
@@ -274,6 +280,7 @@ void MainForm::lblRodJoint_Click(int Index) {
   txtYEqn->resize(wy + 8, txtYEqn->height());
   txtXEqn->setCursorPosition(0);
   txtYEqn->setCursorPosition(0);
+  keepInClient(f);
   f->show();
   f->raise();
   buttonKeys->setDefaultButton(cmdOKJointReport);

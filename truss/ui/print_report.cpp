@@ -226,19 +226,28 @@ void PrintReport::RTBTable(const ReportGrid& grid, int Code) {
   // leave the font alone.
   QTextDocument& doc = *RichTextBox1->document();
   shared::SetInsertionFont(doc, QStringLiteral("Courier New"), form_->model().Settings.FontSize);
+  // Pieces of one colour go in together: a piece at a time, the largest
+  // trusses took a minute.
+  QString run;
+  bool runBlue = false;
+  auto flush = [&](int linesAfter) {
+    shared::RTBText(doc, run, 0, linesAfter, runBlue ? QStringLiteral("FFF9") : QStringLiteral("FFF0"));
+    run.clear();
+  };
   for (int r = 0; r < grid.rows; ++r)
     for (int c = 0; c < grid.cols; ++c) {
       QString cell = FillUpBehind(cells[grid.at(r, c)], widths[static_cast<size_t>(c)]);
       if (Code == 1) cell += QStringLiteral("  ");
-      QString piece;
-      if (c == 0)
-        piece = QStringLiteral("  ") + cell + QLatin1Char(' ');
-      else if (c < grid.cols - 1)
-        piece = cell + QLatin1Char(' ');
-      else
-        piece = cell;
       const bool blue = Code == 1 ? r == 0 : (r == 0 || c == 0);
-      shared::RTBText(doc, piece, 0, c == grid.cols - 1 ? 1 : 0, blue ? QStringLiteral("FFF9") : QStringLiteral("FFF0"));
+      if (!run.isEmpty() && blue != runBlue) flush(0);
+      runBlue = blue;
+      if (c == 0)
+        run += QStringLiteral("  ") + cell + QLatin1Char(' ');
+      else if (c < grid.cols - 1)
+        run += cell + QLatin1Char(' ');
+      else
+        run += cell;
+      if (c == grid.cols - 1) flush(1);
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "gauss/tests/locale_guard.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/screenshots.h"
 #include "zephran/ui/calculator.h"
 #include "zephran/ui/form1.h"
 #include "zephran/ui/form2.h"
@@ -49,15 +50,5 @@ class CalculatorTest : public ::testing::Test {
     return out;
   }
   // Saves a window's picture at its size and at twice it when ZEPHRAN_SHOTS names a folder.
-  static void shoot(QWidget* w, const QString& name) {
-    const QString folder = qEnvironmentVariable("ZEPHRAN_SHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    w->grab().save(folder + "/" + name + ".png");
-    QImage twice(w->size() * 2, QImage::Format_ARGB32);
-    twice.setDevicePixelRatio(2);
-    twice.fill(Qt::white);
-    w->render(&twice);
-    twice.save(folder + "/" + name + "-x2.png");
-  }
+  static void shoot(QWidget* w, const QString& name) { platform::testing::SaveScreenshots(w, name, "ZEPHRAN_SHOTS"); }
 };

@@ -513,6 +513,27 @@ TEST_F(LessonFixture, ExercisePresetsTheBarsAndAMatchBlinks) {
   EXPECT_FALSE(window.Timer2()->Enabled());
 }
 
+// The pointing hand stands on the figure over the span arrow of the example:
+// only the hand's own shape may hide the figure under it.
+TEST_F(LessonFixture, PointingHandHidesOnlyItsOwnShape) {
+  startLesson(13);
+  while (window.ScriptNumber() != "13-1316") ok();
+  QLabel* hand = window.Image1(9);
+  ASSERT_TRUE(hand->isVisible());
+  const QImage drawn = figure();
+  const QImage shown = window.figurePage()->grab().toImage().convertToFormat(drawn.format());
+  const int row = platform::roundPixel(window.figurePage()->toPixelY(window.Y(-5)));
+  ASSERT_GE(row, hand->y());
+  ASSERT_LT(row, hand->y() + hand->height());
+  int red = 0;
+  for (int x = hand->x(); x < hand->x() + hand->width(); ++x) {
+    if ((drawn.pixel(x, row) | 0xff000000) != (platform::paletteColor(12).rgb() | 0xff000000)) continue;
+    ++red;
+    EXPECT_EQ(shown.pixel(x, row) | 0xff000000, drawn.pixel(x, row) | 0xff000000) << x;
+  }
+  EXPECT_GT(red, 0);
+}
+
 TEST_F(LessonFixture, QuarterLinesOfTheBoxesVanishOnTheNextPage) {
   startLesson(11);
   const QImage axes = figure();

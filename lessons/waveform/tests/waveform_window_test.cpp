@@ -8,6 +8,7 @@
 #include "lessons/engine/figures.h"
 #include "lessons/engine/instructions_window.h"
 #include "lessons/waveform/waveform_window.h"
+#include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/testing/fake_services.h"
 
@@ -305,6 +306,51 @@ TEST_F(WaveformWindowTest, EnterClicksOkOnTheLessonPageAndEscQuitsFromTheContent
   click(window.cmdContents());
   QTest::keyClick(window.optLesson(1), Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
+}
+
+// With the keyboard alone: Tab to Contents, Return, then Return again starts
+// the chosen lesson.
+TEST_F(WaveformWindowTest, ContentsButtonLeavesTheFocusOnTheContentsPage) {
+  startLesson(3);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_EQ(QApplication::focusWidget(), window.cmdOKLesson());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window.cmdContents());
+  QTest::keyClick(window.cmdContents(), Qt::Key_Return);
+  ASSERT_TRUE(window.picContents()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), window.cmdContentsOK());
+  window.optLesson(4)->setChecked(true);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(window.ScriptNumber(), "4-401");
+}
+
+// A clock left running behind the contents page, and a lesson restarted
+// there by a resize, do not pull the focus onto the hidden lesson page.
+TEST_F(WaveformWindowTest, NothingOnTheHiddenLessonPageTakesTheFocus) {
+  platform::Timer::setAllManual(true);
+  startLesson(15);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  click(window.cmdOKLesson());
+  ASSERT_TRUE(window.Timer1()->Enabled());
+  click(window.cmdContents());
+  window.cmdContentsOK()->setFocus();
+  while (window.Timer1()->tick()) {
+  }
+  EXPECT_TRUE(window.cmdOKLesson()->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), window.cmdContentsOK());
+  window.optLesson(4)->setChecked(true);
+  click(window.cmdContentsOK());
+  click(window.cmdContents());
+  window.cmdContentsOK()->setFocus();
+  window.resize(window.size() + QSize(20, 20));  // lesson 4 restarts behind the contents page
+  EXPECT_EQ(window.ScriptNumber(), "4-401");
+  EXPECT_EQ(QApplication::focusWidget(), window.cmdContentsOK());
+  click(window.cmdContentsOK());
+  EXPECT_EQ(QApplication::focusWidget(), window.cmdOKLesson());
+  platform::Timer::setAllManual(false);
 }
 
 TEST_F(WaveformWindowTest, ExitFromTheLessonPageEndsTheProgram) {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QApplication>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -407,6 +408,35 @@ TEST_F(Halvick, LegendRowsBlinkTheirLoopAndBelowTheLastRowNothing) {
   EXPECT_EQ(w->StatusBar1->y() + w->StatusBar1->height(), w->client->height());
 }
 
+// The heading strip over the legend and the grids is no window edge: a size
+// grip there would paint over "The Loops:" and resize the window from its middle.
+TEST_F(Halvick, OnlyTheBottomStatusBarCarriesASizeGrip) {
+  loop({40, 80}, {200, 240});
+  auto visibleGrips = [](QWidget* bar) {
+    int n = 0;
+    for (QSizeGrip* g : bar->findChildren<QSizeGrip*>()) n += g->isVisible();
+    return n;
+  };
+  EXPECT_EQ(visibleGrips(w->StatusBar2), 0);
+  EXPECT_EQ(visibleGrips(w->StatusBar1), 1);
+}
+
+// Shrunk as far as it goes, the window keeps every toolbar button, and the
+// heading strip of the largest equation grid (seven loops at 14 point) below
+// the toolbar.
+TEST_F(Halvick, ATinyWindowStopsWhereTheToolbarAndTheGridsStillFit) {
+  tool(ToolRole::Loop);
+  for (int k = 0; k < 7; ++k) drag({16 + 40 * k, 56}, {48 + 40 * k, 96});
+  ASSERT_EQ(w->c.LoopCount, 7);
+  w->mnuFS[14]->trigger();
+  w->resize(100, 100);
+  QApplication::processEvents();
+  QWidget* last = w->Toolbar->button(w->undoButton());
+  EXPECT_LE(last->mapTo(w->client, QPoint(last->width(), 0)).x(), w->client->width());
+  EXPECT_GE(w->StatusBar2->y(), w->Toolbar->y() + w->Toolbar->height());
+  EXPECT_EQ(w->EqnGrid->y() + w->EqnGrid->height(), w->client->height() - 28);
+}
+
 TEST_F(Halvick, SigFigsRewriteTheGridsAndLabels) {
   loop({40, 80}, {200, 240});
   place(ToolRole::Source, {40, 160}, "10");
@@ -589,6 +619,49 @@ TEST_F(HalvickFiles, AQuestionAnsweredYesWhoseSaveIsCancelledKeepsTheWindowOpen)
   EXPECT_TRUE(w->close());
 }
 
+// Yes to the save question, then no save: the untitled circuit's Save As is
+// cancelled, the named one's file cannot be written. New, Open, a recent file
+// and Exit all stop there, before their own dialog or file.
+TEST_F(HalvickFiles, ASaveThatDidNotHappenStopsNewOpenRecentAndExit) {
+  const QString other = path("other.dc");
+  QFile f(other);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("1\r\n200,56,280,136,1,9,1\r\n0\r\n");
+  f.close();
+  fakes.settings.values["Halvick/Recent Files/RecentFile1"] = other;
+  const std::pair<const char*, std::function<void(Form1&)>> actions[] = {
+      {"new", [](Form1& f) { f.mnuFileNew->trigger(); }},
+      {"open", [](Form1& f) { f.mnuFileOpen->trigger(); }},
+      {"recent", [](Form1& f) { emit f.recentFiles->recentFileClicked(1); }},
+      {"exit", [](Form1& f) { f.mnuFileExit->trigger(); }},
+  };
+  for (const bool named : {false, true}) {
+    for (const auto& [name, act] : actions) {
+      reopen();
+      oneLoop();
+      if (named) {
+        const QString file = path("named.dc");
+        QDir(file).removeRecursively();
+        saveAs(file);
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QDir().mkdir(file));  // a folder now stands where the file was
+        loop({240, 80}, {320, 160});
+      }
+      const QString title = w->windowTitle();
+      const int loops = w->c.LoopCount;
+      fakes.messageBox.shown.clear();
+      fakes.messageBox.answers = {platform::MessageAnswer::Yes};
+      // Cancels the Save As; a command that went on would open the other file.
+      fakes.fileDialog.answers = named ? std::deque<QString>{other} : std::deque<QString>{QString(), other};
+      act(*w);
+      EXPECT_TRUE(w->isVisible()) << name << named;
+      EXPECT_EQ(w->windowTitle(), title) << name << named;
+      EXPECT_EQ(w->c.LoopCount, loops) << name << named;
+      EXPECT_EQ(w->c.Loops[1].x1, 40) << name << named;
+    }
+  }
+}
+
 TEST_F(HalvickFiles, TheReportHoldsTheTitleFileTablesAndFourPictures) {
   oneLoop();
   const QString file = path("one.dc");
@@ -677,3 +750,4 @@ TEST_F(Halvick, Screenshots) {
 }
 
 }  // namespace
+

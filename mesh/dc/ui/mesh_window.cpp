@@ -186,6 +186,11 @@ void Form1::buildControls() {
     Toolbar->addButton(QString(), image, undo ? platform::ButtonDefault : platform::ButtonGroup, v_.tools[b - 1].tooltip);
   }
   Toolbar->setButtonEnabled(undoButton(), false);
+  // Small enough for any screen, large enough to keep every button and the
+  // grids of seven loops at the largest font below the toolbar.
+  constexpr int kLargestPoints = 14;
+  constexpr int kTallestGrids = kMaxLoops * 2 * kLargestPoints + 2;
+  client->setMinimumSize(Toolbar->sizeHint().width(), kToolbarHeight + 53 + kTallestGrids);
   connect(Toolbar, &platform::Toolbar::ButtonClick, this, &Form1::Toolbar_ButtonClick);
   connect(Toolbar, &platform::Toolbar::MouseMove, this,
           [this](int, int, double x, double) { Toolbar_MouseMove(x); });
@@ -199,6 +204,8 @@ void Form1::buildControls() {
   StatusBar2->addPanel(QStringLiteral(" The Loops: "), 86 * 15);
   StatusBar2->addPanel(QStringLiteral(" The Loop Equations: "), 150 * 15);
   StatusBar2->addPanel(QStringLiteral(" The Solutions:"), 100 * 15);
+  // A heading, not the window's edge.
+  StatusBar2->setSizeGripEnabled(false);
   StatusBar2->hide();
   Line1 = new QFrame(client);
   Line1->setFrameShape(QFrame::HLine);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "nodal/editor/tests/window_fixture.h"
+#include "nodal/editor/ui/view_labels.h"
 #include "nodal/equations/tests/fixtures.h"
 #include "platform/palette.h"
 #include "platform/status_bar.h"
@@ -266,6 +267,90 @@ TEST_F(Steps, AutoNameFollowsLocationAndTheReferenceRule) {
   click(w->cmdAutoName[1]);
   EXPECT_EQ(lastMessage(), "You can only have one reference node named 0.  You must rename the other ones.");
   EXPECT_EQ(names(), QStringList({"0", "0", "B", "C"}));
+}
+
+TEST_F(Steps, TheCircuitIsEditedOnlyInStep1) {
+  // The shown results come from the circuit as it was when step 1 was left:
+  // no tool may change it afterwards.
+  draw(OneUnknownFile, DX, DY);
+  const QString sourceLabel = labelAt(0, 48);
+  auto tryEdits = [&] {
+    for (int t = 1; t <= 7; ++t) EXPECT_FALSE(w->Toolbar->ButtonEnabled(t)) << "button " << t;
+    tool(1);
+    drag(DX + 32, DY + 160, DX + 96, DY + 160);
+    tool(3);
+    answers.push_back("5");
+    press(DX + 96, DY + 0);
+    release(DX + 96, DY + 0);
+    tool(7);
+    press(DX + 0, DY + 48);
+    release(DX + 0, DY + 48);
+    tool(5);
+    answers.push_back("9");
+    click(w->lblBatRes[elementAt(DX, DY + 48)]);
+    EXPECT_EQ(w->Tool, 0);
+    EXPECT_EQ(w->Cct.WiresInUse(), 7);
+    EXPECT_EQ(w->Cct.ElementsInUse(), 3);
+    EXPECT_EQ(element(elementAt(DX, DY + 48)).Value, 2.0f);
+  };
+  click(w->cmdNext1);
+  ASSERT_EQ(w->Step, 2);
+  tryEdits();
+  nameNodes(OneUnknownFile, DX, DY);
+  click(w->cmdNext2);
+  ASSERT_EQ(w->Step, 3);
+  click(w->cmdViewVoltage);
+  const QString voltage = labelAt(64, 48);
+  tryEdits();
+  EXPECT_EQ(labelAt(64, 48), voltage);
+  click(w->cmdPrev3);
+  click(w->cmdPrev2);
+  ASSERT_EQ(w->Step, 1);
+  EXPECT_EQ(labelAt(0, 48), sourceLabel);
+  for (int t = 1; t <= 7; ++t) EXPECT_TRUE(w->Toolbar->ButtonEnabled(t)) << "button " << t;
+  wire(DX + 32, DY + 160, DX + 96, DY + 160);
+  EXPECT_EQ(w->Cct.WiresInUse(), 8);
+}
+
+TEST_F(Steps, LabelsAreNotHiddenByElementPictures) {
+  // Black text pixels where a label reaches into an element's picture
+  // (white with blue or red strokes).
+  auto inked = [](const QImage& img, const QRect& r) {
+    int dark = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        dark += c.red() < 90 && c.green() < 90 && c.blue() < 90;
+      }
+    return dark;
+  };
+  struct Case {
+    const char* name;
+    QByteArray file;
+    int view;
+    QPointF label;    // a node, or the element whose value label it is
+    bool nodeLabel;
+    QPointF picture;  // the element whose picture the label reaches into
+  };
+  const Case cases[] = {
+      // "0.667" beside the middle resistor reaches into the next one's picture.
+      {"value label", OneUnknownFile, ViewCurrents, {64, 48}, false, {128, 48}},
+      // A resistor 32 from node A: the node's voltage reaches into it.
+      {"node label", Replace(TwoUnknownFile, "112,64,6,4", "96,64,6,4"), ViewVoltages, {64, 64}, true, {96, 64}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    solve(c.file, DX, DY);
+    w->ViewCircuit(c.view);
+    QWidget* l = c.nodeLabel ? static_cast<QWidget*>(w->lblNode[nodeAt(c.label.x() + DX, c.label.y() + DY)])
+                             : w->lblBatRes[elementAt(c.label.x() + DX, c.label.y() + DY)];
+    const QRect overlap = l->geometry() & w->CctElement[elementAt(c.picture.x() + DX, c.picture.y() + DY)]->geometry();
+    ASSERT_FALSE(overlap.isEmpty());
+    EXPECT_GT(inked(w->drawArea->grab().toImage(), overlap), 0) << "window";
+    const QRectF ext = w->circuitExtents();
+    EXPECT_GT(inked(w->circuitPicture(), overlap.translated(-int(ext.left()), -int(ext.top()))), 0) << "report";
+  }
 }
 
 TEST_F(Steps, NodesAreNamedOnlyInStep2) {

@@ -33,7 +33,8 @@ TEST_F(Window, LayoutFollowsTheWindowSize) {
     EXPECT_EQ(w->picStep2->width(), W + 1);
     EXPECT_EQ(w->StatusBar1->geometry().bottom() + 1, w->drawArea->height());
   }
-  // Too small: the layout stays as it was.
+  // Too small: the layout stays as it was at the smallest size.
+  w->resize(600, 467);
   const QRect next = w->cmdNext1->geometry();
   w->resize(190, 467);
   EXPECT_EQ(w->cmdNext1->geometry(), next);
@@ -48,6 +49,30 @@ TEST_F(Window, LayoutFollowsTheWindowSize) {
   ASSERT_EQ(w->Step, 2);
   w->resize(700, 480);
   EXPECT_EQ(w->drawArea->persistentImage().pixelColor(16, 400), QColor(Qt::white));
+}
+
+TEST_F(Window, AtItsSmallestTheWindowKeepsEveryControlWholeAndApart) {
+  w->resize(300, 240);
+  ASSERT_GE(w->drawArea->height(), 200);  // the layout follows
+  for (QWidget* panel : {w->picToolBox, w->picStep2, w->picStep3}) {
+    std::vector<QRect> used;
+    for (QWidget* c : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QRect r = c->geometry();
+      if (auto* l = qobject_cast<QLabel*>(c)) {
+        // The wrapped caption within its box.
+        const QRect text = l->fontMetrics().boundingRect(QRect(0, 0, r.width(), 1000), Qt::TextWordWrap, l->text());
+        EXPECT_LE(text.height(), r.height()) << l->text().toStdString();
+        r.setWidth(text.width());
+      }
+      EXPECT_TRUE(QRect(QPoint(0, 0), panel->size()).contains(r)) << c->objectName().toStdString();
+      for (const QRect& o : used) EXPECT_FALSE(r.intersects(o)) << panel->objectName().toStdString();
+      used.push_back(r);
+    }
+  }
+  // The instructions with their OK button between the panels and the status bar.
+  const QRect instructions = w->frInstruct1->geometry();
+  EXPECT_GE(instructions.top(), 0);
+  EXPECT_LE(instructions.bottom(), w->StatusBar1->geometry().top());
 }
 
 TEST_F(Window, AMinimisedWindowStoresTheDefaultGeometry) {

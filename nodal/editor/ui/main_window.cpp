@@ -70,6 +70,7 @@ constexpr int kStatusHeight = 21;
 constexpr int kStatusPanel1Width = 230;
 constexpr int kInstructWidth = 420;
 constexpr int kInstructHeight = 236;
+constexpr int kMinimumWidth = 600;
 
 int reversedKind(int kind) {
   switch (kind) {
@@ -165,6 +166,9 @@ FrmMain::FrmMain(ResultWindows* results, QWidget* parent) : QMainWindow(parent) 
   drawArea->BackColor = 15;
   drawArea->ForeColor = 0;
   setCentralWidget(drawArea);
+  // Narrower, the step panels' captions run into their buttons; lower, the
+  // instructions' OK button leaves the drawing.
+  drawArea->setMinimumSize(kMinimumWidth, kToolbarHeight + kPanelHeight + kInstructHeight + kStatusHeight);
   connect(drawArea, &platform::PictureBox::MouseDown, this,
           [this](int b, int s, double x, double y) { Form_MouseDown(b, s, float(x), float(y)); });
   connect(drawArea, &platform::PictureBox::MouseMove, this,
@@ -533,6 +537,7 @@ void FrmMain::DrawNodes(bool show) {
       l->show();
       l->lower();
     }
+    lowerElementPictures();
   }
   drawArea->FillStyle = savedFill;
   drawArea->FillColor = savedFillColour;
@@ -634,6 +639,7 @@ void FrmMain::ensureElementControls(int i) {
   auto* pic = new ElementPictureBox(i, this, drawArea);
   pic->setObjectName(QStringLiteral("CctElement%1").arg(i));
   pic->hide();
+  pic->lower();
   CctElement[i] = pic;
   auto* label = new ClickLabel(drawArea, [this, i] { lblBatRes_Click(i); });
   label->setObjectName(QStringLiteral("lblBatRes%1").arg(i));
@@ -644,6 +650,12 @@ void FrmMain::ensureElementControls(int i) {
   // Status bar, panels and instructions stay above the drawing's controls.
   for (QWidget* top : topControls()) top->raise();
   for (int h = 1; h <= 2; ++h) MoveHandle[h]->raise();
+}
+
+void FrmMain::lowerElementPictures() {
+  // Under every label, so a value or name reaching into a picture shows whole.
+  for (int i = 1; i <= MaxElements; ++i)
+    if (CctElement[i]) CctElement[i]->lower();
 }
 
 void FrmMain::positionElementControls(int i) {
@@ -1048,11 +1060,10 @@ void FrmMain::cmdViewVoltage_Click() { showView(ViewVoltages, QStringLiteral(" V
 void FrmMain::cmdViewPower_Click() { showView(ViewPowers, QStringLiteral(" Viewing: output power in watts ")); }
 
 void FrmMain::forEachCircuitControl(const std::function<void(QWidget*)>& f) const {
-  for (int i = 1; i <= Cct.ElementCount; ++i) {
-    if (Cct.Elements[i].Kind == 0 || !CctElement[i]) continue;
-    f(CctElement[i]);
-    f(lblBatRes[i]);
-  }
+  for (int i = 1; i <= Cct.ElementCount; ++i)
+    if (Cct.Elements[i].Kind != 0 && CctElement[i]) f(CctElement[i]);
+  for (int i = 1; i <= Cct.ElementCount; ++i)
+    if (Cct.Elements[i].Kind != 0 && CctElement[i]) f(lblBatRes[i]);
   for (size_t i = 1; i < lblNode.size(); ++i)
     if (!lblNode[i]->isHidden()) f(lblNode[i]);
 }
@@ -1097,6 +1108,8 @@ void FrmMain::showStepPanel(int step) {
   picStep2->setVisible(step == 2);
   picStep3->setVisible(step == 3);
   (step == 1 ? picToolBox : step == 2 ? picStep2 : picStep3)->raise();
+  // The results of steps 2 and 3 belong to the circuit as step 1 left it.
+  for (int i = 1; i <= 7; ++i) Toolbar->setButtonEnabled(i, step == 1);
 }
 
 void FrmMain::cmdNext1_Click() {

@@ -244,6 +244,8 @@ class FrmMain : public QMainWindow, public EditorHost {
   double powerDelivered() const override { return PowerDelivered; }
   double powerDissipated() const override { return PowerDissipated; }
   QImage circuitPicture() override;
+  // The part of the drawing circuitPicture() shows.
+  QRectF circuitExtents() const;
   void cmdPrev3_Click() override;
 
   ResultWindows& results() { return *results_; }
@@ -267,6 +269,7 @@ class FrmMain : public QMainWindow, public EditorHost {
   void markHandle(int handle, float x, float y);
   // Creates slot i's picture and label when they do not exist yet.
   void ensureElementControls(int i);
+  void lowerElementPictures();
   // The panels that lie over the drawing.
   std::vector<QWidget*> topControls() const;
   // Shows slot i as the tables say: picture of its kind, place, visibility.
@@ -294,7 +297,6 @@ class FrmMain : public QMainWindow, public EditorHost {
   void placeStepControls(int width);
   // The element pictures, value labels and node labels on the drawing, in that order.
   void forEachCircuitControl(const std::function<void(QWidget*)>& f) const;
-  QRectF circuitExtents() const;
   QString nodeCaption(int node) const;
 
   std::unique_ptr<NoResultWindows> ownResults_;

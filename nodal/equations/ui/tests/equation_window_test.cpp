@@ -1,0 +1,375 @@
+// The equation window and the circuit report driven from the real editor:
+// the worked circuits drawn with the tools, named and taken to step 3.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "nodal/equations/tests/fixtures.h"
+#include "nodal/equations/ui/circuit_report.h"
+#include "nodal/equations/ui/equation_windows.h"
+#include "nodal/equations/ui/tests/result_windows_fixture.h"
+#include "nodal/equations/ui/equations_form.h"
+#include "platform/fonts.h"
+#include "platform/grid.h"
+#include "platform/picture_box.h"
+#include "platform/tab_strip.h"
+#include "shared/forms/report_form.h"
+
+using namespace nodal;
+using namespace nodal::testing;
+
+namespace {
+
+const float DX = 200, DY = 120;
+
+class EquationWindowTest : public ResultWindowsTest {
+ protected:
+  FrmEquations& eq() { return windows->equations(); }
+  void setFontIndex(int f) {
+    w->FontIndex = f;
+  }
+  void tab(int i) { eq().TabStrip1->setSelectedItem(i); }
+  static QStringList gridRow(const platform::Grid& g, int row) {
+    QStringList r;
+    for (int j = 0; j < g.Cols(); ++j) r << g.TextMatrix(row, j);
+    return r;
+  }
+  void shot(QWidget* widget, const QString& name) {
+    if (qEnvironmentVariableIsEmpty("NODAL_SHOTS")) return;
+    widget->grab().save(QStringLiteral("/tmp/%1.png").arg(name));
+  }
+};
+
+}  // namespace
+
+QByteArray Replace(const char* text, const char* from, const char* to) {
+  QByteArray b(text);
+  b.replace(from, to);
+  return b;
+}
+
+const QString Dash = QStringLiteral("\u2013");
+
+struct Worked {
+  const char* name;
+  QByteArray file;
+  int unknowns;
+  QString eqnText1;
+  QString eqnText4;
+  QStringList eqnGridRow1;
+  QStringList rrefRow1;
+  QStringList answers;
+};
+
+std::vector<Worked> WorkedCircuits() {
+  return {
+      {"battery fixes the only node", SampleFile, 0, "There are no unknown nodal voltages and no equations.", "", {}, {},
+       {}},
+      {"one unknown with a current source", OneUnknownFile, 1,
+       "Applying Kirchhoff's current law at node A results in this equation:", "Solving this equation gives  A = 13.3",
+       {}, {}, {}},
+      {"two unknowns", TwoUnknownFile, 2,
+       "Applying Kirchhoff's current law at node A, node B, respectively, results in these equations:",
+       "Converting fractions to decimal form and setting up the augmented matrix which describes this system of "
+       "equations gives:",
+       {"KCL @ node A", "0.875", Dash + "0.25", "4"},
+       {"Eqn 1", "1", "0", "6.34"},
+       {"A = 6.34", "B = 6.21"}},
+      {"supernode beside a node", SupernodeFile, 2,
+       "Applying Kirchhoff's current law at supernode A, node C, respectively, results in these equations:",
+       "Converting fractions to decimal form and setting up the augmented matrix which describes this system of "
+       "equations gives:",
+       {"KCL @ supernode A", "0.175", Dash + "0.15", "1.63"},
+       {"Eqn 1", "1", "0", "15.6"},
+       {"A = 15.6", "C = 7.42"}},
+      {"no reference node", Replace(TwoUnknownFile, "\"0\",\"0\"", "\"C\",\"C\""), 3,
+       "Applying Kirchhoff's current law at node A, node B, node C, respectively, results in these equations:",
+       "Converting fractions to decimal form and setting up the augmented matrix which describes this system of "
+       "equations gives:",
+       {"KCL @ node A", "0.875", Dash + "0.25", Dash + "0.625", "4"},
+       {"Eqn 1", "1", "0", Dash + "1", "6.34"},
+       {"A = C + 6.34", "B = C + 6.21", ""}},
+  };
+}
+
+// Dark pixels in rows [top, bottom) of an image.
+bool HasInk(const QImage& image, int top, int bottom) {
+  for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) return true;
+  return false;
+}
+
+int Bottom(const QWidget* w) { return w->y() + w->height(); }
+
+TEST_F(EquationWindowTest, WorkedCircuitsShowTheirTextsGridsAndPagesInEveryFontSet) {
+  const double rowHeights[5] = {0, 18, 18, 21, 27};
+  const double sizes[5] = {0, 10, 10, 12, 16};
+  for (const Worked& c : WorkedCircuits()) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    solve(c.file, DX, DY);
+    for (int f = 1; f <= 4; ++f) {
+      SCOPED_TRACE(f);
+      click(w->cmdPrev3);
+      ASSERT_FALSE(eq().isVisible());
+      w->FontIndex = f;
+      click(w->cmdNext2);
+      ASSERT_EQ(w->Step, 3);
+      ASSERT_TRUE(eq().isVisible());
+      tab(2);
+      const Analysis& a = w->analysis();
+      EXPECT_EQ(eq().txtCounting->toPlainText(), QString(a.CountingText).replace("\r\n", "\n"));
+      EXPECT_EQ(eq().txtCounting->font(), platform::makeFont(f == 1 ? "Arial" : "Times New Roman", sizes[f]));
+      EXPECT_EQ(eq().EqnText[1], c.eqnText1);
+      EXPECT_EQ(eq().EqnText[4], c.eqnText4);
+      EXPECT_EQ(eq().picEquations[1]->Font.size, sizes[f]);
+      EXPECT_EQ(eq().picEquations[1]->Font.name, f == 1 ? "Arial" : "Times New Roman");
+
+      platform::PictureBox& page = *eq().picBackground;
+      const QImage image = page.persistentImage();
+      const bool grids = c.unknowns >= 2;
+      EXPECT_EQ(eq().EqnGrid->isVisible(), grids);
+      EXPECT_EQ(eq().AnsGrid->isVisible(), grids);
+      // The first sentence stands above the first equation picture, as the
+      // renderer draws its text on a blank page of the same width.
+      EXPECT_TRUE(HasInk(image, 0, eq().picEquations[1]->y()));
+      {
+        platform::PictureBox reference;
+        reference.setBorderStyle(0);
+        reference.setScalePixels();
+        reference.setAutoRedraw(true);
+        reference.resize(page.width(), page.height());
+        Wordprocessor words;
+        words.InitFontSets();
+        words.FontIndex = f;
+        QString sentence = "@x@n" + c.eqnText1 + "@p@p";
+        words.RenderText(reference, 0, 0, 0, sentence);
+        const QRect band(0, 0, page.width(), eq().picEquations[1]->y());
+        EXPECT_EQ(image.copy(band), reference.persistentImage().copy(band));
+      }
+      if (c.unknowns >= 1) {
+        EXPECT_GT(eq().picEquations[1]->height(), 0);
+        EXPECT_TRUE(HasInk(eq().picEquations[1]->persistentImage(), 0, eq().picEquations[1]->height()));
+        // Sentences 3 and 4 below the pictures.
+        EXPECT_TRUE(HasInk(image, Bottom(eq().picEquations[1]), eq().picEquations[2]->y()));
+        EXPECT_TRUE(HasInk(image, Bottom(eq().picEquations[2]), Bottom(eq().picEquations[2]) + 60));
+      }
+      EXPECT_LT(eq().picEquations[1]->y(), eq().picEquations[2]->y());
+      if (grids) {
+        EXPECT_LT(Bottom(eq().picEquations[2]), eq().EqnGrid->y());
+        EXPECT_LT(Bottom(eq().EqnGrid), eq().RREFGrid->y());
+        EXPECT_LT(Bottom(eq().RREFGrid), eq().AnsGrid->y());
+        EXPECT_TRUE(HasInk(image, Bottom(eq().EqnGrid), eq().RREFGrid->y()));
+        EXPECT_TRUE(HasInk(image, Bottom(eq().RREFGrid), eq().AnsGrid->y()));
+        EXPECT_EQ(page.height(), Bottom(eq().AnsGrid) + 8);
+        EXPECT_EQ(gridRow(*eq().EqnGrid, 0).front(), "Eqn\\Var");
+        EXPECT_EQ(gridRow(*eq().EqnGrid, 0).back(), "RHS");
+        EXPECT_EQ(gridRow(*eq().EqnGrid, 1), c.eqnGridRow1);
+        EXPECT_EQ(gridRow(*eq().RREFGrid, 1), c.rrefRow1);
+        QStringList answers;
+        for (int i = 0; i < eq().AnsGrid->Rows(); ++i) answers << eq().AnsGrid->TextMatrix(i, 0);
+        EXPECT_EQ(answers, c.answers);
+        for (platform::Grid* g : {eq().EqnGrid, eq().RREFGrid, eq().AnsGrid}) {
+          EXPECT_EQ(g->RowHeight(1), rowHeights[f] * 15);
+          EXPECT_EQ(g->FontSize(), sizes[f]);
+          const QStringList tag = g->Tag().split(',');
+          ASSERT_EQ(tag.size(), 2);
+          EXPECT_EQ(tag[1].toDouble(), rowHeights[f] * g->Rows());
+          for (int j = 0; j < g->Cols(); ++j) EXPECT_GE(g->ColWidth(j), g == eq().AnsGrid ? 0 : 30 * 15);
+        }
+        EXPECT_EQ(eq().EqnGrid->FixedRows(), 1);
+        EXPECT_EQ(eq().EqnGrid->FixedCols(), 1);
+        EXPECT_EQ(eq().AnsGrid->FixedCols(), 0);
+        EXPECT_EQ(eq().EqnGrid->ColAlignment(1), platform::AlignCenterCenter);
+      } else {
+        // The page ends 100 below the second picture.
+        EXPECT_EQ(page.height(), Bottom(eq().picEquations[2]) + 100);
+      }
+      shot(&eq(), QStringLiteral("eq_%1_%2").arg(c.unknowns).arg(f));
+    }
+    TearDown();
+  }
+}
+
+TEST_F(EquationWindowTest, FitGridGivesEachCaseItsScrollBarsAndSize) {
+  solve(TwoUnknownFile, DX, DY);
+  platform::Grid& g = *eq().EqnGrid;
+  struct Case {
+    double W, H, maxW, maxH;
+    platform::GridScrollBars bars;
+    int width, height;
+  } cases[] = {
+      {200, 90, 250, 400, platform::ScrollNone, 200, 90},
+      {300, 90, 250, 400, platform::ScrollHorizontal, 250, 109},
+      {300, 500, 400, 400, platform::ScrollVertical, 319, 400},
+      {390, 500, 400, 400, platform::ScrollBoth, 400, 400},
+  };
+  const int frame = 2 * g.frameWidth();
+  for (const Case& c : cases) {
+    eq().FitGrid(g, c.W, c.H, c.maxW, c.maxH);
+    EXPECT_EQ(g.ScrollBars(), c.bars) << c.W << " x " << c.H;
+    EXPECT_EQ(g.width() - frame, c.width) << c.W << " x " << c.H;
+    EXPECT_EQ(g.height() - frame, c.height) << c.W << " x " << c.H;
+  }
+  // Limits below 100 wide leave the grid as it was.
+  eq().FitGrid(g, 50, 50, 99, 400);
+  EXPECT_EQ(g.ScrollBars(), platform::ScrollBoth);
+  EXPECT_EQ(g.width() - frame, 400);
+
+  // A window narrower than 180 keeps the grids' sizes.
+  tab(2);
+  eq().resize(800, 600);
+  const QSize before = eq().RREFGrid->size();
+  eq().resize(170, 600);
+  EXPECT_EQ(eq().RREFGrid->size(), before);
+}
+
+TEST_F(EquationWindowTest, ScrollRangeAndPagePositionFollowTheOverflow) {
+  solve(TwoUnknownFile, DX, DY);
+  tab(2);
+  FrmEquations& e = eq();
+  e.resize(700, 1000);
+  const int page = e.picBackground->height();
+  EXPECT_FALSE(e.scrollEquations->isEnabled());
+  EXPECT_EQ(e.scrollEquations->value(), 0);
+  EXPECT_EQ(e.picBackground->pos(), QPoint(8, 40));
+
+  // The page 10 taller than its room: a large change beyond the cap.
+  int H = page + 48 - 10;
+  e.resize(700, H);
+  ASSERT_EQ(e.picBackground->height(), page);
+  EXPECT_TRUE(e.scrollEquations->isEnabled());
+  EXPECT_EQ(e.scrollEquations->pageStep(), std::min(32000, (H - 32) * 100));
+  EXPECT_EQ(e.scrollEquations->pageStep(), 32000);
+
+  H = page + 48 - 300;
+  e.resize(700, H);
+  EXPECT_EQ(e.scrollEquations->pageStep(), static_cast<int>(std::nearbyint((H - 32) / 300.0 * 1000)));
+  e.scrollEquations->setValue(500);
+  EXPECT_EQ(e.picBackground->y(), 40 - 150);
+  e.scrollEquations->setValue(1000);
+  EXPECT_EQ(Bottom(e.picBackground), H - 8);
+  e.scrollEquations->setValue(0);
+  EXPECT_EQ(e.picBackground->y(), 40);
+
+  // Keys on the page move the scroll bar.
+  QTest::keyClick(e.picBackground, Qt::Key_End);
+  EXPECT_EQ(e.scrollEquations->value(), 1000);
+  QTest::keyClick(e.picBackground, Qt::Key_Up);
+  EXPECT_EQ(e.scrollEquations->value(), 980);
+  EXPECT_EQ(e.picBackground->y(), static_cast<int>(std::lround(40 - 980 * 300 / 1000.0)));
+  QTest::keyClick(e.picBackground, Qt::Key_Home);
+  EXPECT_EQ(e.scrollEquations->value(), 0);
+
+  // The next step 3 starts at the top.
+  e.scrollEquations->setValue(700);
+  click(w->cmdPrev3);
+  click(w->cmdNext2);
+  EXPECT_EQ(e.scrollEquations->value(), 0);
+  EXPECT_EQ(e.picBackground->y(), 40);
+}
+
+TEST_F(EquationWindowTest, ClosingGoesBackToNamingAndTheWindowKeepsItsTab) {
+  solve(TwoUnknownFile, DX, DY);
+  FrmEquations& e = eq();
+  EXPECT_EQ(e.windowTitle(), "Report");
+  EXPECT_EQ(e.TabStrip1->SelectedItem(), 1);
+  EXPECT_TRUE(e.txtCounting->isVisible());
+  EXPECT_FALSE(e.picBackground->isVisible());
+  EXPECT_FALSE(e.scrollEquations->isVisible());
+  tab(2);
+  EXPECT_FALSE(e.txtCounting->isVisible());
+  EXPECT_TRUE(e.picBackground->isVisible());
+
+  e.close();
+  EXPECT_EQ(w->Step, 2);
+  EXPECT_FALSE(e.isVisible());
+  EXPECT_EQ(e.EqnGrid->TextMatrix(1, 0), "KCL @ node A");  // still loaded
+
+  // Resized while hidden: laid out only when shown again.
+  const QSize counting = e.txtCounting->size();
+  e.resize(640, 420);
+  EXPECT_EQ(e.txtCounting->size(), counting);
+  click(w->cmdNext2);
+  EXPECT_EQ(w->Step, 3);
+  EXPECT_TRUE(e.isVisible());
+  EXPECT_EQ(e.TabStrip1->SelectedItem(), 2);
+  EXPECT_TRUE(e.picBackground->isVisible());
+  EXPECT_EQ(e.txtCounting->size(), QSize(640 - 8, 420 - 48));
+  EXPECT_EQ(e.scrollEquations->geometry(), QRect(640 - 17, 32, 17, 420 - 32));
+  EXPECT_EQ(e.picBackground->width(), 640 - 17 - 16);
+}
+
+// A ladder of 8 columns: 12 nodes and 18 branches, near the limit of 20
+// branches (the end columns hold corners, not nodes), a battery
+// in the first rung, a current source in the last, resistors elsewhere.
+QByteArray LadderFile() {
+  QStringList wires, elements, nodes;
+  const int pitch = 64, height = 96, cols = 8;
+  for (int c = 0; c < cols; ++c) {
+    const int x = c * pitch;
+    wires << QStringLiteral("%1,0,%1,%2").arg(x).arg(height);
+    const int kind = c == 0 ? 1 : c == cols - 1 ? 7 : 5;
+    elements << QStringLiteral("%1,%2,%3,%4").arg(x).arg(height / 2).arg(kind).arg(c == 0 ? 12 : c + 1);
+    if (c + 1 < cols) {
+      for (int y : {0, height}) {
+        wires << QStringLiteral("%1,%2,%3,%2").arg(x).arg(y).arg(x + pitch);
+        elements << QStringLiteral("%1,%2,6,%3").arg(x + pitch / 2).arg(y).arg(y == 0 ? 2 : 3);
+      }
+    }
+    if (c > 0 && c + 1 < cols)
+      for (int y : {0, height}) {
+        const QString name = y == height && c == 1 ? QStringLiteral("0") : QStringLiteral("N%1").arg(nodes.size() + 1);
+        nodes << QStringLiteral("\"%1\",\"%1\",%2,%3").arg(name).arg(x).arg(y);
+      }
+  }
+  auto section = [](const QStringList& l) { return QString::number(l.size()) + "\n" + l.join("\n") + "\n"; };
+  return (section(wires) + section(elements) + section(nodes)).toLatin1();
+}
+
+TEST_F(EquationWindowTest, TheLargestCircuitsAreShownAtOnce) {
+  w->resize(1000, 700);
+  solve(LadderFile(), 40, 40);
+  ASSERT_EQ(w->analysis().UnknownCount, 11);
+  QElapsedTimer t;
+  t.start();
+  click(w->cmdPrev3);
+  click(w->cmdNext2);
+  tab(2);
+  eq().resize(500, 700);
+  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_EQ(eq().EqnGrid->Rows(), 12);
+  EXPECT_EQ(eq().EqnGrid->Cols(), 13);
+  // Wider than the window allows: a horizontal scroll bar.
+  EXPECT_EQ(eq().EqnGrid->ScrollBars(), platform::ScrollHorizontal);
+  EXPECT_EQ(eq().EqnGrid->width() - 2 * eq().EqnGrid->frameWidth(), 500 - 80);
+  EXPECT_TRUE(eq().scrollEquations->isEnabled());
+  shot(&eq(), "eq_ladder");
+  eq().scrollEquations->setValue(500);
+  shot(&eq(), "eq_ladder_mid");
+  t.restart();
+  w->mnuFilePrint_Click();
+  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_EQ(TableText(*eq().EqnGrid).count('\n'), 12);
+}
+
+TEST_F(EquationWindowTest, Screens) {
+  setFontIndex(3);
+  solve(TwoUnknownFile, DX, DY);
+  EXPECT_TRUE(eq().isVisible());
+  tab(2);
+  shot(&eq(), "eq_two");
+  eq().resize(700, 800);
+  shot(&eq(), "eq_two_big");
+  eq().resize(700, 400);
+  eq().scrollEquations->setValue(0);
+  eq().scrollEquations->setValue(1000);
+  shot(&eq(), "eq_two_end");
+  tab(1);
+  shot(&eq(), "eq_two_count");
+}
