@@ -93,7 +93,8 @@ struct PromptAnswers {
 
 // ---------------------------------------------------------------------------
 // The simplex tutor: 50 ">" constraints on 50 variables from the wizard, a
-// 51 x 151 tableau, in a window filling a full-HD screen.
+// 51 x 151 tableau, in the window at its design size and filling a full-HD
+// screen.
 
 struct SimplexWindow {
   platform::testing::FakeServices fakes;
@@ -149,8 +150,8 @@ struct SimplexWindow {
   }
 };
 
-void SimplexWindowConfirm51x151(benchmark::State& state) {
-  SimplexWindow s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+void SimplexWindowConfirm51x151(benchmark::State& state, int width, int height) {
+  SimplexWindow s(width, height);
   for (auto _ : state) {
     state.PauseTiming();
     const bool entered = s.enter();
@@ -166,10 +167,11 @@ void SimplexWindowConfirm51x151(benchmark::State& state) {
   state.counters["rows"] = 51;
   state.counters["cols"] = 151;
 }
-BENCHMARK(SimplexWindowConfirm51x151)->Args({0, 0})->Args({1900, 1000})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SimplexWindowConfirm51x151, DesignSize, 0, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SimplexWindowConfirm51x151, FullHD, 1900, 1000)->Unit(benchmark::kMillisecond);
 
-void SimplexWindowPivot51x151(benchmark::State& state) {
-  SimplexWindow s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+void SimplexWindowPivot51x151(benchmark::State& state, int width, int height) {
+  SimplexWindow s(width, height);
   for (auto _ : state) {
     if (!s.choosing()) {
       state.PauseTiming();
@@ -188,7 +190,8 @@ void SimplexWindowPivot51x151(benchmark::State& state) {
   state.counters["rows"] = 51;
   state.counters["cols"] = 151;
 }
-BENCHMARK(SimplexWindowPivot51x151)->Args({0, 0})->Args({1900, 1000})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SimplexWindowPivot51x151, DesignSize, 0, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SimplexWindowPivot51x151, FullHD, 1900, 1000)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------
 // The truss solver at the report tables' limits: a strip of 48 panels with a
@@ -307,7 +310,7 @@ void TrussWindowEnterReportStep99Joints(benchmark::State& state) {
 BENCHMARK(TrussWindowEnterReportStep99Joints)->Unit(benchmark::kMillisecond);
 
 // In the report step: the system, the reduced matrix and the solutions grids.
-void TrussWindowReportGrid99Joints(benchmark::State& state) {
+void TrussWindowReportGrid99Joints(benchmark::State& state, int mode) {
   TrussWindow t;
   if (!t.open()) {
     state.SkipWithError("the truss file does not open");
@@ -321,7 +324,7 @@ void TrussWindowReportGrid99Joints(benchmark::State& state) {
     return;
   }
   QPushButton* const buttons[] = {t.w.cmdReportSystemEqs, t.w.cmdReportRREF, t.w.cmdReportSolutions};
-  QPushButton* const shown = buttons[state.range(0)];
+  QPushButton* const shown = buttons[mode];
   Repaint report(t.w.Report);
   for (auto _ : state) {
     state.PauseTiming();
@@ -333,7 +336,9 @@ void TrussWindowReportGrid99Joints(benchmark::State& state) {
   }
   state.counters["joints"] = t.joints();
 }
-BENCHMARK(TrussWindowReportGrid99Joints)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TrussWindowReportGrid99Joints, SystemOfEquations, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TrussWindowReportGrid99Joints, ReducedMatrix, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TrussWindowReportGrid99Joints, Solutions, 2)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------
 // The loop analysers at 7 loops and 40 elements, opened from the files beside
