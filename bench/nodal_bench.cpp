@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bench/ladder_circuit.h"
 #include "nodal/editor/circuit.h"
 #include "nodal/equations/analysis.h"
 #include "nodal/equations/equation_layout.h"
@@ -19,42 +20,9 @@ class ApproximateMetrics : public TextMetrics {
   double TextHeight(const QString&, double size) const override { return 1.2 * size; }
 };
 
-// A ladder of 8 rungs on rails 256 apart: 12 nodes and 18 branches (the
-// limit is 20), 44 wires of 128, and 60 elements four to an edge.
+// The ladder with each edge two wires of 128: 44 wires.
 Circuit largestCircuit() {
-  constexpr int kRungs = 8;
-  constexpr float kStep = 256;
-  Circuit c;
-  struct Edge {
-    float x1, y1, x2, y2;
-  };
-  std::vector<Edge> edges;
-  for (int i = 0; i < kRungs; ++i) {
-    const float x = kStep * static_cast<float>(i);
-    edges.push_back({x, 0, x, kStep});
-    if (i + 1 < kRungs) {
-      edges.push_back({x, 0, x + kStep, 0});
-      edges.push_back({x, kStep, x + kStep, kStep});
-    }
-  }
-  // Each edge two wires; the elements dealt round the edges, so none is a bare wire.
-  for (const Edge& e : edges) {
-    const float mx = (e.x1 + e.x2) / 2, my = (e.y1 + e.y2) / 2;
-    c.AddWire(e.x1, e.y1, mx, my);
-    c.AddWire(mx, my, e.x2, e.y2);
-  }
-  int n = 0;
-  for (float along : {40.0f, 168.0f, 88.0f, 216.0f})
-    for (const Edge& e : edges) {
-      if (n >= MaxElements) break;
-      const bool horizontal = e.y1 == e.y2;
-      const float x = horizontal ? e.x1 + along : e.x1, y = horizontal ? e.y1 : e.y1 + along;
-      if (n % 13 == 5) c.AddElement(horizontal ? BatteryRight : BatteryUp, 5 + n % 7, x, y);
-      else if (n == 57) c.AddElement(horizontal ? SourceLeft : SourceDown, 0.5f, x, y);
-      else c.AddElement(horizontal ? ResistorHorizontal : ResistorVertical, 1 + n % 23, x, y);
-      ++n;
-    }
-  return c;
+  return bench::LadderCircuit(0, 0, [](int) { return std::vector<float>{128}; });
 }
 
 void NodalLeaveNamingStepAtLimits(benchmark::State& state) {

@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "bench/ladder_circuit.h"
 #include "gauss/ui/form1.h"
 #include "gauss/ui/widgets.h"
 #include "lessons/engine/instructions_window.h"
@@ -386,48 +387,12 @@ void QuentorWindowRevalue7Loops40Elements(benchmark::State& state) {
 BENCHMARK(QuentorWindowRevalue7Loops40Elements)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------
-// The node-voltage editor at its largest circuit: a ladder of 8 rungs on
-// rails 256 apart, 12 nodes and 18 branches, its edges cut into 100 wires,
-// and 60 elements four to an edge.
-
+// The node-voltage editor at its largest circuit: the ladder with its edges
+// cut into 100 wires, four to an edge and five to the first twelve.
 QByteArray largestNodalCircuit() {
-  using namespace nodal;
-  constexpr int kRungs = 8;
-  constexpr float kStep = 256, kLeft = 32, kTop = 48;
-  struct Edge {
-    float x1, y1, x2, y2;
-  };
-  std::vector<Edge> edges;
-  for (int i = 0; i < kRungs; ++i) {
-    const float x = kLeft + kStep * static_cast<float>(i);
-    edges.push_back({x, kTop, x, kTop + kStep});
-    if (i + 1 < kRungs) {
-      edges.push_back({x, kTop, x + kStep, kTop});
-      edges.push_back({x, kTop + kStep, x + kStep, kTop + kStep});
-    }
-  }
-  Circuit c;
-  int wires = 0;
-  for (size_t k = 0; k < edges.size(); ++k) {
-    const Edge& e = edges[k];
-    std::vector<float> cuts = {0, 64, 128, 192, 256};
-    if (k < 12) cuts.insert(cuts.begin() + 1, 32);
-    const float dx = e.x2 == e.x1 ? 0 : 1, dy = e.y2 == e.y1 ? 0 : 1;
-    for (size_t s = 0; s + 1 < cuts.size(); ++s, ++wires)
-      c.AddWire(e.x1 + dx * cuts[s], e.y1 + dy * cuts[s], e.x1 + dx * cuts[s + 1], e.y1 + dy * cuts[s + 1]);
-  }
-  int n = 0;
-  for (float along : {40.0f, 168.0f, 88.0f, 216.0f})
-    for (const Edge& e : edges) {
-      if (n >= MaxElements) break;
-      const bool horizontal = e.y1 == e.y2;
-      const float x = horizontal ? e.x1 + along : e.x1, y = horizontal ? e.y1 : e.y1 + along;
-      if (n % 13 == 5) c.AddElement(horizontal ? BatteryRight : BatteryUp, 5 + n % 7, x, y);
-      else if (n == 57) c.AddElement(horizontal ? SourceLeft : SourceDown, 0.5f, x, y);
-      else c.AddElement(horizontal ? ResistorHorizontal : ResistorVertical, 1 + n % 23, x, y);
-      ++n;
-    }
-  return CircuitFileText(c);
+  return nodal::CircuitFileText(bench::LadderCircuit(32, 48, [](int edge) {
+    return edge < 12 ? std::vector<float>{32, 64, 128, 192} : std::vector<float>{64, 128, 192};
+  }));
 }
 
 struct DarirWindow {
