@@ -131,7 +131,7 @@ void PictureBox::draw(const SurfacePen& pen, const QRect& bounds, Paint paint) {
       }
     }
   }
-  update();
+  askRepaint();
 }
 
 void PictureBox::doClear(bool persistentToo, int backColor) {
@@ -141,7 +141,7 @@ void PictureBox::doClear(bool persistentToo, int backColor) {
     layerBack_ = backColor;
   }
   shown_ = persistent_.copy();
-  update();
+  askRepaint();
 }
 
 void PictureBox::doLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) {
@@ -228,7 +228,7 @@ void PictureBox::doPoint(double x, double y, const SurfacePen& pen) {
     const QRgb rgb = paletteColor(pen.color).rgb();
     for (QImage* layer : {&shown_, autoRedraw_ ? &persistent_ : nullptr})
       if (layer && layer->rect().contains(a)) layer->setPixel(a, rgb);
-    update();
+    askRepaint();
     return;
   }
   const int m = pen.width + 2;
@@ -280,7 +280,16 @@ double PictureBox::textWidthPx(const QString& text, const SurfaceFont& font) {
 
 double PictureBox::lineHeightPx(const SurfaceFont& font) { return QFontMetricsF(textFont(font)).lineSpacing(); }
 
+void PictureBox::askRepaint() {
+  // Until the box paints, one request covers every later drawing: thousands
+  // of points ask no more of the window than one.
+  if (repaintAsked_) return;
+  repaintAsked_ = true;
+  update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
+  repaintAsked_ = false;
   ensureLayers();
   QPainter p(this);
   p.drawImage(contentsRect().topLeft(), shown_);

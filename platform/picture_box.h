@@ -68,6 +68,7 @@ class PictureBox : public QFrame, public Surface {
 
  private:
   void ensureLayers() const;
+  void askRepaint();
   // Runs paint on the shown layer, and on the persistent one while AutoRedraw
   // is on. An XOR item is drawn first in copy mode onto a scratch layer, then
   // every covered pixel is XORed once, whatever the shape's overlaps.
@@ -80,6 +81,7 @@ class PictureBox : public QFrame, public Surface {
   mutable QImage shown_;
   mutable int layerBack_ = 15;
   bool autoRedraw_ = false;
+  bool repaintAsked_ = false;  // a whole repaint asked for and not yet painted
   int borderStyle_ = 0;
   bool textAntialiasing_ = true;
 };
