@@ -84,6 +84,7 @@ std::unique_ptr<QMessageBox> createMessageBox(const QString& text, const QString
     case MessageButtons::YesNoDefaultNo:
       box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box->setDefaultButton(QMessageBox::No);
+      box->installEventFilter(new NoEscapeFilter(box.get()));
       break;
     case MessageButtons::YesNoCancel:
       box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

@@ -59,6 +59,7 @@ TEST(QtMessageBox, EscAndTheCloseButtonAnswerOnlyWhereThereIsACancel) {
       {MessageButtons::OkCancel, true, QMessageBox::Cancel},
       {MessageButtons::YesNoCancel, true, QMessageBox::Cancel},
       {MessageButtons::YesNo, false, QMessageBox::NoButton},
+      {MessageButtons::YesNoDefaultNo, false, QMessageBox::NoButton},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.buttons));
@@ -76,6 +77,26 @@ TEST(QtMessageBox, EscAndTheCloseButtonAnswerOnlyWhereThereIsACancel) {
     box->button(QMessageBox::No)->click();
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(box->standardButton(box->clickedButton()), QMessageBox::No);
+  }
+}
+
+TEST(QtMessageBox, EscOnTheFocusedButtonOfAnAskedQuestionLeavesItOpen) {
+  for (MessageButtons buttons : {MessageButtons::YesNo, MessageButtons::YesNoDefaultNo}) {
+    SCOPED_TRACE(static_cast<int>(buttons));
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      // The key goes where the user's key goes: the button that has the focus.
+      QWidget* focused = box->focusWidget() ? box->focusWidget() : box->defaultButton();
+      QTest::keyClick(focused, Qt::Key_Escape);
+      QTest::keyClick(focused, Qt::Key_Escape);
+      stillOpen = box->isVisible();
+      box->button(QMessageBox::Yes)->click();
+    });
+    QtMessageBox service;
+    EXPECT_EQ(service.show("Save?", "Rennick", MessageIcon::Question, buttons), MessageAnswer::Yes);
+    EXPECT_TRUE(stillOpen);
   }
 }
 
