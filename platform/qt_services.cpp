@@ -160,7 +160,7 @@ void QtSettingsStore::set(const QString& app, const QString& section, const QStr
 
 QMimeData* createMimeData(const ClipboardContent& content) {
   auto* data = new QMimeData;
-  if (!content.plainText.isEmpty()) data->setText(content.plainText);
+  if (!content.plainText.isEmpty()) data->setText(withPlatformLineEnds(content.plainText));
   if (!content.rtf.isEmpty()) data->setData(QStringLiteral("text/rtf"), content.rtf);
   if (!content.html.isEmpty()) data->setHtml(content.html);
   if (!content.image.isNull()) data->setImageData(content.image);

@@ -171,11 +171,12 @@ TEST(QtClipboard, OffersOnlyTheFormsGiven) {
   EXPECT_FALSE(now->hasText());
 
   ClipboardContent p;
-  p.plainText = "a  b";
+  p.plainText = "a  b\r\nc\rd\n";
   p.image = QImage(4, 3, QImage::Format_RGB32);
   p.image.fill(Qt::red);
   ASSERT_TRUE(cb.put(p));
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "a  b");
+  // Whatever line ends a program gives, other programs here get LF.
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "a  b\nc\nd\n");
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(4, 3));
   EXPECT_TRUE(cb.clear());
 }
