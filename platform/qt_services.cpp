@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QSettings>
 #include <QKeyEvent>
 #include <QThread>
 
+#include "platform/folders.h"
 #include "platform/keyboard.h"
 
 namespace platform {
@@ -128,8 +130,16 @@ std::unique_ptr<QFileDialog> createFileDialog(const FileDialogRequest& request, 
     const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
     dialog->selectNameFilter(filters[index - 1]);
   }
-  if (!request.initialFolder.isEmpty()) dialog->setDirectory(request.initialFolder);
-  if (!request.fileName.isEmpty()) dialog->selectFile(request.fileName);
+  // A folder that is gone (a stick taken out, a folder deleted) would leave the
+  // dialog in the working folder: the documents folder instead.
+  const auto isFolder = [](const QString& path) { return QFileInfo(path).isDir(); };
+  QString folder = request.initialFolder;
+  QString name = request.fileName;
+  const QFileInfo named(name);
+  if (!name.isEmpty() && named.isAbsolute() && !isFolder(named.path())) name = named.fileName();
+  if (!isFolder(folder)) folder = documentsFolder();
+  dialog->setDirectory(folder);
+  if (!name.isEmpty()) dialog->selectFile(name);
   if (!request.defaultSuffix.isEmpty()) dialog->setDefaultSuffix(request.defaultSuffix);
   return dialog;
 }

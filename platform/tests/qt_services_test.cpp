@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/folders.h"
 #include "platform/qt_services.h"
 
 using namespace platform;
@@ -142,6 +143,27 @@ TEST(QtFileDialog, FiltersIndexFolderAndName) {
   auto open = createFileDialog(r, false);
   EXPECT_EQ(open->selectedNameFilter(), "All Files (*)");
   EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST(QtFileDialog, AFolderThatIsGoneGivesTheDocumentsFolder) {
+  // The last file used was on a stick that is no longer there.
+  struct Case {
+    const char* folder;
+    const char* fileName;
+  } cases[] = {
+      {"/no/such/folder", ""},
+      {"/no/such/folder", "/no/such/folder/x.dc"},
+      {"", "/no/such/folder/x.dc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + " " + c.fileName);
+    FileDialogRequest r;
+    r.initialFolder = c.folder;
+    r.fileName = c.fileName;
+    auto d = createFileDialog(r, false);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_EQ(QDir(d->directory()).canonicalPath().toStdString(), QDir(documentsFolder()).canonicalPath().toStdString());
+  }
 }
 
 TEST(QtSettingsStore, ReadsDefaultsAndKeepsValuesPerApplication) {
