@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QSettings>
 #include <QKeyEvent>
 #include <QThread>
 
+#include "platform/folders.h"
 #include "platform/keyboard.h"
 
 namespace platform {
@@ -84,6 +86,7 @@ std::unique_ptr<QMessageBox> createMessageBox(const QString& text, const QString
     case MessageButtons::YesNoDefaultNo:
       box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box->setDefaultButton(QMessageBox::No);
+      box->installEventFilter(new NoEscapeFilter(box.get()));
       break;
     case MessageButtons::YesNoCancel:
       box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -127,8 +130,16 @@ std::unique_ptr<QFileDialog> createFileDialog(const FileDialogRequest& request, 
     const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
     dialog->selectNameFilter(filters[index - 1]);
   }
-  if (!request.initialFolder.isEmpty()) dialog->setDirectory(request.initialFolder);
-  if (!request.fileName.isEmpty()) dialog->selectFile(request.fileName);
+  // A folder that is gone (a stick taken out, a folder deleted) would leave the
+  // dialog in the working folder: the documents folder instead.
+  const auto isFolder = [](const QString& path) { return QFileInfo(path).isDir(); };
+  QString folder = request.initialFolder;
+  QString name = request.fileName;
+  const QFileInfo named(name);
+  if (!name.isEmpty() && named.isAbsolute() && !isFolder(named.path())) name = named.fileName();
+  if (!isFolder(folder)) folder = documentsFolder();
+  dialog->setDirectory(folder);
+  if (!name.isEmpty()) dialog->selectFile(name);
   if (!request.defaultSuffix.isEmpty()) dialog->setDefaultSuffix(request.defaultSuffix);
   return dialog;
 }
@@ -159,7 +170,7 @@ void QtSettingsStore::set(const QString& app, const QString& section, const QStr
 
 QMimeData* createMimeData(const ClipboardContent& content) {
   auto* data = new QMimeData;
-  if (!content.plainText.isEmpty()) data->setText(content.plainText);
+  if (!content.plainText.isEmpty()) data->setText(withPlatformLineEnds(content.plainText));
   if (!content.rtf.isEmpty()) data->setData(QStringLiteral("text/rtf"), content.rtf);
   if (!content.html.isEmpty()) data->setHtml(content.html);
   if (!content.image.isNull()) data->setImageData(content.image);

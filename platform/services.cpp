@@ -12,6 +12,12 @@ Services& services() {
   return s;
 }
 
+QString withPlatformLineEnds(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
 float SeededRandom::next() {
   // A 24-bit linear congruential generator: every value is exact in a float and below 1.
   state_ = (state_ * 1140671485u + 12820163u) & 0xFFFFFFu;

@@ -55,6 +55,9 @@ struct ClipboardContent {
   QImage image;
 };
 
+// Text with this platform's line ends (LF), whichever ends it held.
+QString withPlatformLineEnds(QString text);
+
 class ClipboardService {
  public:
   virtual ~ClipboardService() = default;

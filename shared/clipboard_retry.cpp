@@ -19,8 +19,7 @@ void ShowClipboardFailure(const QString& programTitle) {
 
 bool PutOnClipboard(const platform::ClipboardContent& given, const QString& programTitle) {
   platform::ClipboardContent content = given;
-  content.plainText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  content.plainText.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  content.plainText = platform::withPlatformLineEnds(content.plainText);
   platform::ClipboardService* clipboard = platform::services().clipboard;
   ClipboardRetry retry;
   const bool done = retry.run([&] { return clipboard && clipboard->clear(); }) &&

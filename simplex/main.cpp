@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Boxes without a title of their own and the help window carry it.
+  QApplication::setApplicationName(QStringLiteral("The Tabrin"));
   platform::installQtServices();
   simplex::Form1 window;
   window.show();

@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Boxes without a title of their own and the help window carry it.
+  QApplication::setApplicationName(QStringLiteral("Korvane"));
   platform::installQtServices();
   nodal::EquationWindows results;
   nodal::FrmMain window(&results);

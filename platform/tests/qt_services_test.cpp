@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/folders.h"
 #include "platform/qt_services.h"
 
 using namespace platform;
@@ -59,6 +60,7 @@ TEST(QtMessageBox, EscAndTheCloseButtonAnswerOnlyWhereThereIsACancel) {
       {MessageButtons::OkCancel, true, QMessageBox::Cancel},
       {MessageButtons::YesNoCancel, true, QMessageBox::Cancel},
       {MessageButtons::YesNo, false, QMessageBox::NoButton},
+      {MessageButtons::YesNoDefaultNo, false, QMessageBox::NoButton},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.buttons));
@@ -76,6 +78,26 @@ TEST(QtMessageBox, EscAndTheCloseButtonAnswerOnlyWhereThereIsACancel) {
     box->button(QMessageBox::No)->click();
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(box->standardButton(box->clickedButton()), QMessageBox::No);
+  }
+}
+
+TEST(QtMessageBox, EscOnTheFocusedButtonOfAnAskedQuestionLeavesItOpen) {
+  for (MessageButtons buttons : {MessageButtons::YesNo, MessageButtons::YesNoDefaultNo}) {
+    SCOPED_TRACE(static_cast<int>(buttons));
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      // The key goes where the user's key goes: the button that has the focus.
+      QWidget* focused = box->focusWidget() ? box->focusWidget() : box->defaultButton();
+      QTest::keyClick(focused, Qt::Key_Escape);
+      QTest::keyClick(focused, Qt::Key_Escape);
+      stillOpen = box->isVisible();
+      box->button(QMessageBox::Yes)->click();
+    });
+    QtMessageBox service;
+    EXPECT_EQ(service.show("Save?", "Rennick", MessageIcon::Question, buttons), MessageAnswer::Yes);
+    EXPECT_TRUE(stillOpen);
   }
 }
 
@@ -123,6 +145,27 @@ TEST(QtFileDialog, FiltersIndexFolderAndName) {
   EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
 }
 
+TEST(QtFileDialog, AFolderThatIsGoneGivesTheDocumentsFolder) {
+  // The last file used was on a stick that is no longer there.
+  struct Case {
+    const char* folder;
+    const char* fileName;
+  } cases[] = {
+      {"/no/such/folder", ""},
+      {"/no/such/folder", "/no/such/folder/x.dc"},
+      {"", "/no/such/folder/x.dc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + " " + c.fileName);
+    FileDialogRequest r;
+    r.initialFolder = c.folder;
+    r.fileName = c.fileName;
+    auto d = createFileDialog(r, false);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_EQ(QDir(d->directory()).canonicalPath().toStdString(), QDir(documentsFolder()).canonicalPath().toStdString());
+  }
+}
+
 TEST(QtSettingsStore, ReadsDefaultsAndKeepsValuesPerApplication) {
   QTemporaryDir dir;
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
@@ -150,11 +193,12 @@ TEST(QtClipboard, OffersOnlyTheFormsGiven) {
   EXPECT_FALSE(now->hasText());
 
   ClipboardContent p;
-  p.plainText = "a  b";
+  p.plainText = "a  b\r\nc\rd\n";
   p.image = QImage(4, 3, QImage::Format_RGB32);
   p.image.fill(Qt::red);
   ASSERT_TRUE(cb.put(p));
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "a  b");
+  // Whatever line ends a program gives, other programs here get LF.
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "a  b\nc\nd\n");
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(4, 3));
   EXPECT_TRUE(cb.clear());
 }

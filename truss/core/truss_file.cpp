@@ -284,6 +284,8 @@ FileOutcome ReadTrussFile(TrussSession& session, const QString& path) {
 
 bool WriteTrussFile(TrussModel& model, const QString& path) {
   const QByteArray data = TrussFileText(model);
+  // A file the reader would refuse is not written: the old one stays.
+  if (data.size() > kTrussFileReadLimit) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (file.write(data) != data.size()) {

@@ -250,6 +250,11 @@ TEST_F(TrussFileOnDisk, FailedReadKeepsThePreviousTrussAndFile) {
   // The next save still writes the truss in memory over the good file, whole.
   EXPECT_TRUE(SaveTrussFile(s).ok);
   EXPECT_TRUE(readFile(path("good.trs")).contains("\"renamed\",\"renamed\""));
+  // A truss whose file could not be read back is not saved over the good one.
+  const QByteArray good = readFile(path("good.trs"));
+  s.model = many;
+  EXPECT_FALSE(SaveTrussFile(s).ok);
+  EXPECT_EQ(readFile(path("good.trs")), good);
 }
 
 TEST_F(TrussFileOnDisk, SaveFailureLeavesNoFileAndSaysWhere) {

@@ -148,7 +148,8 @@ TEST_F(StackTest, ReportCopiesTheWholeTextOrTheSelectionOnce) {
   });
   w->mnuPrint->trigger();
   ASSERT_EQ(copied.size(), 2u);
-  EXPECT_EQ(copied[0], w->reportText().toStdString());
+  // The clipboard gets this platform's line ends, not the report's CR LF.
+  EXPECT_EQ(copied[0], w->reportText().remove('\r').toStdString());
   EXPECT_EQ(copied[1], "Description");
   EXPECT_TRUE(fakes.sleeper.sleeps.empty());
   EXPECT_TRUE(fakes.messageBox.shown.empty());

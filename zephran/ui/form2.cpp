@@ -39,11 +39,9 @@ const int kIdRole = Qt::UserRole;
 void copyReport(gauss::frmReport& report) {
   QString text = report.txtReport->textCursor().selectedText();
   if (text.isEmpty()) text = report.txtReport->toPlainText();
-  text.remove(QLatin1Char('\r'));
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   platform::ClipboardContent content;
-  content.plainText = text;
+  content.plainText = platform::withPlatformLineEnds(text);
   if (platform::ClipboardService* clipboard = platform::services().clipboard) clipboard->put(content);
 }
 }  // namespace
