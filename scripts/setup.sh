@@ -27,7 +27,8 @@ tm_install_packages() {
 # tm_build DIR BUILD_TYPE [cmake args...]
 tm_build() {
   local dir="$1" type="$2"; shift 2
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
+  # A configure that failed leaves a cache without a build file.
+  if [ ! -f "$dir/CMakeCache.txt" ] || [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$TM_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
   fi
   cmake --build "$dir" --parallel "$(nproc)"
