@@ -20,7 +20,9 @@ SpiceResult runSpice(const QString& elements, const QString& analysis, const QSt
     }
     QTextStream out(&f);
     out << "cross-check\n" << elements << "\n.control\nset numdgt=15\n" << analysis << "\n";
-    for (const QString& v : vectors) out << "print " << v << "\n";
+    // A print names many vectors at once; each still answers "name = value".
+    constexpr int kPerPrint = 32;
+    for (int i = 0; i < vectors.size(); i += kPerPrint) out << "print " << vectors.mid(i, kPerPrint).join(' ') << "\n";
     out << ".endc\n.end\n";
   }
   QProcess p;
