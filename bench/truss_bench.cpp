@@ -58,7 +58,8 @@ void TrussReportTextsAtTableLimits(benchmark::State& state) {
     const SolutionReport solutions = LoadGridWithSolutions(m, eq);
     benchmark::DoNotOptimize(counting.text.size() + built.cells.size() + reduced.cells.size() +
                              solutions.grid.cells.size());
-  }
+  }  state.counters["joints"] = m.nJoints();
+  state.counters["unknowns"] = eq.NU();
 }
 BENCHMARK(TrussReportTextsAtTableLimits)->Unit(benchmark::kMillisecond);
 

@@ -543,6 +543,7 @@ void LessonOkStep(benchmark::State& state) {
       ++pages;
     }
     benchmark::DoNotOptimize(pages);
+    state.SetLabel("lesson 1, page after page");
     if (auto* dialog = window.instructions()) dialog->close();
   }
   platform::Timer::setAllManual(false);
@@ -587,6 +588,7 @@ void OrmandyWindowAnimationTick(benchmark::State& state) {
       w.Timer1->tick();
       repaint(state);
     }
+    state.SetLabel("derivative of a sketch across the whole axis");
   }
   platform::Timer::setAllManual(false);
 }
@@ -616,7 +618,9 @@ void ZephranWindowStackAdd27Rows(benchmark::State& state) {
   };
   fill();
   Repaint repaint(w);
+  int most = 0;
   for (auto _ : state) {
+    most = std::max(most, w->ListView->topLevelItemCount());
     if (w->ListView->topLevelItemCount() > 32) {
       state.PauseTiming();
       fill();
@@ -626,7 +630,7 @@ void ZephranWindowStackAdd27Rows(benchmark::State& state) {
     click(w->Op[zephran::Add]);
     repaint(state);
   }
-  state.counters["rows"] = w->ListView->topLevelItemCount();
+  state.counters["rows"] = most;
 }
 BENCHMARK(ZephranWindowStackAdd27Rows)->Unit(benchmark::kMillisecond);
 

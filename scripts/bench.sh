@@ -14,7 +14,13 @@ tm_build "$build" Release
 smoke=0
 [ "${1:-}" = "--smoke" ] && smoke=1
 args=(--benchmark_color=false --benchmark_counters_tabular=false)
-[ $smoke -eq 1 ] && args+=(--benchmark_min_time=0.000001)
+# A busy machine can slow one run down: the verdict takes the median of five,
+# in CPU time (on an idle machine the same as the time on the clock).
+if [ $smoke -eq 1 ]; then
+  args+=(--benchmark_min_time=0.000001)
+else
+  args+=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+fi
 
 status=0
 for exe in "$build"/bench/*; do
@@ -27,13 +33,14 @@ for exe in "$build"/bench/*; do
   fi
   # Name, time and unit, then the model's size from the counters.
   awk -v smoke=$smoke '
-    $3 ~ /^(ns|us|ms|s)$/ && $5 ~ /^(ns|us|ms|s)$/ {
-      t = $2; u = $3
+    $3 ~ /^(ns|us|ms|s)$/ && $5 ~ /^(ns|us|ms|s)$/ && (smoke || $1 ~ /_median$/) {
+      name = $1; sub(/_median$/, "", name)
+      t = $4; u = $5
       ms = (u == "ns") ? t / 1e6 : (u == "us") ? t / 1e3 : (u == "s") ? t * 1e3 : t
       model = ""
       for (i = 7; i <= NF; i++) model = model (model == "" ? "" : " ") $i
       verdict = smoke ? "(one run)" : (ms <= 8 ? "within 8 ms" : "OVER 8 ms")
-      printf "%-44s %9.3f ms  %5.1f%% of a 16 ms frame  %-12s %s\n", $1, ms, 100 * ms / 16, verdict, model
+      printf "%-44s %9.3f ms  %5.1f%% of a 16 ms frame  %-12s %s\n", name, ms, 100 * ms / 16, verdict, model
       if (!smoke && ms > 8) over = 1
     }
     END { exit over }' <<<"$out" || status=1

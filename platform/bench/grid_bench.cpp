@@ -54,6 +54,7 @@ void RefillOnly(benchmark::State& state) {
   makeGrid(grid, QSize(1900, 1000));
   int round = 0;
   for (auto _ : state) fill(grid, ++round);
+  state.counters["cells"] = kRows * kCols;
 }
 BENCHMARK(RefillOnly)->Unit(benchmark::kMillisecond);
 
