@@ -167,6 +167,23 @@ TEST(Slider, ValueFromCodeRaisesChangeAndDraggingScrollsThenChanges) {
   EXPECT_GE(moves, 2);
 }
 
+// Children go in the order they were made, so a window's box dies while the
+// up-down made after it still watches it (checked by the sanitizer build).
+TEST(UpDown, OutlivesItsBuddyBox) {
+  auto* window = new QWidget;
+  auto* box = new QLineEdit(window);
+  auto* spin = new UpDown(window);
+  spin->setRange(0, 9);
+  spin->setBuddyControl(box);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  delete box;
+  spin->up();
+  EXPECT_EQ(spin->Value(), 1);
+  spin->setBuddyControl(new QLineEdit(window));
+  delete window;
+}
+
 TEST(UpDown, StepsTheBuddyBoxWithinTheRangeOrRound) {
   QWidget window;
   QLineEdit box(&window);
