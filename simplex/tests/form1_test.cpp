@@ -258,6 +258,18 @@ TEST_F(Window, EditorTypingDoubleClickAndEntryOrder) {
   QTest::keyClicks(w->Grid[2], "7");
   const QRect g = w->Grid[2]->geometry();
   EXPECT_EQ(w->txtInput->geometry(), QRect(g.left() + 70, g.top() + 2, 64, 20));
+  // Another program or a menu taking the focus is no end of the edit; a
+  // click elsewhere in the window is.
+  for (Qt::FocusReason away : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+    QFocusEvent out(QEvent::FocusOut, away);
+    QApplication::sendEvent(w->txtInput, &out);
+    EXPECT_TRUE(w->txtInput->isVisible()) << away;
+    EXPECT_EQ(w->txtInput->text(), "7");
+  }
+  QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+  QApplication::sendEvent(w->txtInput, &out);
+  EXPECT_FALSE(w->txtInput->isVisible());
+  EXPECT_EQ(cell(2, 0, 1), "7");
 }
 
 TEST_F(Window, LpAWithHelpOnByKeyboardAndMouse) {
