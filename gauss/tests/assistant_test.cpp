@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "gauss/core/assistant.h"
-#include "locale_guard.h"
 #include "matrix_fixture.h"
+#include "platform/testing/locale_guard.h"
 
 using namespace gauss;
+using platform::testing::LocaleGuard;
 
 TEST(Assistant, SequenceOfPressesWithTheirTexts) {
   LocaleGuard c;

@@ -3,9 +3,10 @@
 #include "gauss/tests/qt_printers.h"
 
 #include "gauss/core/entry_check.h"
-#include "locale_guard.h"
+#include "platform/testing/locale_guard.h"
 
 using namespace gauss;
+using platform::testing::LocaleGuard;
 
 TEST(CheckEntries, RewritesToTheGeneralTextOrZero) {
   LocaleGuard c;

@@ -26,15 +26,16 @@
 #include "gauss/ui/help_topics.h"
 #include "platform/help.h"
 #include "gauss/ui/widgets.h"
-#include "locale_guard.h"
 #include "platform/palette.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/locale_guard.h"
 #include "shared/forms/modal_runner.h"
 #include "shared/forms/recent_file_menu.h"
 
 using namespace gauss;
 using platform::MessageAnswer;
 using platform::MessageIcon;
+using platform::testing::LocaleGuard;
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include "gauss/core/entry_check.h"
 #include "gauss/core/gj_file.h"
 #include "platform/numbers.h"
-#include "locale_guard.h"
+#include "platform/testing/locale_guard.h"
 
 using namespace gauss;
+using platform::testing::LocaleGuard;
 
 namespace {
 

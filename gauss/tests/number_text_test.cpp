@@ -3,10 +3,11 @@
 #include "gauss/tests/qt_printers.h"
 
 #include "gauss/core/number_text.h"
-#include "locale_guard.h"
+#include "platform/testing/locale_guard.h"
 
 using gauss::FormatCoefficient;
 using gauss::GeneralText;
+using platform::testing::LocaleGuard;
 
 namespace {
 struct Case {

@@ -7,10 +7,11 @@
 #include "gauss/core/entry_check.h"
 #include "gauss/core/matrix.h"
 #include "gauss/core/number_text.h"
-#include "locale_guard.h"
 #include "matrix_fixture.h"
+#include "platform/testing/locale_guard.h"
 
 using namespace gauss;
+using platform::testing::LocaleGuard;
 
 namespace {
 

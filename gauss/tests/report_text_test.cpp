@@ -7,10 +7,11 @@
 #include "gauss/core/matrix.h"
 #include "gauss/core/report_text.h"
 #include "gauss/report/report_blanks.h"
-#include "locale_guard.h"
 #include "matrix_fixture.h"
+#include "platform/testing/locale_guard.h"
 
 using namespace gauss;
+using platform::testing::LocaleGuard;
 
 TEST(Report, InitialAndFinalTables) {
   LocaleGuard c;

@@ -4,6 +4,7 @@
 // the geometry alone.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <cmath>
 #include <map>
@@ -11,11 +12,13 @@
 
 #include "platform/numbers.h"
 #include "truss/core/report_grids.h"
+#include "truss/core/truss_session.h"
 #include "truss_fixtures.h"
 
 namespace truss {
 namespace {
 
+using testing::panelStrip;
 using testing::squareTruss;
 using testing::triangleTruss;
 
@@ -287,6 +290,47 @@ TrussModel generatedTruss(std::mt19937& rng, std::string& what) {
   what = "panels " + std::to_string(panels) + " supports case " + std::to_string(supportCase) + " defect " +
          std::to_string(defect);
   return m;
+}
+
+// Entering the report step takes under a second in an optimised build;
+// sanitizers and unoptimised builds get room.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRUSS_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(TRUSS_TEST_SANITIZED)
+constexpr qint64 kSolveBoundMs = 1000;
+#else
+constexpr qint64 kSolveBoundMs = 20000;
+#endif
+
+TEST(TrussEquilibrium, TheLargestSolvedTrussIsSolvedAtOnceAndBalancesAtEveryJoint) {
+  // 249 panels: 500 joints, 997 members and 3 reactions, every unknown fixed
+  // by the joints; loads along the top chord, some of them sideways.
+  constexpr int kPanels = 249;
+  TrussSession s;
+  s.ResetAll();
+  s.model = panelStrip(kPanels);
+  TrussModel& m = s.model;
+  m.Settings.SigFigs = 7;  // the most figures the report shows, so the sums are checked closely
+  for (int i = 3; i < kPanels; i += 10) m.addForce(static_cast<float>(i), 1, 250, -1000);
+  m.addForce(kPanels, 1, -500, 0);
+  s.EnterStep2();
+  ASSERT_EQ(m.nJoints(), kMaxSolvedJoints);
+
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(s.EnterStep3());
+  const qint64 ms = clock.elapsed();
+  ASSERT_EQ(s.equations.NU(), kMaxSolvedUnknowns);
+  EXPECT_LT(ms, kSolveBoundMs);
+
+  const SolutionReport rep = LoadGridWithSolutions(m, s.equations);
+  EXPECT_EQ(rep.ReturnCode, 0);
+  for (int k = 1; k <= s.equations.NU(); ++k)
+    ASSERT_TRUE(rep.determined[static_cast<size_t>(k)]) << s.equations.UnknownName[static_cast<size_t>(k)].toStdString();
+  expectEquilibrium(m, s.equations, rep, "strip of 249 panels");
 }
 
 TEST(TrussEquilibrium, GeneratedTrusses) {

@@ -234,21 +234,7 @@ TEST(TrussSession, StepsRebuildJointsAndEquations) {
 namespace truss {
 namespace {
 
-// A strip of square panels with one diagonal each, on a clamp and a roller.
-TrussModel panelStrip(int panels) {
-  TrussModel m;
-  m.addSupport(1, 0, 0);
-  m.addSupport(5, static_cast<float>(panels), 0);
-  for (int i = 0; i < panels; ++i) {
-    const float x = static_cast<float>(i);
-    m.addMember(x, 0, x + 1, 0);
-    m.addMember(x + 1, 1, x, 1);
-    m.addMember(x, 0, x + 1, 1);
-  }
-  for (int i = 0; i <= panels; ++i) m.addMember(static_cast<float>(i), 0, static_cast<float>(i), 1);
-  m.addForce(static_cast<float>(panels / 2), 1, 0, -1000);
-  return m;
-}
+using testing::panelStrip;
 
 TEST(TrussSession, ATrussBeyondTheSolvedSizeIsRefusedAndStaysInStepTwo) {
   struct Case {

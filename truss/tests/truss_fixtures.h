@@ -39,6 +39,24 @@ inline TrussModel squareTruss(float fx, float fy, int diagonals = 0) {
   return m;
 }
 
+// A strip of unit square panels with one diagonal each, on a clamp at (0,0)
+// and a roller at the far end, 1000 down at the middle of the top chord:
+// 2 (panels + 1) joints and 4 panels + 4 unknowns.
+inline TrussModel panelStrip(int panels) {
+  TrussModel m;
+  m.addSupport(1, 0, 0);
+  m.addSupport(5, static_cast<float>(panels), 0);
+  for (int i = 0; i < panels; ++i) {
+    const float x = static_cast<float>(i);
+    m.addMember(x, 0, x + 1, 0);
+    m.addMember(x + 1, 1, x, 1);
+    m.addMember(x, 0, x + 1, 1);
+  }
+  for (int i = 0; i <= panels; ++i) m.addMember(static_cast<float>(i), 0, static_cast<float>(i), 1);
+  m.addForce(static_cast<float>(panels / 2), 1, 0, -1000);
+  return m;
+}
+
 inline TrussEquations solved(TrussModel& m) {
   TrussEquations eq;
   SolveTruss(m, eq);

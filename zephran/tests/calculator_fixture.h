@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "gauss/tests/locale_guard.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/locale_guard.h"
 #include "platform/testing/screenshots.h"
 #include "zephran/ui/calculator.h"
 #include "zephran/ui/form1.h"
@@ -23,7 +23,7 @@
 
 class CalculatorTest : public ::testing::Test {
  protected:
-  LocaleGuard locale;
+  platform::testing::LocaleGuard locale;
   platform::testing::FakeServices fakes;
   std::unique_ptr<zephran::Calculator> calc = std::make_unique<zephran::Calculator>();
   zephran::Form1* basic = calc->basic();

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "gauss/tests/locale_guard.h"
+#include "platform/testing/locale_guard.h"
 #include "zephran/core/stack.h"
 
 using namespace zephran;
+using platform::testing::LocaleGuard;
 
 namespace {
 std::string s(const QString& q) { return q.toStdString(); }

@@ -3,10 +3,11 @@
 #include <QLocale>
 #include <cmath>
 
-#include "gauss/tests/locale_guard.h"
+#include "platform/testing/locale_guard.h"
 #include "zephran/core/utilities.h"
 
 using namespace zephran;
+using platform::testing::LocaleGuard;
 
 namespace {
 std::string s(const QString& q) { return q.toStdString(); }

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "lessons/vector/core/drawing_square.h"
-#include "lessons/vector/tests/locale_guard.h"
 #include "lessons/vector/ui/click_exercises.h"
+#include "platform/testing/locale_guard.h"
 #include "platform/testing/recording_surface.h"
 
 namespace {
 
 using platform::testing::DrawnItem;
+using platform::testing::LocaleGuard;
 
 const QString kAngle = QString(QChar(0x2220));
 

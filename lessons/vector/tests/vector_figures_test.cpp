@@ -4,15 +4,16 @@
 
 #include "lessons/engine/figures.h"
 #include "lessons/vector/core/drawing_square.h"
-#include "lessons/vector/tests/locale_guard.h"
 #include "lessons/vector/ui/vector_figures.h"
 #include "platform/palette.h"
 #include "platform/picture_box.h"
+#include "platform/testing/locale_guard.h"
 #include "platform/testing/recording_surface.h"
 
 namespace {
 
 using platform::testing::DrawnItem;
+using platform::testing::LocaleGuard;
 
 lessons::WorldWindow designWindow() {
   lessons::WorldWindow w;

@@ -4,9 +4,11 @@
 #include "lessons/vector/core/drawing_square.h"
 #include "lessons/vector/core/page_chain.h"
 #include "lessons/vector/core/vector_numbers.h"
-#include "lessons/vector/tests/locale_guard.h"
+#include "platform/testing/locale_guard.h"
 
 namespace {
+
+using platform::testing::LocaleGuard;
 
 TEST(DecimalSeparatorName, SecondCharacterDecides) {
   const struct {

@@ -10,11 +10,11 @@
 #include <cmath>
 
 #include "lessons/engine/instructions_window.h"
-#include "lessons/vector/tests/locale_guard.h"
 #include "lessons/vector/ui/vectors_window.h"
 #include "platform/palette.h"
 #include "platform/picture_box.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/locale_guard.h"
 #include "platform/testing/recording_surface.h"
 
 namespace {
@@ -22,6 +22,7 @@ namespace {
 using platform::testing::DrawnItem;
 using platform::testing::RecordingSurface;
 using vector::Vectors;
+using platform::testing::LocaleGuard;
 
 // One page of the chain: what it leaves in the lesson state.
 struct ChainPage {

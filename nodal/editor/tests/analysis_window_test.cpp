@@ -158,6 +158,9 @@ TEST_F(Steps, SupernodeBatteriesAreRedOnlyInSteps2And3) {
 }
 
 TEST_F(Steps, RefusalsShowTheirMessageAndKeepTheStep) {
+  const char* CantSolve =
+      "Error:  The program can't solve this circuit.  Go back and look for short circuits or other error "
+      "conditions.";
   const QByteArray loneLoop = "4\n0,0,64,0\n64,0,64,64\n64,64,0,64\n0,64,0,0\n2\n0,32,1,5\n64,32,5,10\n0\n";
   struct Case {
     const char* name;
@@ -184,6 +187,16 @@ TEST_F(Steps, RefusalsShowTheirMessageAndKeepTheStep) {
        "Names must be unique.  You must rename the duplicate ones."},
       {"two reference nodes", Replace(SampleFile, "\"A\",\"A\"", "\"0\",\"0\""), 2,
        "You can only have one reference node named 0.  You must rename the other ones."},
+      // A reaches the reference only through current sources: 2 A in, 1 A and 1 A out leave its
+      // voltage free; 2 A and 1 A in with 1 A out leave 2 A with nowhere to go.
+      {"sources that balance at a node", Replace(OneUnknownFile, "64,48,5,20\n128,48,5,10", "64,48,8,1\n128,48,8,1"),
+       2, CantSolve},
+      {"sources that contradict at a node",
+       Replace(OneUnknownFile, "64,48,5,20\n128,48,5,10", "64,48,7,1\n128,48,8,1"), 2, CantSolve},
+      // Two batteries of 3e38 V in a chain: a node lies 6e38 V from the reference.
+      {"offsets beyond a single",
+       Replace(Replace(SupernodeFile, "128,64,4,5", "128,64,4,3e38").constData(), "0,128,7,2", "0,128,1,3e38"), 2,
+       CantSolve},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,11 +1,11 @@
 // The main window driven through its widgets on the offscreen platform.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
 
 #include "nodal/editor/tests/window_fixture.h"
+#include "platform/testing/screenshots.h"
 
 using namespace nodal;
 using namespace nodal::testing;
@@ -84,22 +84,22 @@ TEST_F(Window, AMinimisedWindowStoresTheDefaultGeometry) {
   EXPECT_EQ(fakes.settings.get("Korvane", "Parameters", "Form2 Height", ""), "4200");
 }
 
-// Not a check: writes the window at its design size and at twice it for a look.
-TEST_F(Window, DISABLED_Screenshots) {
-  const QString dir = qEnvironmentVariable("DARIR_SHOTS", QStringLiteral("/tmp"));
+// Not a check: pictures of the window at its design size and at twice it for
+// a look, written only when DARIR_SHOTS names a folder.
+TEST_F(Window, Screenshots) {
+  if (qEnvironmentVariableIsEmpty("DARIR_SHOTS")) GTEST_SKIP() << "DARIR_SHOTS names no folder";
+  auto shoot = [&](const QString& name) { platform::testing::SaveScreenshots(w.get(), name, "DARIR_SHOTS"); };
   draw(TwoUnknowns, 200, 120);
-  w->grab().save(dir + "/darir_step1.png");
+  shoot("darir-step1");
   click(w->cmdNext1);
   nameNodes(TwoUnknowns, 200, 120);
-  w->grab().save(dir + "/darir_step2.png");
+  shoot("darir-step2");
   click(w->cmdNext2);
   click(w->cmdViewCurrent);
-  w->grab().save(dir + "/darir_step3.png");
-  w->resize(w->width() * 2, w->height() * 2);
-  w->grab().save(dir + "/darir_step3_x2.png");
+  shoot("darir-step3");
   fakes.settings.values.clear();
   open();
-  w->grab().save(dir + "/darir_start.png");
+  shoot("darir-start");
 }
 
 // Not a check: how long the window takes to redraw the largest circuit.

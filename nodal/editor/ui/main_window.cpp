@@ -903,7 +903,6 @@ void FrmMain::editElementValue(int index) {
 
 void FrmMain::CctElement_MouseDown(int index, int, int, float x, float y) {
   if (index < 1 || index > Cct.ElementCount || Cct.Elements[index].Kind == 0) return;
-  const int K = Cct.Elements[index].Kind;
   switch (Tool) {
     case 5: editElementValue(index); break;
     case 6:
@@ -915,7 +914,6 @@ void FrmMain::CctElement_MouseDown(int index, int, int, float x, float y) {
       return;
     case 7: {
       Cct.EraseElement(index);
-      Q_UNUSED(K);
       setUndoButton(true);
       syncElement(index);
       break;

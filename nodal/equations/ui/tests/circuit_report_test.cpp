@@ -14,6 +14,7 @@
 #include "nodal/equations/ui/equations_form.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/testing/screenshots.h"
 #include "shared/forms/report_form.h"
 
 using namespace nodal;
@@ -151,7 +152,8 @@ TEST_F(ReportTest, SectionsFollowTheNumberOfUnknowns) {
     if (!qEnvironmentVariableIsEmpty("NODAL_SHOTS")) {
       windows->report().resize(700, 900);
       windows->report().RichTextBox1->moveCursor(QTextCursor::Start);
-      windows->report().grab().save(QStringLiteral("/tmp/report_%1.png").arg(c.pictures));
+      platform::testing::SaveScreenshots(&windows->report(), QStringLiteral("report_%1").arg(c.pictures),
+                                         "NODAL_SHOTS");
     }
     TearDown();
   }

@@ -17,6 +17,7 @@
 #include "platform/grid.h"
 #include "platform/picture_box.h"
 #include "platform/tab_strip.h"
+#include "platform/testing/screenshots.h"
 #include "shared/forms/report_form.h"
 
 using namespace nodal;
@@ -38,9 +39,9 @@ class EquationWindowTest : public ResultWindowsTest {
     for (int j = 0; j < g.Cols(); ++j) r << g.TextMatrix(row, j);
     return r;
   }
-  void shot(QWidget* widget, const QString& name) {
-    if (qEnvironmentVariableIsEmpty("NODAL_SHOTS")) return;
-    widget->grab().save(QStringLiteral("/tmp/%1.png").arg(name));
+  // Pictures for a look, written only when NODAL_SHOTS names a folder.
+  static void shot(QWidget* widget, const QString& name) {
+    platform::testing::SaveScreenshots(widget, name, "NODAL_SHOTS");
   }
 };
 
