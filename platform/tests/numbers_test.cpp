@@ -2,17 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/numbers.h"
+#include "platform/testing/locale_guard.h"
 
 namespace {
 
-class LocaleGuard {
- public:
-  explicit LocaleGuard(const char* name) : saved_(QLocale()) { QLocale::setDefault(QLocale(name)); }
-  ~LocaleGuard() { QLocale::setDefault(saved_); }
-
- private:
-  QLocale saved_;
-};
+using platform::testing::LocaleGuard;
 
 struct PatternCase {
   double value;
@@ -62,18 +56,18 @@ TEST(Numbers, PatternFormatsInBothLocales) {
   };
   for (const auto& c : cases) {
     {
-      LocaleGuard g("en_US");
+      LocaleGuard g(QLocale("en_US"));
       EXPECT_EQ(platform::formatPattern(c.value, c.pattern), c.point) << c.value << " " << c.pattern;
     }
     {
-      LocaleGuard g("de_DE");
+      LocaleGuard g(QLocale("de_DE"));
       EXPECT_EQ(platform::formatPattern(c.value, c.pattern), c.comma) << c.value << " " << c.pattern;
     }
   }
 }
 
 TEST(Numbers, GeneralFormats) {
-  LocaleGuard g("en_US");
+  LocaleGuard g(QLocale("en_US"));
   EXPECT_EQ(platform::generalSingle(0.1f), "0.1");
   EXPECT_EQ(platform::generalSingle(1.4142135f), "1.414214");
   EXPECT_EQ(platform::generalSingle(-0.0f), "0");
@@ -90,7 +84,7 @@ TEST(Numbers, GeneralFormats) {
   EXPECT_EQ(platform::generalSingle(12345678.0f), "1.234568E+07");
   EXPECT_EQ(platform::generalSingle(0.0001f), "0.0001");
   EXPECT_EQ(platform::generalDouble(1234567.0), "1234567");
-  LocaleGuard c("de_DE");
+  LocaleGuard c(QLocale("de_DE"));
   EXPECT_EQ(platform::generalDouble(-2.5), "-2,5");
   EXPECT_EQ(platform::generalSingle(0.1f), "0,1");
   EXPECT_EQ(platform::generalSingle(1234567.0f), "1234567");  // no group separator
@@ -101,7 +95,7 @@ TEST(Numbers, GeneralFormats) {
 
 TEST(Numbers, NumericTestInBothLocales) {
   {
-    LocaleGuard g("en_US");
+    LocaleGuard g(QLocale("en_US"));
     for (const char* good : {"1", " 2.5 ", "-3", "+4", ".5", "5.", "1e3", "1E-3", "-1.5e+2"})
       EXPECT_TRUE(platform::isNumeric(good)) << good;
     for (const char* bad : {"", " ", "12abc", "1,5", "1.000,5", "1,000", "e5", "1e", ".", "-", "1.2.3", "inf",
@@ -120,7 +114,7 @@ TEST(Numbers, NumericTestInBothLocales) {
     EXPECT_FALSE(ok);
   }
   {
-    LocaleGuard g("de_DE");
+    LocaleGuard g(QLocale("de_DE"));
     EXPECT_TRUE(platform::isNumeric("1,5"));
     EXPECT_TRUE(platform::isNumeric(" -0,25e-1 "));
     // A group separator would read "2.5" as 25: refused.
@@ -133,7 +127,7 @@ TEST(Numbers, NumericTestInBothLocales) {
 }
 
 TEST(Numbers, FileTextRoundTrips) {
-  LocaleGuard g("de_DE");
+  LocaleGuard g(QLocale("de_DE"));
   for (double v : {0.1, -2.5, 1e-7, 123456.789, 1.0 / 3}) {
     double back = 0;
     ASSERT_TRUE(platform::parseFileNumber(platform::fileText(v), back));

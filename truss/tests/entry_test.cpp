@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include "platform/testing/locale_guard.h"
 #include "truss/core/naming.h"
 #include "truss/core/settings_check.h"
 #include "truss/core/value_entry.h"
@@ -12,14 +13,7 @@
 namespace truss {
 namespace {
 
-class LocaleGuard {
- public:
-  explicit LocaleGuard(const QLocale& l) : old_(QLocale()) { QLocale::setDefault(l); }
-  ~LocaleGuard() { QLocale::setDefault(old_); }
-
- private:
-  QLocale old_;
-};
+using platform::testing::LocaleGuard;
 
 SettingsDialogValues withField(int field, const QString& text) {
   SettingsDialogValues v = FactoryDialogValues();

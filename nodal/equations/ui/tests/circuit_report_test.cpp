@@ -146,7 +146,9 @@ TEST_F(ReportTest, SectionsFollowTheNumberOfUnknowns) {
     EXPECT_TRUE(t.startsWith("Korvane\n\nThe circuit:\n"));
     EXPECT_EQ(t.contains("The equations and their solutions:"), c.equations);
     EXPECT_EQ(t.contains("\tEqn"), c.tables);
-    if (!c.equations) EXPECT_TRUE(t.contains(Plain(w->analysis().CountingText) + "\n\n\nThe voltage:"));
+    if (!c.equations) {
+      EXPECT_TRUE(t.contains(Plain(w->analysis().CountingText) + "\n\n\nThe voltage:"));
+    }
     EXPECT_EQ(images().size(), c.pictures);
     EXPECT_EQ(w->ViewMode, 0);
     if (!qEnvironmentVariableIsEmpty("NODAL_SHOTS")) {
