@@ -2,6 +2,7 @@
 // Pictures of a window for a look by eye: saved only when the environment
 // variable names a folder, at the window's size and at twice it.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QString>
@@ -13,6 +14,8 @@ inline void SaveScreenshots(QWidget* w, const QString& name, const char* folderV
   const QString folder = qEnvironmentVariable(folderVariable);
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
+  // Layouts asked for since the last event loop turn, as a user would see them.
+  QCoreApplication::sendPostedEvents();
   w->grab().save(folder + "/" + name + ".png");
   QImage twice(w->size() * 2, QImage::Format_ARGB32);
   twice.setDevicePixelRatio(2);
