@@ -111,8 +111,8 @@ void lesson1(FrmMain& w) {
     show(w, QStringLiteral(
                 "@xTwo system of units are commonly used to measure angles.@p@pIn the "
                 "degree system a full turn is 360@ho@h.@p@pThis picture shows angles measured with positive "
-                "degrees.") +
-                note + QStringLiteral("@e@xThis picture shows angles measured with negative degrees.") + note);
+                "degrees.@e@xThis picture shows angles measured with negative degrees.") +
+                note);
     polarGrid(w);
     positiveArc(w);
     degreeLabels(w, 0, 330, 30);

@@ -426,7 +426,7 @@ void lesson13(FrmMain& w) {
     w.figurePage()->setAutoRedraw(true);
     rect(w, 400, 3600, 900, 2900);
     placeHand(w, 3620, 2100);
-    show(w, QStringLiteral("@x") + kBullet.mid(4) + QStringLiteral("The label on the horizontal axis is 50 @it@i."));
+    show(w, QStringLiteral("@x") + kBullet.mid(4) + QStringLiteral("the label on the horizontal axis is 50 @it@i"));
     w.state().StepNumber = 1304;
   });
   w.setPageStep(C, 1304, [](FrmMain& w) {
@@ -881,7 +881,7 @@ void lesson19(FrmMain& w) {
     const QString pr = QStringLiteral("@p") + QString(40, QLatin1Char(' ')) + QStringLiteral("@g\u00DC@g   P @g\u00AE@g R");
     const QString rp = QStringLiteral("@p") + QString(40, QLatin1Char(' ')) + QStringLiteral("@g\u00DC@g   R @g\u00AE@g P");
     showColoured(w,
-                 QStringLiteral("@xConvert the phasors to rectangular form, add them, and convert the sum back "
+                 QStringLiteral("@xConvert the phasors to rectangular coordinates, add them, and convert the sum back "
                                 "to polar form:@e@p@t     @iy@i@l1@l + @e@iy@i@l2@l@n = @e@p@t") +
                      w.A1Val()->text() + QStringLiteral(" @g\u00D0@g ") + w.PhaseText1 +
                      QStringLiteral("@n + @e") + w.A2Val()->text() + QStringLiteral(" @g\u00D0@g ") + w.PhaseText2 +
