@@ -174,8 +174,7 @@ struct Example {
 
 void lesson2(FrmMain& w) {
   w.setPageStep(A, 200, [](FrmMain& w) {
-    w.state().LessonNumber = 2;
-    w.optLesson(2)->setChecked(true);
+    BeginLesson(w, 2);
     w.cmdPrev()->setEnabled(true);
     w.picOption0()->hide();
     w.DrawSineDefinitionFigure();
@@ -294,8 +293,7 @@ void lesson2(FrmMain& w) {
 
 void lesson3(FrmMain& w) {
   w.setPageStep(A, 300, [](FrmMain& w) {
-    w.state().LessonNumber = 3;
-    w.optLesson(3)->setChecked(true);
+    BeginLesson(w, 3);
     w.figurePage()->DrawStyle = platform::kDrawStyleSolid;
     w.figurePage()->setAutoRedraw(true);
     w.DrawArcsineFigure08();
