@@ -29,6 +29,7 @@
 #include "locale_guard.h"
 #include "platform/palette.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/screenshots.h"
 #include "shared/forms/modal_runner.h"
 #include "shared/forms/recent_file_menu.h"
 
@@ -679,6 +680,15 @@ TEST_F(Window, AtItsMinimumSizeEveryControlOfThePanelIsInReach) {
     const QRect r(c->mapTo(w->client, QPoint(0, 0)), c->size());
     EXPECT_TRUE(client.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
   }
+  // For a look by eye: the operation frame, a tested row with its message,
+  // and the pictures and Assist, all at this size.
+  if (!qEnvironmentVariableIsSet("TM_SCREENSHOT_DIR")) return;
+  platform::testing::SaveScreenshots(w.get(), "gauss-minimum-size", "TM_SCREENSHOT_DIR");
+  w->ERO2Num->setText("2");
+  click(w->cmdGo);
+  platform::testing::SaveScreenshots(w.get(), "gauss-minimum-size-tested", "TM_SCREENSHOT_DIR");
+  click(w->cmdUndo);
+  platform::testing::SaveScreenshots(w.get(), "gauss-minimum-size-pictures", "TM_SCREENSHOT_DIR");
 }
 
 TEST_F(Window, HelpTopicsHaveTheirPages) {
