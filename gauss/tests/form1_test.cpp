@@ -29,6 +29,7 @@
 #include "platform/palette.h"
 #include "platform/testing/fake_services.h"
 #include "platform/testing/locale_guard.h"
+#include "platform/testing/screenshots.h"
 #include "shared/forms/modal_runner.h"
 #include "shared/forms/recent_file_menu.h"
 
@@ -403,33 +404,60 @@ TEST_F(Window, TabFollowsTheReadingOrderAndReturnRunsTest) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   enter(2, {"1", "1", "3", "1", "-1", "1"});
   click(w->cmdManual);
-  click(w->imgERO2);
-  ASSERT_TRUE(w->ERO2Fram->isVisible());
-  w->ERO2a[1]->setFocus();
-  std::vector<QWidget*> seen;
-  for (int i = 0; i < 12 && QApplication::focusWidget() != w->cmdGo; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    seen.push_back(QApplication::focusWidget());
-  }
-  const auto at = [&seen](QWidget* x) { return std::find(seen.begin(), seen.end(), x) - seen.begin(); };
-  const auto firstOf = [&](const std::vector<QWidget*>& group) {
-    long best = 99;
-    for (QWidget* x : group) best = std::min<long>(best, at(x));
-    return best;
+  using Group = std::vector<QWidget*>;
+  const auto rows = [](const std::array<QRadioButton*, 4>& g) { return Group{g[0], g[1]}; };
+  // Each area from its first rows onwards: the stops after them in reading
+  // order, and the number box whose Return runs Test with the message it gives.
+  struct Area {
+    const char* name;
+    ClickableImage* picture;
+    QGroupBox* frame;
+    QRadioButton* start;
+    std::vector<Group> after;
+    QLineEdit* number;
+    const char* message;
   };
-  const long sign = firstOf({w->ERO2Op[0], w->ERO2Op[1]});
-  const long second = firstOf({w->ERO2b[0], w->ERO2b[1]});
-  EXPECT_LT(sign, at(w->ERO2Num));
-  EXPECT_LT(at(w->ERO2Num), second);
-  EXPECT_LT(second, at(w->cmdGo));
-  EXPECT_LT(at(w->cmdGo), static_cast<long>(seen.size()));
+  const Area areas[] = {
+      {"multiply", w->imgERO1, w->ERO1Fram, w->ERO1[1],
+       {{w->ERO1Op[0], w->ERO1Op[1]}, {w->ERO1Num}, {w->cmdGo}}, w->ERO1Num, "R2  /  2"},
+      {"add a multiple", w->imgERO2, w->ERO2Fram, w->ERO2a[1],
+       {{w->ERO2Op[0], w->ERO2Op[1]}, {w->ERO2Num}, rows(w->ERO2b), {w->cmdGo}}, w->ERO2Num, "R2  -  2  *  R1"},
+      {"interchange", w->imgERO3, w->ERO3Fram, w->ERO3a[1], {rows(w->ERO3b), {w->cmdGo}}, nullptr, nullptr},
+  };
+  for (const Area& a : areas) {
+    SCOPED_TRACE(a.name);
+    click(a.picture);
+    ASSERT_TRUE(a.frame->isVisible());
+    a.start->setChecked(true);
+    a.start->setFocus();
+    std::vector<QWidget*> seen;
+    for (int i = 0; i < 12 && QApplication::focusWidget() != w->cmdGo; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen.push_back(QApplication::focusWidget());
+    }
+    ASSERT_EQ(seen.empty() ? nullptr : seen.back(), w->cmdGo);
+    const auto firstOf = [&seen](const Group& group) {
+      long best = 99;
+      for (QWidget* x : group)
+        best = std::min<long>(best, std::find(seen.begin(), seen.end(), x) - seen.begin());
+      return best;
+    };
+    for (size_t g = 1; g < a.after.size(); ++g)
+      EXPECT_LT(firstOf(a.after[g - 1]), firstOf(a.after[g])) << "stop " << g;
 
-  w->ERO2Num->setFocus();
-  w->ERO2Num->selectAll();
-  QTest::keyClicks(w->ERO2Num, "2");
-  QTest::keyClick(w->ERO2Num, Qt::Key_Return);
-  EXPECT_TRUE(w->cmdOK->isVisible());
-  EXPECT_EQ(w->RowMess[1]->text(), "R2  -  2  *  R1");
+    if (a.number != nullptr) {
+      a.number->setFocus();
+      a.number->selectAll();
+      QTest::keyClicks(a.number, "2");
+      QTest::keyClick(a.number, Qt::Key_Return);
+      EXPECT_TRUE(w->cmdOK->isVisible());
+      EXPECT_EQ(w->RowMess[1]->text(), QString::fromLatin1(a.message));
+    } else {
+      click(w->cmdGo);
+    }
+    if (w->cmdUndo->isVisible()) click(w->cmdUndo);
+    ASSERT_TRUE(w->Picture1->isVisible());
+  }
 }
 
 TEST_F(Window, AssistantSequenceWithItsTexts) {
@@ -653,6 +681,15 @@ TEST_F(Window, AtItsMinimumSizeEveryControlOfThePanelIsInReach) {
     const QRect r(c->mapTo(w->client, QPoint(0, 0)), c->size());
     EXPECT_TRUE(client.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
   }
+  // For a look by eye: the operation frame, a tested row with its message,
+  // and the pictures and Assist, all at this size.
+  if (!qEnvironmentVariableIsSet("TM_SCREENSHOT_DIR")) return;
+  platform::testing::SaveScreenshots(w.get(), "gauss-minimum-size", "TM_SCREENSHOT_DIR");
+  w->ERO2Num->setText("2");
+  click(w->cmdGo);
+  platform::testing::SaveScreenshots(w.get(), "gauss-minimum-size-tested", "TM_SCREENSHOT_DIR");
+  click(w->cmdUndo);
+  platform::testing::SaveScreenshots(w.get(), "gauss-minimum-size-pictures", "TM_SCREENSHOT_DIR");
 }
 
 TEST_F(Window, HelpTopicsHaveTheirPages) {

@@ -111,8 +111,8 @@ void lesson1(FrmMain& w) {
     show(w, QStringLiteral(
                 "@xTwo system of units are commonly used to measure angles.@p@pIn the "
                 "degree system a full turn is 360@ho@h.@p@pThis picture shows angles measured with positive "
-                "degrees.") +
-                note + QStringLiteral("@e@xThis picture shows angles measured with negative degrees.") + note);
+                "degrees.@e@xThis picture shows angles measured with negative degrees.") +
+                note);
     polarGrid(w);
     positiveArc(w);
     degreeLabels(w, 0, 330, 30);
@@ -174,8 +174,7 @@ struct Example {
 
 void lesson2(FrmMain& w) {
   w.setPageStep(A, 200, [](FrmMain& w) {
-    w.state().LessonNumber = 2;
-    w.optLesson(2)->setChecked(true);
+    BeginLesson(w, 2);
     w.cmdPrev()->setEnabled(true);
     w.picOption0()->hide();
     w.DrawSineDefinitionFigure();
@@ -294,8 +293,7 @@ void lesson2(FrmMain& w) {
 
 void lesson3(FrmMain& w) {
   w.setPageStep(A, 300, [](FrmMain& w) {
-    w.state().LessonNumber = 3;
-    w.optLesson(3)->setChecked(true);
+    BeginLesson(w, 3);
     w.figurePage()->DrawStyle = platform::kDrawStyleSolid;
     w.figurePage()->setAutoRedraw(true);
     w.DrawArcsineFigure08();

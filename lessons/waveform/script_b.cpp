@@ -24,11 +24,6 @@ const LessonScript B = LessonScript::B;
 
 void show(FrmMain& w, const QString& text) { w.showText(B, text); }
 
-void begin(FrmMain& w, int16_t lesson) {
-  w.state().LessonNumber = lesson;
-  w.optLesson(lesson)->setChecked(true);
-}
-
 // The vector of lesson 7 about the grid's centre, drawn with the XOR pen.
 void lesson7Vector(FrmMain& w, float angle) {
   platform::PictureBox* f = w.figurePage();
@@ -76,7 +71,7 @@ void dot(FrmMain& w, float t, float y) { w.figurePage()->Circle(w.X(t), w.Y(y), 
 
 void lesson4(FrmMain& w) {
   w.setPageStep(B, 400, [](FrmMain& w) {
-    begin(w, 4);
+    BeginLesson(w, 4);
     platform::PictureBox* f = w.figurePage();
     f->Cls();
     f->FontTransparent = true;
@@ -110,7 +105,7 @@ void lesson4(FrmMain& w) {
 
 void lesson5(FrmMain& w) {
   w.setPageStep(B, 500, [](FrmMain& w) {
-    begin(w, 5);
+    BeginLesson(w, 5);
     w.Text1()->hide();
     w.Image1(6)->hide();
     platform::PictureBox* f = w.figurePage();
@@ -186,7 +181,7 @@ void lesson5(FrmMain& w) {
 
 void lesson6(FrmMain& w) {
   w.setPageStep(B, 600, [](FrmMain& w) {
-    begin(w, 6);
+    BeginLesson(w, 6);
     w.state().PageMode = 0;
     w.Timer1()->setEnabled(false);
     w.Pict(4)->hide();
@@ -242,7 +237,7 @@ void lesson6(FrmMain& w) {
 
 void lesson7(FrmMain& w) {
   w.setPageStep(B, 700, [](FrmMain& w) {
-    begin(w, 7);
+    BeginLesson(w, 7);
     w.state().PageMode = 0;
     w.Timer1()->setEnabled(false);
     w.Pict(3)->hide();
@@ -318,7 +313,7 @@ void lesson7(FrmMain& w) {
 
 void lesson8(FrmMain& w) {
   w.setPageStep(B, 800, [](FrmMain& w) {
-    begin(w, 8);
+    BeginLesson(w, 8);
     platform::PictureBox* f = w.figurePage();
     f->Cls();
     f->Line(1500, 2000, 2500, 2000, 9);
@@ -386,7 +381,7 @@ void lesson8(FrmMain& w) {
 
 void lesson9(FrmMain& w) {
   w.setPageStep(B, 900, [](FrmMain& w) {
-    begin(w, 9);
+    BeginLesson(w, 9);
     platform::PictureBox* f = w.figurePage();
     f->Cls();
     w.Image1(7)->hide();
@@ -467,7 +462,7 @@ void lesson9(FrmMain& w) {
 
 void lesson10(FrmMain& w) {
   w.setPageStep(B, 1000, [](FrmMain& w) {
-    begin(w, 10);
+    BeginLesson(w, 10);
     platform::PictureBox* f = w.figurePage();
     f->setAutoRedraw(true);
     f->Cls();
@@ -527,7 +522,7 @@ void lesson11(FrmMain& w) {
     f->Line(w.X(1.575f + shift), w.Y(-4.5f) - 30, w.X(1.575f + shift), w.Y(4.5f));
   };
   w.setPageStep(B, 1100, [](FrmMain& w) {
-    begin(w, 11);
+    BeginLesson(w, 11);
     w.hideRight();
     platform::PictureBox* f = w.figurePage();
     f->setAutoRedraw(true);

@@ -35,11 +35,6 @@ void showColoured(FrmMain& w, const QString& t, std::initializer_list<int> colou
   w.textPage()->ForeColor = 0;
 }
 
-void begin(FrmMain& w, int16_t lesson) {
-  w.state().LessonNumber = lesson;
-  w.optLesson(lesson)->setChecked(true);
-}
-
 QString v4(double x) { return lessons::FormatValue4(x); }
 QString v3(double x) { return lessons::FormatValue3(x); }
 const QString kBullet = QStringLiteral("@p@p@g\u00B7@g  ");
@@ -86,7 +81,7 @@ QString pagePhase(FrmMain& w) { return w.PhiRads()->isChecked() ? w.PhaseTextRad
 
 void lesson12(FrmMain& w) {
   w.setPageStep(C, 1200, [](FrmMain& w) {
-    begin(w, 12);
+    BeginLesson(w, 12);
     platform::PictureBox* f = w.figurePage();
     f->setAutoRedraw(true);
     f->Cls();
@@ -395,7 +390,7 @@ void placeHand(FrmMain& w, float left, float top) {
 void lesson13(FrmMain& w) {
   const QString title50 = QStringLiteral("@s@iy@i = 4 sin (50 @it@i)@s");
   w.setPageStep(C, 1300, [](FrmMain& w) {
-    begin(w, 13);
+    BeginLesson(w, 13);
     w.figurePage()->Cls();
     unloadBraces(w);
     show(w, QStringLiteral("@x@b@uThe natural scale for sinusoidal waveforms@u@b@p@pPlotting a waveform @iy@i = "
@@ -426,7 +421,7 @@ void lesson13(FrmMain& w) {
     w.figurePage()->setAutoRedraw(true);
     rect(w, 400, 3600, 900, 2900);
     placeHand(w, 3620, 2100);
-    show(w, QStringLiteral("@x") + kBullet.mid(4) + QStringLiteral("The label on the horizontal axis is 50 @it@i."));
+    show(w, QStringLiteral("@x") + kBullet.mid(4) + QStringLiteral("the label on the horizontal axis is 50 @it@i"));
     w.state().StepNumber = 1304;
   });
   w.setPageStep(C, 1304, [](FrmMain& w) {
@@ -603,7 +598,7 @@ void setVectors(FrmMain& w, std::initializer_list<Vector> vectors, bool atFifthS
 }
 
 void setUp(FrmMain& w, int16_t lesson, const QString& page, std::initializer_list<Vector> vectors, int intervalOf) {
-  begin(w, lesson);
+  BeginLesson(w, lesson);
   if (lesson == 18) w.Image1(10)->hide();
   show(w, page);
   w.figurePage()->Cls();
@@ -640,7 +635,7 @@ QString formulaPair(const QString& green, const QString& blue, const QString& le
 
 void lessons14to18(FrmMain& w) {
   w.setPageStep(C, 1400, [](FrmMain& w) {
-    begin(w, 14);
+    BeginLesson(w, 14);
     show(w, QStringLiteral("@x@s4 - Addition of Sinusoidal Waveforms@s@p@p@b@uRepresented by addition of rotating "
                            "vectors@u@b@p@pWe have seen that sinusoidal waveforms are the vertical components of "
                            "rotating vectors.@p@pSo the addition of two sinusoidal waveforms can be seen as the "
@@ -817,7 +812,7 @@ QString phaseLine(int k, const char* ending) {
 
 void lesson19(FrmMain& w) {
   w.setPageStep(C, 1900, [](FrmMain& w) {
-    begin(w, 19);
+    BeginLesson(w, 19);
     w.cmdNext()->setEnabled(false);
     w.ClockFrame()->hide();
     w.Pict(6)->hide();
@@ -881,7 +876,7 @@ void lesson19(FrmMain& w) {
     const QString pr = QStringLiteral("@p") + QString(40, QLatin1Char(' ')) + QStringLiteral("@g\u00DC@g   P @g\u00AE@g R");
     const QString rp = QStringLiteral("@p") + QString(40, QLatin1Char(' ')) + QStringLiteral("@g\u00DC@g   R @g\u00AE@g P");
     showColoured(w,
-                 QStringLiteral("@xConvert the phasors to rectangular form, add them, and convert the sum back "
+                 QStringLiteral("@xConvert the phasors to rectangular coordinates, add them, and convert the sum back "
                                 "to polar form:@e@p@t     @iy@i@l1@l + @e@iy@i@l2@l@n = @e@p@t") +
                      w.A1Val()->text() + QStringLiteral(" @g\u00D0@g ") + w.PhaseText1 +
                      QStringLiteral("@n + @e") + w.A2Val()->text() + QStringLiteral(" @g\u00D0@g ") + w.PhaseText2 +

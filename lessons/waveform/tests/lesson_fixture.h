@@ -13,21 +13,20 @@
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/locale_guard.h"
+#include "platform/testing/recording_surface.h"
 
 namespace waveform::testing {
 
 class LessonFixture : public ::testing::Test {
  public:
-  explicit LessonFixture(const QLocale& locale = QLocale::c()) : saved_(QLocale()) {
-    QLocale::setDefault(locale);
+  explicit LessonFixture(const QLocale& locale = QLocale::c()) : locale_(locale) {
     platform::Timer::setAllManual(true);
     window.Form_Load();
   }
   ~LessonFixture() override {
     if (auto* dialog = window.instructions()) dialog->close();
     platform::Timer::setAllManual(false);
-    QLocale::setDefault(saved_);
-    lessons::DetectDecimalSeparator();
   }
 
   void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
@@ -56,8 +55,36 @@ class LessonFixture : public ::testing::Test {
   }
   QImage figure() const { return window.figurePage()->shownImage(); }
 
+  // The words the text page prints from here on, joined by single blanks.
+  class TextPageReader {
+   public:
+    explicit TextPageReader(FrmMain& w)
+        : w_(w), page_(w.textPage()->pixelWidth(), w.textPage()->pixelHeight()) {
+      w.renderer().setPage(1, &page_, w.renderer().style(1));
+    }
+    ~TextPageReader() { w_.renderer().setPage(1, w_.textPage(), w_.renderer().style(1)); }
+    TextPageReader(const TextPageReader&) = delete;
+    TextPageReader& operator=(const TextPageReader&) = delete;
+    QString words() const {
+      QStringList out;
+      for (const QString& t : page_.shownTexts()) out << t;
+      return out.join(QLatin1Char(' ')).simplified();
+    }
+
+   private:
+    FrmMain& w_;
+    platform::testing::RecordingSurface page_;
+  };
+
+ private:
+  // Form_Load reads the separator from the locale; the next test reads it again.
+  struct SeparatorReset {
+    ~SeparatorReset() { lessons::DetectDecimalSeparator(); }
+  } separatorReset_;
+  platform::testing::LocaleGuard locale_;
+
+ public:
   platform::testing::FakeServices fakes;
-  QLocale saved_;
   FrmMain window;
 };
 

@@ -1,6 +1,7 @@
-// The cover and the contents page at a scale factor of 1.5 (set for this test
-// program): the rule between the contents columns shows, and the cover's
-// border is one even line all round.
+// The cover and the contents page at 1.5 device pixels per pixel (a scale
+// factor of 1.5 or a font DPI of 144, set for each run of this test program):
+// the rule between the contents columns shows, and the cover's border is one
+// even line all round.
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "lessons/engine/instructions_window.h"
 #include "lessons/waveform/waveform_window.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/screenshots.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ TEST_F(ScaledWindow, TheRuleBetweenTheContentsColumnsShows) {
     darkRows += any ? 1 : 0;
   }
   EXPECT_EQ(darkRows, r.height() - 5);
+  platform::testing::SaveScreenshots(
+      &window, qEnvironmentVariableIsSet("QT_FONT_DPI") ? "waveform-contents-dpi144" : "waveform-contents-scale1.5",
+      "TM_SCREENSHOT_DIR");
 }
 
 TEST_F(ScaledWindow, TheCoverBorderHasNoSteps) {

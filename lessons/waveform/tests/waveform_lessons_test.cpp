@@ -765,6 +765,92 @@ TEST_F(LessonFixture, OwnAdditionOfCancellingPhasorsIsZeroAtAngleZero) {
   EXPECT_EQ(window.Phi1Val()->text(), "0");
 }
 
+// The notes of lesson 1 stand behind the negative angles only.
+TEST_F(LessonFixture, AngleNotesFollowTheNegativeAngles) {
+  startLesson(1);
+  ok();
+  ASSERT_EQ(window.state().StepNumber, 102);
+  TextPageReader page(window);
+  struct Page {
+    int16_t step;
+    std::vector<const char*> shows;
+    std::vector<const char*> hides;
+  };
+  const Page pages[] = {
+      {102, {"Two system of units", "positive degrees."}, {"Important Note:", "negative degrees"}},
+      {103, {"negative degrees.", "Important Note:", "aerial skiing"}, {"positive degrees", "Two system"}},
+      {104, {"positive radians.", "3.14"}, {"Note:", "negative radians"}},
+      {105, {"negative radians.", "Note: From now on"}, {"positive radians", "Important"}},
+  };
+  for (const Page& p : pages) {
+    ASSERT_EQ(window.state().StepNumber, p.step);
+    ok();
+    const QString words = page.words();
+    for (const char* w : p.shows) EXPECT_TRUE(words.contains(QString::fromUtf8(w))) << p.step << ": " << w;
+    for (const char* w : p.hides) EXPECT_FALSE(words.contains(QString::fromUtf8(w))) << p.step << ": " << w;
+  }
+}
+
+// The worked sums of lessons 18 and 19 as the pages print them, and the
+// boxes lesson 19 leaves for the next run, in both decimal forms.
+struct SumCase {
+  const char* name;
+  QLocale locale;
+  const char* lesson18;
+  const char* lesson18Polar;
+  const char* lesson19;
+  const char* lesson19Polar;
+  const char* a1;
+  const char* phi1;
+};
+
+void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
+
+class WorkedSums : public LessonFixture, public ::testing::WithParamInterface<SumCase> {
+ protected:
+  WorkedSums() : LessonFixture(GetParam().locale) {}
+};
+
+TEST_P(WorkedSums, PagesShowTheSumsAndTheBoxesTakeTheResult) {
+  const SumCase& c = GetParam();
+  startLesson(18);
+  okUntil(*this, window, 1806);
+  {
+    TextPageReader page(window);
+    ok();
+    const QString words = page.words();
+    EXPECT_TRUE(words.contains(QString::fromUtf8(c.lesson18))) << words.toStdString();
+    EXPECT_TRUE(words.contains(QString::fromUtf8(c.lesson18Polar))) << words.toStdString();
+  }
+  startLesson(19);
+  ok();
+  ASSERT_EQ(window.state().StepNumber, 1902);
+  {
+    TextPageReader page(window);
+    ok();
+    const QString words = page.words();
+    EXPECT_TRUE(words.startsWith(QStringLiteral("Convert the phasors to rectangular coordinates,")))
+        << words.toStdString();
+    EXPECT_TRUE(words.contains(QString::fromUtf8(c.lesson19))) << words.toStdString();
+    EXPECT_TRUE(words.contains(QString::fromUtf8(c.lesson19Polar))) << words.toStdString();
+  }
+  okUntil(*this, window, 1905);
+  EXPECT_EQ(window.A1Val()->text(), c.a1);
+  EXPECT_EQ(window.Phi1Val()->text(), c.phi1);
+  EXPECT_TRUE(fakes.messageBox.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSeparators, WorkedSums,
+    ::testing::Values(SumCase{"point", QLocale::c(), "(2.954, 0.521) + (0.695, 3.939) = (3.649, 4.460)",
+                              "5.76 \u2220 50.7 o", "(2.25, 2.681) + (-2.349, 0.8551) = (-0.09947, 3.536)",
+                              "3.54 \u2220 91.6 o", "3.538", "91.61"},
+                      SumCase{"comma", QLocale(QLocale::German, QLocale::Germany),
+                              "(2,954, 0,521) + (0,695, 3,939) = (3,649, 4,460)", "5,76 \u2220 50,7 o",
+                              "(2,25, 2,681) + (-2,349, 0,8551) = (-0,09947, 3,536)", "3,54 \u2220 91,6 o", "3,538",
+                              "91,61"}),
+    [](const ::testing::TestParamInfo<SumCase>& info) { return std::string(info.param.name); });
+
 // The whole tutorial with OK from lesson 1: each animation run to its end,
 // the inputs answered, lesson 7 left with Next.
 void walkTheTutorial(LessonFixture& t, waveform::FrmMain& w) {
