@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include "platform/grid.h"
 
 #include "truss/tests/window_fixture.h"
@@ -188,6 +189,41 @@ TEST_F(Window, AJointLabelShowsItsEquationsInTheReportStep) {
   EXPECT_EQ(w->frNewCoords[3]->width(), 233);
   QTest::keyClick(w->cmdOKJointReport, Qt::Key_Escape);
   EXPECT_FALSE(w->frNewCoords[3]->isVisible());
+}
+
+// However the counting text comes back, it reads from the top with nothing
+// selected, and a changed truss gives its own text.
+TEST_F(Window, TheCountingTextComesBackFromTheTop) {
+  solvedTriangle(*this);
+  ReportWindow* r = w->Report;
+  r->resize(r->width(), 120);
+  const QString first = r->txtReport1->toPlainText();
+  QScrollBar* bar = r->txtReport1->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const std::vector<std::pair<const char*, std::vector<QPushButton*>>> ways = {
+      {"the counting button", {w->cmdReportCounting}},
+      {"the equations and back", {w->cmdReportSystemEqs, w->cmdReportCounting}},
+      {"the naming step and back", {w->cmdPrev3, w->cmdNext2}}};
+  for (const auto& [way, clicks] : ways) {
+    SCOPED_TRACE(way);
+    r->txtReport1->selectAll();
+    bar->setValue(bar->maximum());
+    for (QPushButton* b : clicks) click(b);
+    EXPECT_TRUE(r->txtReport1->isVisible());
+    EXPECT_EQ(r->txtReport1->toPlainText(), first);
+    EXPECT_FALSE(r->txtReport1->textCursor().hasSelection());
+    EXPECT_EQ(r->txtReport1->textCursor().position(), 0);
+    EXPECT_EQ(bar->value(), 0);
+  }
+  // A member out from the top joint to a joint of its own.
+  click(w->cmdPrev3);
+  click(w->cmdPrev2);
+  member(6, 5, 10, 6);
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  click(w->cmdNext2);
+  EXPECT_NE(r->txtReport1->toPlainText(), first);
+  EXPECT_EQ(r->txtReport1->toPlainText(), ReportCounting(w->model(), w->session.equations).text);
 }
 
 TEST_F(Window, PrintableReportHoldsThePicturesTextsAndTables) {

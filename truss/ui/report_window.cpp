@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 
 #include "platform/fonts.h"
 #include "platform/grid.h"
@@ -54,8 +56,23 @@ void ReportWindow::ReportCounting() {
   Label17->hide();
   lblRedundant->hide();
   counting = truss::ReportCounting(form_->model(), form_->session.equations);
-  txtReport1->setPlainText(counting.text);
+  setReportText(counting.text);
   if (!counting.caption.isEmpty()) setWindowTitle(counting.caption);
+}
+
+void ReportWindow::setReportText(const QString& text) {
+  if (text != shownText_) {
+    txtReport1->setPlainText(text);
+    shownText_ = text;
+    return;
+  }
+  // The same text again keeps its laid-out lines; it is shown from the top
+  // with nothing selected, as a fresh text is.
+  QTextCursor top = txtReport1->textCursor();
+  top.movePosition(QTextCursor::Start);
+  txtReport1->setTextCursor(top);
+  txtReport1->horizontalScrollBar()->setValue(0);
+  txtReport1->verticalScrollBar()->setValue(0);
 }
 
 void ReportWindow::showGrid(const ReportGrid& g) {
@@ -121,7 +138,7 @@ int ReportWindow::LoadGridWithSolutions() {
   if (r.outcome == SolutionOutcome::NoUnknowns) return 0;
   if (r.ReturnCode == 2) {
     txtReport1->show();
-    txtReport1->setPlainText(r.text);
+    setReportText(r.text);
     EqnGrid->hide();
     lblRedundant->hide();
     Label17->hide();  // it lies under the text box

@@ -51,10 +51,13 @@ class ReportWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The text box's text, set afresh only when it differs from the one shown.
+  void setReportText(const QString& text);
   void showGrid(const ReportGrid& g);
   void fitGrid();
   void Form_Resize();
   MainForm* form_;
+  QString shownText_;
 };
 
 }  // namespace truss
