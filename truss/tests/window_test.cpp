@@ -6,9 +6,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
+#include <functional>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include "platform/fonts.h"
 #include "platform/grid.h"
 
 #include "truss/tests/window_fixture.h"
@@ -224,6 +226,56 @@ TEST_F(Window, TheCountingTextComesBackFromTheTop) {
   click(w->cmdNext2);
   EXPECT_NE(r->txtReport1->toPlainText(), first);
   EXPECT_EQ(r->txtReport1->toPlainText(), ReportCounting(w->model(), w->session.equations).text);
+}
+
+// A name label shown from its kept picture has the pixels a plain label
+// with its text and looks paints, on either kind of image, on its own and
+// within the drawing, and after its text, size, font, colour, alignment or
+// state change.
+TEST_F(Window, NameLabelsPaintAsPlainLabelsDo) {
+  solvedTriangle(*this);
+  ClickLabel* lb = w->lblRodJoint[static_cast<size_t>(w->model().member(1).Label1)];
+  ASSERT_TRUE(lb && lb->isVisible());
+  auto plain = [&] {
+    auto ref = std::make_unique<QLabel>(lb->text());
+    ref->setTextFormat(Qt::PlainText);
+    ref->setFont(lb->font());
+    ref->setPalette(lb->palette());
+    ref->setAutoFillBackground(true);
+    ref->setEnabled(lb->isEnabled());
+    ref->setAlignment(lb->alignment());
+    ref->resize(lb->size());
+    return ref;
+  };
+  auto pixels = [](QWidget* widget, QImage::Format f, QRect part = {}) {
+    QImage out(widget->size(), f);
+    out.fill(Qt::black);
+    widget->render(&out);
+    return part.isNull() ? out : out.copy(part);
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"as named", [] {}},
+      {"a longer text in the same size", [&] { lb->setText(lb->text() + "XYZ"); }},
+      {"grown to its text", [&] { lb->adjustSize(); }},
+      {"another font", [&] { lb->setFont(platform::makeFont(QStringLiteral("Arial"), 14, true)); }},
+      {"another colour", [&] {
+         QPalette pal = lb->palette();
+         pal.setColor(QPalette::WindowText, Qt::darkGreen);
+         lb->setPalette(pal);
+       }},
+      {"aligned right", [&] { lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter); }},
+      {"disabled", [&] { lb->setEnabled(false); }}};
+  for (const auto& [change, apply] : changes) {
+    SCOPED_TRACE(change);
+    apply();
+    const auto ref = plain();
+    for (QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      const QImage expected = pixels(ref.get(), f);
+      EXPECT_EQ(pixels(lb, f), expected);
+      EXPECT_EQ(pixels(lb, f), expected);  // from the kept picture
+      EXPECT_EQ(pixels(w->picDraw, f, lb->geometry()), expected);
+    }
+  }
 }
 
 TEST_F(Window, PrintableReportHoldsThePicturesTextsAndTables) {
