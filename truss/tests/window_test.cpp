@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include "platform/fonts.h"
@@ -274,6 +275,31 @@ TEST_F(Window, NameLabelsPaintAsPlainLabelsDo) {
       EXPECT_EQ(pixels(lb, f), expected);
       EXPECT_EQ(pixels(lb, f), expected);  // from the kept picture
       EXPECT_EQ(pixels(w->picDraw, f, lb->geometry()), expected);
+    }
+  }
+}
+
+// The grids' columns are as wide as their texts in the font of the settings
+// they are shown with, the font changed in between or not.
+TEST_F(Window, ReportColumnsFitTheirTextsInTheFontShown) {
+  solvedTriangle(*this);
+  ReportWindow* r = w->Report;
+  const float first = w->model().Settings.FontSize;
+  for (float size : {first, 14.0f, first}) {
+    SCOPED_TRACE(size);
+    click(w->cmdPrev3);
+    TrussSettings s = w->model().Settings;
+    s.FontSize = size;
+    w->applySettings(s);
+    click(w->cmdNext2);
+    for (QPushButton* b : {w->cmdReportSystemEqs, w->cmdReportRREF, w->cmdReportSystemEqs}) {
+      click(b);
+      const QFontMetricsF fm(r->EqnGrid->font());
+      EXPECT_EQ(r->EqnGrid->FontSize(), size);
+      const std::vector<int> widths =
+          ColumnWidths(r->shownGrid, [&](const QString& t) { return fm.horizontalAdvance(t); });
+      for (int c = 0; c < r->EqnGrid->Cols(); ++c)
+        EXPECT_EQ(r->EqnGrid->ColWidth(c), widths[static_cast<size_t>(c)] * 15) << c;
     }
   }
 }

@@ -93,12 +93,21 @@ void ReportWindow::showGrid(const ReportGrid& g) {
   for (int r = 0; r < g.rows; ++r)
     for (int c = 0; c < g.cols; ++c) EqnGrid->setTextMatrix(r, c, g.cell(r, c));
   const QFontMetricsF fm(EqnGrid->font());
-  // Most cells of a large system read "0": each text is measured once.
-  QHash<QString, double> measured;
+  // Most cells of a large system read "0", and the grids of one system share
+  // their numbers: each text is measured once for the grid's font.
+  if (measuredFont_ != EqnGrid->font() || measured_.size() > 4096) {
+    measured_.clear();
+    measuredFont_ = EqnGrid->font();
+  }
+  const QString* last = nullptr;
+  double lastWidth = 0;
   const std::vector<int> widths = ColumnWidths(g, [&](const QString& t) {
-    auto it = measured.constFind(t);
-    if (it == measured.constEnd()) it = measured.insert(t, fm.horizontalAdvance(t));
-    return it.value();
+    if (last && *last == t) return lastWidth;
+    auto it = measured_.constFind(t);
+    if (it == measured_.constEnd()) it = measured_.insert(t, fm.horizontalAdvance(t));
+    last = &t;
+    lastWidth = it.value();
+    return lastWidth;
   });
   const double lineHeight = LineHeight(form_->model().Settings.FontSize);
   GridWidth = 0;

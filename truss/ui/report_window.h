@@ -1,6 +1,8 @@
 #pragma once
 // The report window of the report step: the counting text, the system as
 // built, its reduced form or the solutions, one at a time.
+#include <QFont>
+#include <QHash>
 #include <QWidget>
 
 #include "truss/core/report_grids.h"
@@ -58,6 +60,8 @@ class ReportWindow : public QWidget {
   void Form_Resize();
   MainForm* form_;
   QString shownText_;
+  QFont measuredFont_;
+  QHash<QString, double> measured_;  // cell texts' widths in measuredFont_
 };
 
 }  // namespace truss
