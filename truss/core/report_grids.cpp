@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace truss {
 
@@ -33,13 +34,20 @@ ReportGrid matrixGrid(const TrussModel& model, const TrussEquations& eq, const M
   }
   g.cell(0, nu + 1) = QStringLiteral("RHS");
   const int sig = model.Settings.SigFigs;
+  // A system's entries take few values, most of them 0: each is written once.
+  std::unordered_map<double, QString> written;
+  auto text = [&](double v) -> const QString& {
+    auto it = written.find(v);
+    if (it == written.end()) it = written.emplace(v, CellText(v, sig)).first;
+    return it->second;
+  };
   for (int r = 1; r <= rows; ++r) {
     if (!rref) {
       const size_t j = static_cast<size_t>((r + 1) / 2);
       const int label = j < eq.JointLabel.size() ? eq.JointLabel[j] : 0;
       g.cell(r, 0) = model.caption(label) + (r % 2 == 1 ? QStringLiteral(" - x") : QStringLiteral(" - y"));
     }
-    for (int c = 1; c <= nu + 1; ++c) g.cell(r, c) = CellText(static_cast<double>(m(r, c)), sig);
+    for (int c = 1; c <= nu + 1; ++c) g.cell(r, c) = text(static_cast<double>(m(r, c)));
   }
   return g;
 }

@@ -6,8 +6,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
+#include <functional>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include "platform/fonts.h"
 #include "platform/grid.h"
 
 #include "truss/tests/window_fixture.h"
@@ -188,6 +192,116 @@ TEST_F(Window, AJointLabelShowsItsEquationsInTheReportStep) {
   EXPECT_EQ(w->frNewCoords[3]->width(), 233);
   QTest::keyClick(w->cmdOKJointReport, Qt::Key_Escape);
   EXPECT_FALSE(w->frNewCoords[3]->isVisible());
+}
+
+// However the counting text comes back, it reads from the top with nothing
+// selected, and a changed truss gives its own text.
+TEST_F(Window, TheCountingTextComesBackFromTheTop) {
+  solvedTriangle(*this);
+  ReportWindow* r = w->Report;
+  r->resize(r->width(), 120);
+  const QString first = r->txtReport1->toPlainText();
+  QScrollBar* bar = r->txtReport1->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const std::vector<std::pair<const char*, std::vector<QPushButton*>>> ways = {
+      {"the counting button", {w->cmdReportCounting}},
+      {"the equations and back", {w->cmdReportSystemEqs, w->cmdReportCounting}},
+      {"the naming step and back", {w->cmdPrev3, w->cmdNext2}}};
+  for (const auto& [way, clicks] : ways) {
+    SCOPED_TRACE(way);
+    r->txtReport1->selectAll();
+    bar->setValue(bar->maximum());
+    for (QPushButton* b : clicks) click(b);
+    EXPECT_TRUE(r->txtReport1->isVisible());
+    EXPECT_EQ(r->txtReport1->toPlainText(), first);
+    EXPECT_FALSE(r->txtReport1->textCursor().hasSelection());
+    EXPECT_EQ(r->txtReport1->textCursor().position(), 0);
+    EXPECT_EQ(bar->value(), 0);
+  }
+  // A member out from the top joint to a joint of its own.
+  click(w->cmdPrev3);
+  click(w->cmdPrev2);
+  member(6, 5, 10, 6);
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  click(w->cmdNext2);
+  EXPECT_NE(r->txtReport1->toPlainText(), first);
+  EXPECT_EQ(r->txtReport1->toPlainText(), ReportCounting(w->model(), w->session.equations).text);
+}
+
+// A name label shown from its kept picture has the pixels a plain label
+// with its text and looks paints, on either kind of image, on its own and
+// within the drawing, and after its text, size, font, colour, alignment or
+// state change.
+TEST_F(Window, NameLabelsPaintAsPlainLabelsDo) {
+  solvedTriangle(*this);
+  ClickLabel* lb = w->lblRodJoint[static_cast<size_t>(w->model().member(1).Label1)];
+  ASSERT_TRUE(lb && lb->isVisible());
+  auto plain = [&] {
+    auto ref = std::make_unique<QLabel>(lb->text());
+    ref->setTextFormat(Qt::PlainText);
+    ref->setFont(lb->font());
+    ref->setPalette(lb->palette());
+    ref->setAutoFillBackground(true);
+    ref->setEnabled(lb->isEnabled());
+    ref->setAlignment(lb->alignment());
+    ref->resize(lb->size());
+    return ref;
+  };
+  auto pixels = [](QWidget* widget, QImage::Format f, QRect part = {}) {
+    QImage out(widget->size(), f);
+    out.fill(Qt::black);
+    widget->render(&out);
+    return part.isNull() ? out : out.copy(part);
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"as named", [] {}},
+      {"a longer text in the same size", [&] { lb->setText(lb->text() + "XYZ"); }},
+      {"grown to its text", [&] { lb->adjustSize(); }},
+      {"another font", [&] { lb->setFont(platform::makeFont(QStringLiteral("Arial"), 14, true)); }},
+      {"another colour", [&] {
+         QPalette pal = lb->palette();
+         pal.setColor(QPalette::WindowText, Qt::darkGreen);
+         lb->setPalette(pal);
+       }},
+      {"aligned right", [&] { lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter); }},
+      {"disabled", [&] { lb->setEnabled(false); }}};
+  for (const auto& [change, apply] : changes) {
+    SCOPED_TRACE(change);
+    apply();
+    const auto ref = plain();
+    for (QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      const QImage expected = pixels(ref.get(), f);
+      EXPECT_EQ(pixels(lb, f), expected);
+      EXPECT_EQ(pixels(lb, f), expected);  // from the kept picture
+      EXPECT_EQ(pixels(w->picDraw, f, lb->geometry()), expected);
+    }
+  }
+}
+
+// The grids' columns are as wide as their texts in the font of the settings
+// they are shown with, the font changed in between or not.
+TEST_F(Window, ReportColumnsFitTheirTextsInTheFontShown) {
+  solvedTriangle(*this);
+  ReportWindow* r = w->Report;
+  const float first = w->model().Settings.FontSize;
+  for (float size : {first, 14.0f, first}) {
+    SCOPED_TRACE(size);
+    click(w->cmdPrev3);
+    TrussSettings s = w->model().Settings;
+    s.FontSize = size;
+    w->applySettings(s);
+    click(w->cmdNext2);
+    for (QPushButton* b : {w->cmdReportSystemEqs, w->cmdReportRREF, w->cmdReportSystemEqs}) {
+      click(b);
+      const QFontMetricsF fm(r->EqnGrid->font());
+      EXPECT_EQ(r->EqnGrid->FontSize(), size);
+      const std::vector<int> widths =
+          ColumnWidths(r->shownGrid, [&](const QString& t) { return fm.horizontalAdvance(t); });
+      for (int c = 0; c < r->EqnGrid->Cols(); ++c)
+        EXPECT_EQ(r->EqnGrid->ColWidth(c), widths[static_cast<size_t>(c)] * 15) << c;
+    }
+  }
 }
 
 TEST_F(Window, PrintableReportHoldsThePicturesTextsAndTables) {

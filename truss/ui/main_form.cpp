@@ -1,17 +1,20 @@
 #include "truss/ui/main_form.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -77,6 +80,83 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& tip, in
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+namespace {
+
+// The label that paints a ClickLabel's picture: a label cannot be rendered
+// while it paints itself. Hidden, it lives until the application goes.
+QLabel* pictureLabel() {
+  static QLabel* label = nullptr;
+  if (!label) {
+    label = new QLabel;
+    label->setAttribute(Qt::WA_DontShowOnScreen);
+    qAddPostRoutine([] {
+      delete label;
+      label = nullptr;
+    });
+  }
+  return label;
+}
+
+}  // namespace
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+  if (!autoFillBackground()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  // A scaled or turned painter draws the text itself, not a scaled picture of it.
+  const QTransform t = p.deviceTransform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())) {
+    p.end();
+    QLabel::paintEvent(event);
+    return;
+  }
+  const Layout layout{int(alignment()), margin(), indent(), frameStyle(), wordWrap()};
+  if (shown_.isNull() || shown_.size() != size() || shownText_ != text() || !(shownLayout_ == layout)) {
+    QLabel* l = pictureLabel();
+    l->setText(text());
+    l->setTextFormat(textFormat());
+    l->setFont(font());
+    l->setPalette(palette());
+    l->setBackgroundRole(backgroundRole());
+    l->setForegroundRole(foregroundRole());
+    l->setAlignment(alignment());
+    l->setMargin(margin());
+    l->setIndent(indent());
+    l->setWordWrap(wordWrap());
+    l->setFrameStyle(frameStyle());
+    l->setLineWidth(lineWidth());
+    l->setMidLineWidth(midLineWidth());
+    l->setContentsMargins(contentsMargins());
+    l->setLayoutDirection(layoutDirection());
+    l->setEnabled(isEnabled());
+    l->setAutoFillBackground(true);
+    l->resize(size());
+    shown_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    l->render(&shown_, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    shownText_ = text();
+    shownLayout_ = layout;
+  }
+  p.drawImage(0, 0, shown_);
+}
+
+void ClickLabel::changeEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ContentsRectChange:
+      shown_ = QImage();
+      break;
+    default:
+      break;
+  }
+  QLabel::changeEvent(event);
 }
 
 SupportImage::SupportImage(QWidget* parent) : QLabel(parent) { resize(32, 32); }

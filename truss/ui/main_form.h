@@ -3,6 +3,7 @@
 // panels, the drawing area with the truss, its labels and the editor, the
 // value panels, the menus and the status bar. The truss, its equations,
 // texts and file live in truss_core; this class shows them and routes events.
+#include <QImage>
 #include <QLabel>
 #include <QLineF>
 #include <QMainWindow>
@@ -37,7 +38,9 @@ class PrintReport;
 class ReportWindow;
 class RodLayer;
 
-// A label that reports a left click.
+// A label that reports a left click. One that fills its background keeps the
+// picture of its last paint and shows it again while its text, size and looks
+// stay: the drawing's hundreds of names are not laid out at every repaint.
 class ClickLabel : public QLabel {
   Q_OBJECT
  public:
@@ -47,6 +50,22 @@ class ClickLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // What a label sets that raises no change event.
+  struct Layout {
+    int alignment = 0, margin = 0, indent = 0, frameStyle = 0;
+    bool wordWrap = false;
+    bool operator==(const Layout& o) const {
+      return alignment == o.alignment && margin == o.margin && indent == o.indent && frameStyle == o.frameStyle &&
+             wordWrap == o.wordWrap;
+    }
+  };
+  QImage shown_;
+  QString shownText_;
+  Layout shownLayout_;
 };
 
 // A support picture on the drawing area. Disabled, it lets the mouse

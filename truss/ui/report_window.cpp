@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 
 #include "platform/fonts.h"
 #include "platform/grid.h"
@@ -54,8 +56,23 @@ void ReportWindow::ReportCounting() {
   Label17->hide();
   lblRedundant->hide();
   counting = truss::ReportCounting(form_->model(), form_->session.equations);
-  txtReport1->setPlainText(counting.text);
+  setReportText(counting.text);
   if (!counting.caption.isEmpty()) setWindowTitle(counting.caption);
+}
+
+void ReportWindow::setReportText(const QString& text) {
+  if (text != shownText_) {
+    txtReport1->setPlainText(text);
+    shownText_ = text;
+    return;
+  }
+  // The same text again keeps its laid-out lines; it is shown from the top
+  // with nothing selected, as a fresh text is.
+  QTextCursor top = txtReport1->textCursor();
+  top.movePosition(QTextCursor::Start);
+  txtReport1->setTextCursor(top);
+  txtReport1->horizontalScrollBar()->setValue(0);
+  txtReport1->verticalScrollBar()->setValue(0);
 }
 
 void ReportWindow::showGrid(const ReportGrid& g) {
@@ -76,12 +93,21 @@ void ReportWindow::showGrid(const ReportGrid& g) {
   for (int r = 0; r < g.rows; ++r)
     for (int c = 0; c < g.cols; ++c) EqnGrid->setTextMatrix(r, c, g.cell(r, c));
   const QFontMetricsF fm(EqnGrid->font());
-  // Most cells of a large system read "0": each text is measured once.
-  QHash<QString, double> measured;
+  // Most cells of a large system read "0", and the grids of one system share
+  // their numbers: each text is measured once for the grid's font.
+  if (measuredFont_ != EqnGrid->font() || measured_.size() > 4096) {
+    measured_.clear();
+    measuredFont_ = EqnGrid->font();
+  }
+  const QString* last = nullptr;
+  double lastWidth = 0;
   const std::vector<int> widths = ColumnWidths(g, [&](const QString& t) {
-    auto it = measured.constFind(t);
-    if (it == measured.constEnd()) it = measured.insert(t, fm.horizontalAdvance(t));
-    return it.value();
+    if (last && *last == t) return lastWidth;
+    auto it = measured_.constFind(t);
+    if (it == measured_.constEnd()) it = measured_.insert(t, fm.horizontalAdvance(t));
+    last = &t;
+    lastWidth = it.value();
+    return lastWidth;
   });
   const double lineHeight = LineHeight(form_->model().Settings.FontSize);
   GridWidth = 0;
@@ -121,7 +147,7 @@ int ReportWindow::LoadGridWithSolutions() {
   if (r.outcome == SolutionOutcome::NoUnknowns) return 0;
   if (r.ReturnCode == 2) {
     txtReport1->show();
-    txtReport1->setPlainText(r.text);
+    setReportText(r.text);
     EqnGrid->hide();
     lblRedundant->hide();
     Label17->hide();  // it lies under the text box

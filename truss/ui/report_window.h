@@ -1,6 +1,8 @@
 #pragma once
 // The report window of the report step: the counting text, the system as
 // built, its reduced form or the solutions, one at a time.
+#include <QFont>
+#include <QHash>
 #include <QWidget>
 
 #include "truss/core/report_grids.h"
@@ -51,10 +53,15 @@ class ReportWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The text box's text, set afresh only when it differs from the one shown.
+  void setReportText(const QString& text);
   void showGrid(const ReportGrid& g);
   void fitGrid();
   void Form_Resize();
   MainForm* form_;
+  QString shownText_;
+  QFont measuredFont_;
+  QHash<QString, double> measured_;  // cell texts' widths in measuredFont_
 };
 
 }  // namespace truss
