@@ -22,6 +22,7 @@
 #include <QString>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -331,8 +332,10 @@ class Grid : public QAbstractScrollArea {
   std::vector<std::pair<int, int>> dirtyCells_;
   bool allDirty_ = false;
   QRegion unpainted_;  // asked for and not painted yet
-  QFont measuredFont_;               // the font the cells' text widths were measured in
+  QFont measuredFont_;               // the font the cells' texts were shaped in
   unsigned measuredGeneration_ = 1;  // counts its changes
+  struct ShapedTexts;
+  std::unique_ptr<ShapedTexts> shaped_;  // texts shaped in that font, by style
 };
 
 }  // namespace platform
