@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "platform/box_frame.h"
 #include "platform/classic_input.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
@@ -822,6 +823,16 @@ void Grid::setRedraw(bool on) {
   }
   allDirty_ = false;
   dirtyCells_.clear();
+}
+
+bool Grid::event(QEvent* event) {
+  // The frame around the cells, unless the corner between two scroll bars
+  // needs the scroll area's own painting too.
+  if (event->type() == QEvent::Paint && !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible())) {
+    QPainter p(this);
+    if (paintPlainBox(*this, p)) return true;
+  }
+  return QAbstractScrollArea::event(event);
 }
 
 void Grid::paintEvent(QPaintEvent* event) {

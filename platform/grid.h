@@ -253,6 +253,7 @@ class Grid : public QAbstractScrollArea {
   void LostFocus();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
