@@ -885,10 +885,17 @@ void Grid::paintEvent(QPaintEvent* event) {
   bottom = std::min(bottom, h);
   right = std::min(right, w);
 
-  // Backgrounds in a few large fills; cells of their own colour on top.
-  p.fillRect(QRect(0, 0, w, h), backBkg_);
-  p.fillRect(QRect(0, 0, right, bottom), backFixed_);
-  p.fillRect(QRect(fixedRight, fixedBottom, right - fixedRight, bottom - fixedBottom), back_);
+  // Backgrounds in a few large fills, each pixel filled once: beyond the
+  // cells, the fixed cells, the scrollable cells; cells of their own colour on top.
+  {
+    const int fb = std::min(fixedBottom, bottom), fr = std::min(fixedRight, right);
+    const QRect areas[] = {QRect(right, 0, w - right, h), QRect(0, bottom, right, h - bottom),
+                           QRect(0, 0, right, fb), QRect(0, fb, fr, bottom - fb),
+                           QRect(fr, fb, right - fr, bottom - fb)};
+    const QColor* colours[] = {&backBkg_, &backBkg_, &backFixed_, &backFixed_, &back_};
+    for (int i = 0; i < 5; ++i)
+      if (!areas[i].isEmpty()) p.fillRect(areas[i], *colours[i]);
+  }
 
   QColor pen;
   auto setPen = [&](const QColor& c) {

@@ -530,6 +530,40 @@ TEST(Grid, ACellShowsItsTextExactlyAsThePainterDrawsIt) {
   }
 }
 
+// Each part of the view shows its own colour: the cells beyond the grid's
+// last row and column, the fixed cells, the scrollable cells.
+TEST(Grid, EachPartOfTheViewShowsItsColour) {
+  struct Shape {
+    int rows, cols, fixedRows, fixedCols;
+  };
+  for (const Shape& s : std::vector<Shape>{{3, 3, 1, 1}, {3, 3, 0, 0}, {4, 3, 2, 0}, {3, 4, 0, 2}, {40, 40, 1, 1}}) {
+    SCOPED_TRACE(testing::Message() << s.rows << "x" << s.cols << " fixed " << s.fixedRows << "," << s.fixedCols);
+    Grid g;
+    g.setRows(s.rows);
+    g.setCols(s.cols);
+    g.setFixedRows(s.fixedRows);
+    g.setFixedCols(s.fixedCols);
+    g.setScrollBars(platform::ScrollNone);
+    g.setColWidth(-1, 900);  // 60 x 20 pixels
+    g.setRowHeight(-1, 300);
+    g.setBackColor(Qt::yellow);
+    g.setBackColorFixed(Qt::cyan);
+    g.setBackColorBkg(Qt::darkBlue);
+    g.setHighLight(platform::HighLightNever);
+    g.resize(302, 122);
+    const QImage shot = paintedCells(g);
+    // Points off the grid lines and the fixed cells' raised edges.
+    for (int y = 5; y < shot.height(); y += 10)
+      for (int x = 5; x < shot.width(); x += 10) {
+        const int r = g.rowAt(y + 1), c = g.colAt(x + 1);
+        const QColor want = r < 0 || c < 0                       ? QColor(Qt::darkBlue)
+                            : r < s.fixedRows || c < s.fixedCols ? QColor(Qt::cyan)
+                                                                 : QColor(Qt::yellow);
+        EXPECT_EQ(shot.pixelColor(x, y), want) << x << "," << y;
+      }
+  }
+}
+
 // Kept shapes follow every change of a text, a style and the font: a grid
 // changed after it painted shows what a grid made so from the start shows.
 TEST(Grid, KeptShapesFollowEveryChangeOfTextStyleAndFont) {
