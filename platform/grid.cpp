@@ -634,7 +634,10 @@ QSize Grid::minimumSizeHint() const { return QSize(16, 16); }
 void Grid::relayout() {
   // While redraw is held the bars wait too, so a bulk change shows nothing
   // half done; setting redraw back lays them out once.
-  if (!redraw_) return;
+  if (!redraw_) {
+    layoutHeld_ = true;
+    return;
+  }
   updateScrollBars();
   repaintCells();
 }
@@ -807,7 +810,8 @@ void Grid::setRedraw(bool on) {
   if (on == redraw_) return;
   redraw_ = on;
   if (on) {
-    updateScrollBars();
+    if (layoutHeld_) updateScrollBars();
+    layoutHeld_ = false;
     if (allDirty_) {
       updateAll();
     } else {

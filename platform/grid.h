@@ -322,6 +322,7 @@ class Grid : public QAbstractScrollArea {
   bool focusRect_ = true;
   int borderStyle_ = 1;
   bool redraw_ = true;
+  bool layoutHeld_ = false;  // the shape or a size changed while redraw was held
   bool syncingBars_ = false;
   bool selecting_ = false;
   QString fontName_ = QStringLiteral("MS Sans Serif");
