@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGlyphRun>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "platform/box_frame.h"
 #include "platform/classic_input.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
@@ -26,10 +30,13 @@ struct Grid::Cell {
   bool bold = false;
   bool italic = false;
   signed char align = -1;
-  // The text's width in pixels as last painted, with the font it was measured
-  // in: measuring shapes the text, which costs as much as drawing it.
+  // The text shaped as last painted, with the font it was shaped in:
+  // shaping costs more than drawing, so a cell keeps its glyphs until the
+  // text or the font changes. Glyphs sit on a baseline at 0; none means the
+  // text is drawn as it is (it breaks the line, or has no glyphs).
   mutable int width = 0;
   mutable unsigned widthFont = 0;
+  mutable QList<QGlyphRun> glyphs;
 };
 
 namespace {
@@ -51,6 +58,68 @@ Qt::Alignment qtAlignment(int a, const QString& text) {
 
 enum MouseKind { kDown, kMove, kUp };
 
+// The text laid out on one line as the painter would draw it at a point:
+// its width, rounded as the font's metrics round it, and its glyphs on a
+// baseline at 0. No glyphs for a text that breaks the line or runs right to
+// left: it is drawn as it is.
+struct ShapedText {
+  int width = 0;
+  QList<QGlyphRun> glyphs;
+};
+
+// Right-to-left letters and direction marks are ordered on a line by rules
+// the painter and a laid-out line apply apart: such a text is drawn as it is.
+bool hasRightToLeft(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+      ++i;
+    }
+    if (c < 0x0590) continue;  // Latin, Greek, Cyrillic and the like
+    switch (QChar::direction(c)) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirAN:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirLRE:
+      case QChar::DirLRO:
+      case QChar::DirPDF:
+      case QChar::DirRLI:
+      case QChar::DirLRI:
+      case QChar::DirFSI:
+      case QChar::DirPDI: return true;
+      default: break;
+    }
+  }
+  return false;
+}
+
+ShapedText shapeText(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+  ShapedText shaped;
+  if (hasRightToLeft(text)) return shaped;
+  QTextLayout layout(text, font);
+  layout.setCacheEnabled(true);  // else the glyphs are shaped afresh for glyphRuns()
+  QTextOption option;
+  option.setTextDirection(direction);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return shaped;
+  shaped.width = qRound(line.horizontalAdvance());
+  if (line.textLength() != text.size()) return shaped;
+  shaped.glyphs = layout.glyphRuns();
+  const qreal ascent = line.ascent();
+  for (QGlyphRun& run : shaped.glyphs) {
+    QList<QPointF> at = run.positions();
+    for (QPointF& p : at) p.ry() -= ascent;
+    run.setPositions(at);
+  }
+  return shaped;
+}
+
 }  // namespace
 
 Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -69,10 +138,24 @@ Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
   backBkg_ = QColor(128, 128, 128);
   gridColor_ = QColor(192, 192, 192);
   gridColorFixed_ = QColor(128, 128, 128);
+  shaped_ = std::make_unique<ShapedTexts>();
   reshape(rows_, cols_);
   setBorderStyle(1);
   applyFont();
 }
+
+// The texts the grid has shaped in its font, in plain, bold, italic and bold
+// italic: a tableau shows the same few numbers in many cells and again after
+// each refill, and a text found here is not shaped again.
+struct Grid::ShapedTexts {
+  static constexpr int kMost = 8192;  // then it starts afresh
+  QHash<QString, ShapedText> byStyle[4];
+  int count = 0;
+  void clear() {
+    for (auto& texts : byStyle) texts.clear();
+    count = 0;
+  }
+};
 
 Grid::~Grid() = default;
 
@@ -551,7 +634,10 @@ QSize Grid::minimumSizeHint() const { return QSize(16, 16); }
 void Grid::relayout() {
   // While redraw is held the bars wait too, so a bulk change shows nothing
   // half done; setting redraw back lays them out once.
-  if (!redraw_) return;
+  if (!redraw_) {
+    layoutHeld_ = true;
+    return;
+  }
   updateScrollBars();
   repaintCells();
 }
@@ -724,7 +810,8 @@ void Grid::setRedraw(bool on) {
   if (on == redraw_) return;
   redraw_ = on;
   if (on) {
-    updateScrollBars();
+    if (layoutHeld_) updateScrollBars();
+    layoutHeld_ = false;
     if (allDirty_) {
       updateAll();
     } else {
@@ -742,6 +829,16 @@ void Grid::setRedraw(bool on) {
   dirtyCells_.clear();
 }
 
+bool Grid::event(QEvent* event) {
+  // The frame around the cells, unless the corner between two scroll bars
+  // needs the scroll area's own painting too.
+  if (event->type() == QEvent::Paint && !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible())) {
+    QPainter p(this);
+    if (paintPlainBox(*this, p)) return true;
+  }
+  return QAbstractScrollArea::event(event);
+}
+
 void Grid::paintEvent(QPaintEvent* event) {
   unpainted_ -= event->region();
   QPainter p(viewport());
@@ -756,11 +853,20 @@ void Grid::paintEvent(QPaintEvent* event) {
   boldItalic.setItalic(true);
   const QFontMetrics metrics[4] = {QFontMetrics(base), QFontMetrics(bold), QFontMetrics(italic),
                                    QFontMetrics(boldItalic)};
+  int heights[4], ascents[4];
+  for (int f = 0; f < 4; ++f) {
+    heights[f] = metrics[f].height();
+    ascents[f] = metrics[f].ascent();
+  }
   if (base != measuredFont_) {
     measuredFont_ = base;
     ++measuredGeneration_;
+    shaped_->clear();
   }
-  const QFont* fonts[4] = {&base, &bold, &italic, &boldItalic};
+  // As the painter resolves them for the view.
+  const QFont fonts[4] = {QFont(base, viewport()), QFont(bold, viewport()), QFont(italic, viewport()),
+                          QFont(boldItalic, viewport())};
+  const Qt::LayoutDirection direction = viewport()->layoutDirection();
   const bool showSel = highLight_ == HighLightAlways || (highLight_ == HighLightWithFocus && hasFocus());
   const int line = gridLines_ ? 1 : 0;
   const int sTop = selTop(), sBottom = selBottom(), sLeft = selLeft(), sRight = selRight();
@@ -783,10 +889,17 @@ void Grid::paintEvent(QPaintEvent* event) {
   bottom = std::min(bottom, h);
   right = std::min(right, w);
 
-  // Backgrounds in a few large fills; cells of their own colour on top.
-  p.fillRect(QRect(0, 0, w, h), backBkg_);
-  p.fillRect(QRect(0, 0, right, bottom), backFixed_);
-  p.fillRect(QRect(fixedRight, fixedBottom, right - fixedRight, bottom - fixedBottom), back_);
+  // Backgrounds in a few large fills, each pixel filled once: beyond the
+  // cells, the fixed cells, the scrollable cells; cells of their own colour on top.
+  {
+    const int fb = std::min(fixedBottom, bottom), fr = std::min(fixedRight, right);
+    const QRect areas[] = {QRect(right, 0, w - right, h), QRect(0, bottom, right, h - bottom),
+                           QRect(0, 0, right, fb), QRect(0, fb, fr, bottom - fb),
+                           QRect(fr, fb, right - fr, bottom - fb)};
+    const QColor* colours[] = {&backBkg_, &backBkg_, &backFixed_, &backFixed_, &back_};
+    for (int i = 0; i < 5; ++i)
+      if (!areas[i].isEmpty()) p.fillRect(areas[i], *colours[i]);
+  }
 
   QColor pen;
   auto setPen = [&](const QColor& c) {
@@ -826,31 +939,45 @@ void Grid::paintEvent(QPaintEvent* event) {
       }
       if (!cell.text.isEmpty()) {
         const int f = ((cell.bold || fontBold_) ? 1 : 0) + (cell.italic ? 2 : 0);
-        const QFontMetrics& fm = metrics[f];
-        if (p.font() != *fonts[f]) p.setFont(*fonts[f]);
         const QRect inner = box.adjusted(2, 0, -2, 0);
         const int a = cell.align >= 0 ? cell.align : fixed ? FixedAlignment(c) : colAlign_[c];
         const Qt::Alignment al = qtAlignment(a, cell.text);
         const unsigned measured = 4 * measuredGeneration_ + static_cast<unsigned>(f);
         if (cell.widthFont != measured) {
-          cell.width = fm.horizontalAdvance(cell.text);
+          QHash<QString, ShapedText>& texts = shaped_->byStyle[f];
+          auto found = texts.constFind(cell.text);
+          if (found == texts.constEnd()) {
+            if (shaped_->count >= ShapedTexts::kMost) shaped_->clear();
+            ShapedText shaped = shapeText(cell.text, fonts[f], direction);
+            if (shaped.glyphs.isEmpty()) shaped.width = metrics[f].horizontalAdvance(cell.text);
+            found = texts.insert(cell.text, shaped);
+            ++shaped_->count;
+          }
+          cell.width = found->width;
+          cell.glyphs = found->glyphs;
           cell.widthFont = measured;
         }
         const int tw = cell.width;
         int tx = inner.left();
         if (al & Qt::AlignHCenter) tx = inner.left() + (inner.width() - tw) / 2;
         if (al & Qt::AlignRight) tx = inner.right() + 1 - tw;
-        int ty = inner.top() + (inner.height() - fm.height()) / 2;
+        int ty = inner.top() + (inner.height() - heights[f]) / 2;
         if (al & Qt::AlignTop) ty = inner.top();
-        if (al & Qt::AlignBottom) ty = inner.bottom() + 1 - fm.height();
-        const bool clip = tw > inner.width() || fm.height() > inner.height();
+        if (al & Qt::AlignBottom) ty = inner.bottom() + 1 - heights[f];
+        const bool clip = tw > inner.width() || heights[f] > inner.height();
         if (clip) {
           // Too wide: it starts at the left edge as the classic grid shows it, and is cut.
           if (tx < inner.left()) tx = inner.left();
           p.setClipRect(box);
         }
         setPen(fg);
-        p.drawText(QPoint(tx, ty + fm.ascent()), cell.text);
+        const QPoint baseline(tx, ty + ascents[f]);
+        if (cell.glyphs.isEmpty()) {
+          if (p.font() != fonts[f]) p.setFont(fonts[f]);
+          p.drawText(baseline, cell.text);
+        } else {
+          for (const QGlyphRun& run : cell.glyphs) p.drawGlyphRun(baseline, run);
+        }
         if (clip) p.setClipping(false);
       }
       if (current && focusRect_ && hasFocus() && !fixed) {

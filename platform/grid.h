@@ -22,6 +22,7 @@
 #include <QString>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -252,6 +253,7 @@ class Grid : public QAbstractScrollArea {
   void LostFocus();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -320,6 +322,7 @@ class Grid : public QAbstractScrollArea {
   bool focusRect_ = true;
   int borderStyle_ = 1;
   bool redraw_ = true;
+  bool layoutHeld_ = false;  // the shape or a size changed while redraw was held
   bool syncingBars_ = false;
   bool selecting_ = false;
   QString fontName_ = QStringLiteral("MS Sans Serif");
@@ -331,8 +334,10 @@ class Grid : public QAbstractScrollArea {
   std::vector<std::pair<int, int>> dirtyCells_;
   bool allDirty_ = false;
   QRegion unpainted_;  // asked for and not painted yet
-  QFont measuredFont_;               // the font the cells' text widths were measured in
+  QFont measuredFont_;               // the font the cells' texts were shaped in
   unsigned measuredGeneration_ = 1;  // counts its changes
+  struct ShapedTexts;
+  std::unique_ptr<ShapedTexts> shaped_;  // texts shaped in that font, by style
 };
 
 }  // namespace platform

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPaintEvent>
 #include <QWheelEvent>
 #include <QScrollBar>
@@ -78,6 +80,17 @@ struct GridWindow {
   QPoint viewPoint(int r, int c) const { return grid.viewport()->mapFrom(&grid, centreOf(r, c)); }
   void click(int r, int c) { QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, viewPoint(r, c)); }
 };
+
+// The cells as a repaint shows them, the grid laid out at its size first.
+QImage paintedCells(Grid& g) {
+  if (!g.isVisible()) {
+    g.setAttribute(Qt::WA_DontShowOnScreen);
+    g.show();
+  }
+  QImage image(g.viewport()->size(), QImage::Format_RGB32);
+  g.viewport()->render(&image);
+  return image;
+}
 
 }  // namespace
 
@@ -465,6 +478,131 @@ TEST(Grid, ARefillRepaintsTheCellsItChangedWhereTheyShow) {
   w.grid.setRedraw(true);
   QTest::qWait(20);
   EXPECT_TRUE(painted.contains(w.grid.viewport()->rect()));
+}
+
+// A cell keeps its text shaped from paint to paint, and a text already shaped
+// for another cell is not shaped again; either way it must show exactly as
+// the painter draws that text at the cell's place, in any script.
+TEST(Grid, ACellShowsItsTextExactlyAsThePainterDrawsIt) {
+  const QStringList texts = {QStringLiteral("-123.45"),      QStringLiteral("AV To Wa fi ffi"),
+                             QStringLiteral(" x1  "),        QStringLiteral("x₁ ≥ √2 ∑"),
+                             QStringLiteral("日本 αβ"),      QStringLiteral("שלום 12 abc"),
+                             QStringLiteral("a\tb"),         QStringLiteral("e\u0301\u00ad!"),
+                             QStringLiteral("a\u2028b")};
+  for (const QString& text : texts) {
+    for (const bool bold : {false, true}) {
+      SCOPED_TRACE(testing::Message() << text.toStdString() << (bold ? " bold" : ""));
+      Grid g;
+      g.setRows(3);
+      g.setCols(1);
+      g.setFixedRows(0);
+      g.setFixedCols(0);
+      g.setFontName("Arial");
+      g.setFontSize(10);
+      g.setColWidth(-1, 3600);
+      g.setRowHeight(-1, 360);
+      g.setColAlignment(-1, platform::AlignLeftCenter);
+      g.setCurrentCell(2, 0);
+      g.resize(260, 100);
+      for (int r = 0; r < 2; ++r) {
+        g.setTextMatrix(r, 0, text);
+        g.setCellFontBold(r, 0, bold);
+      }
+      const QImage first = paintedCells(g);
+      const QImage again = paintedCells(g);
+
+      QImage expected = first;
+      QFont font = g.font();
+      font.setBold(bold);
+      const QFontMetrics fm(font);
+      QPainter p(&expected);
+      p.setFont(font);
+      p.setPen(Qt::black);
+      for (int r = 0; r < 2; ++r) {
+        const QRect box = g.cellRect(r, 0).translated(-g.viewport()->pos());
+        p.fillRect(box, Qt::white);
+        p.drawText(QPoint(box.left() + 2, box.top() + (box.height() - fm.height()) / 2 + fm.ascent()), text);
+      }
+      p.end();
+      EXPECT_TRUE(first == expected);
+      EXPECT_TRUE(again == expected);
+    }
+  }
+}
+
+// Each part of the view shows its own colour: the cells beyond the grid's
+// last row and column, the fixed cells, the scrollable cells.
+TEST(Grid, EachPartOfTheViewShowsItsColour) {
+  struct Shape {
+    int rows, cols, fixedRows, fixedCols;
+  };
+  for (const Shape& s : std::vector<Shape>{{3, 3, 1, 1}, {3, 3, 0, 0}, {4, 3, 2, 0}, {3, 4, 0, 2}, {40, 40, 1, 1}}) {
+    SCOPED_TRACE(testing::Message() << s.rows << "x" << s.cols << " fixed " << s.fixedRows << "," << s.fixedCols);
+    Grid g;
+    g.setRows(s.rows);
+    g.setCols(s.cols);
+    g.setFixedRows(s.fixedRows);
+    g.setFixedCols(s.fixedCols);
+    g.setScrollBars(platform::ScrollNone);
+    g.setColWidth(-1, 900);  // 60 x 20 pixels
+    g.setRowHeight(-1, 300);
+    g.setBackColor(Qt::yellow);
+    g.setBackColorFixed(Qt::cyan);
+    g.setBackColorBkg(Qt::darkBlue);
+    g.setHighLight(platform::HighLightNever);
+    g.resize(302, 122);
+    const QImage shot = paintedCells(g);
+    // Points off the grid lines and the fixed cells' raised edges.
+    for (int y = 5; y < shot.height(); y += 10)
+      for (int x = 5; x < shot.width(); x += 10) {
+        const int r = g.rowAt(y + 1), c = g.colAt(x + 1);
+        const QColor want = r < 0 || c < 0                       ? QColor(Qt::darkBlue)
+                            : r < s.fixedRows || c < s.fixedCols ? QColor(Qt::cyan)
+                                                                 : QColor(Qt::yellow);
+        EXPECT_EQ(shot.pixelColor(x, y), want) << x << "," << y;
+      }
+  }
+}
+
+// Kept shapes follow every change of a text, a style and the font: a grid
+// changed after it painted shows what a grid made so from the start shows.
+TEST(Grid, KeptShapesFollowEveryChangeOfTextStyleAndFont) {
+  auto make = [](Grid& g) {
+    g.setRows(4);
+    g.setCols(3);
+    g.setColWidth(-1, 1500);
+    g.resize(240, 100);
+    const char* texts[] = {"12", "3.5", "-7", "x1", "12", "AV", "0", "3.5", "Wa", "1/3", "-7", "12"};
+    for (int i = 0; i < 12; ++i) g.setTextMatrix(i / 3, i % 3, texts[i]);
+  };
+  struct Change {
+    const char* name;
+    std::function<void(Grid&)> apply;
+  };
+  const std::vector<Change> changes = {
+      {"a new text", [](Grid& g) { g.setTextMatrix(1, 1, "999"); }},
+      {"a text another cell shows", [](Grid& g) { g.setTextMatrix(2, 2, "x1"); }},
+      {"a cell in bold", [](Grid& g) { g.setCellFontBold(1, 2, true); }},
+      {"a cell in italic", [](Grid& g) { g.setCellFontItalic(3, 1, true); }},
+      {"the grid in bold", [](Grid& g) { g.setFontBold(true); }},
+      {"the font size", [](Grid& g) { g.setFontSize(14); }},
+      {"the font name", [](Grid& g) { g.setFontName("Times New Roman"); }},
+      {"a font of its own", [](Grid& g) { g.setFont(QFont("DejaVu Sans", 11)); }},
+      {"cleared and filled", [](Grid& g) {
+         g.Clear();
+         g.setTextMatrix(1, 1, "AV");
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    Grid changed, fresh;
+    make(changed);
+    make(fresh);
+    paintedCells(changed);
+    change.apply(changed);
+    change.apply(fresh);
+    EXPECT_TRUE(paintedCells(changed) == paintedCells(fresh));
+  }
 }
 
 TEST(Grid, FillRepeatFormatsTheWholeSelection) {

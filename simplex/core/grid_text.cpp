@@ -18,6 +18,7 @@ void TableauGrids::resize(Cells& cells, int rows, int cols) {
   cells.rows = rows;
   cells.cols = cols;
   cells.text = std::move(text);
+  ++cells.textRevision;
   cells.currentRow = std::min(cells.currentRow, rows - 1);
   cells.currentCol = std::min(cells.currentCol, cols - 1);
 }
@@ -45,13 +46,18 @@ void TableauGrids::SetGridText(const QString& text, int grid, int row, int col) 
   if (!valid(grid)) return;
   Cells& g = grids_[grid];
   if (row < 0 || col < 0 || row >= g.rows || col >= g.cols) return;
-  g.text[static_cast<size_t>(row) * g.cols + col] = text;
+  QString& cell = g.text[static_cast<size_t>(row) * g.cols + col];
+  if (cell != text) {
+    cell = text;
+    ++g.textRevision;
+  }
   ++revision_;
 }
 
 void TableauGrids::ClearGrid(int grid) {
   if (!valid(grid)) return;
   for (auto& t : grids_[grid].text) t.clear();
+  ++grids_[grid].textRevision;
   ++revision_;
 }
 
@@ -79,6 +85,7 @@ void TableauGrids::SetHighlight(int mode, int col, int row) {
   highlightMode_ = (mode >= 1 && mode <= 3) ? mode : 0;
   highlightCol_ = col;
   highlightRow_ = row;
+  ++highlightRevision_;
   ++revision_;
 }
 

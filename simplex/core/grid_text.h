@@ -47,6 +47,10 @@ class TableauGrids {
   // Grows by one on every change of a text, a current cell or the highlight,
   // so a view knows when to repaint.
   unsigned long Revision() const { return revision_; }
+  // Grow when a text of the grid changes, and when the highlight changes: a
+  // view compares only what may have changed.
+  unsigned long TextRevision(int grid) const { return valid(grid) ? grids_[grid].textRevision : 0; }
+  unsigned long HighlightRevision() const { return highlightRevision_; }
 
  private:
   struct Cells {
@@ -55,6 +59,7 @@ class TableauGrids {
     std::vector<QString> text;
     int currentRow = 0;
     int currentCol = 0;
+    unsigned long textRevision = 0;
   };
   bool valid(int grid) const { return grid >= 1 && grid <= 5; }
   static void resize(Cells& cells, int rows, int cols);
@@ -64,6 +69,7 @@ class TableauGrids {
   int highlightCol_ = 0;
   int highlightRow_ = 0;
   unsigned long revision_ = 0;
+  unsigned long highlightRevision_ = 0;
 };
 
 }  // namespace simplex

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "fixture.h"
 
 namespace simplex_test {
@@ -28,6 +31,39 @@ TEST(GridText, OutOfRangeCellsReadEmptyAndTakeNothing) {
   g.SetTableauSize(2, 3);
   g.SetTableauSize(4, 5);
   EXPECT_EQ(g.GridText(ConstraintsGrid, 1, 3), "");
+}
+
+// A view resyncs a grid's texts only when its text revision moved: it must
+// move on every real change of that grid's texts and shape, and the highlight
+// revision on every change of the highlight.
+TEST(GridText, EachGridsTextRevisionMovesWithItsTexts) {
+  TableauGrids g;
+  g.SetTableauSize(3, 4);
+  g.SetGridText("5", RatioGrid, 0, 0);
+  struct Step {
+    const char* what;
+    std::function<void(TableauGrids&)> apply;
+    bool constraintsMove, ratioMove, highlightMoves;
+  };
+  const std::vector<Step> steps = {
+      {"a new text", [](TableauGrids& t) { t.SetGridText("7", ConstraintsGrid, 1, 3); }, true, false, false},
+      {"the same text again", [](TableauGrids& t) { t.SetGridText("7", ConstraintsGrid, 1, 3); }, false, false, false},
+      {"another grid's text", [](TableauGrids& t) { t.SetGridText("2", RatioGrid, 1, 0); }, false, true, false},
+      {"a current cell", [](TableauGrids& t) { t.SetCurrentCell(ConstraintsGrid, 1, 1); }, false, false, false},
+      {"the highlight", [](TableauGrids& t) { t.SetHighlight(2, 1, 1); }, false, false, true},
+      {"a grid cleared", [](TableauGrids& t) { t.ClearGrid(RatioGrid); }, false, true, false},
+      {"a new size", [](TableauGrids& t) { t.SetTableauSize(4, 4); }, true, true, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const auto constraints = g.TextRevision(ConstraintsGrid), ratio = g.TextRevision(RatioGrid);
+    const auto highlight = g.HighlightRevision(), any = g.Revision();
+    step.apply(g);
+    EXPECT_EQ(g.TextRevision(ConstraintsGrid) != constraints, step.constraintsMove);
+    EXPECT_EQ(g.TextRevision(RatioGrid) != ratio, step.ratioMove);
+    EXPECT_EQ(g.HighlightRevision() != highlight, step.highlightMoves);
+    EXPECT_NE(g.Revision(), any);
+  }
 }
 
 class Changes : public PointLocale {};

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "platform/box_frame.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
@@ -65,7 +66,7 @@ class ClientArea : public QWidget {
 };
 
 QFrame* panel(QWidget* parent, double w, double h) {
-  auto* f = new QFrame(parent);
+  auto* f = new platform::BoxFrame(parent);
   f->setFrameShape(QFrame::Box);
   f->setLineWidth(1);
   f->setAutoFillBackground(true);
@@ -312,7 +313,7 @@ void Form1::buildPanels() {
 void Form1::buildTableau() {
   const QColor boxColour[5] = {{192, 192, 255}, {255, 255, 192}, {255, 192, 192}, {192, 255, 192}, {192, 255, 255}};
   for (int i = 0; i < 5; ++i) {
-    Rect[i] = new QFrame(client);
+    Rect[i] = new platform::BoxFrame(client);
     Rect[i]->setFrameShape(QFrame::Box);
     Rect[i]->setLineWidth(1);
     tint(Rect[i], boxColour[i]);

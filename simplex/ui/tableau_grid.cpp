@@ -68,7 +68,10 @@ void TableauGrid::sync() {
   setRedraw(false);
   const int rows = model_.Rows(index_);
   const int cols = model_.Cols(index_);
+  bool texts = shownTexts_ != model_.TextRevision(index_);
+  bool lit = shownHighlight_ != model_.HighlightRevision();
   if (Rows() != rows || Cols() != cols || shownText_.size() != static_cast<size_t>(rows) * cols) {
+    texts = lit = true;
     if (Rows() != rows) setRows(rows);
     if (Cols() != cols) setCols(cols);
     // What the grid holds now, read once; later syncs compare with this.
@@ -82,25 +85,31 @@ void TableauGrid::sync() {
       }
   }
   setColAlignment(-1, platform::AlignCenterCenter);
-  for (int r = 0; r < rows; ++r)
+  for (int r = 0; r < rows && (texts || lit); ++r)
     for (int c = 0; c < cols; ++c) {
       const size_t k = static_cast<size_t>(r) * cols + c;
-      QString text = model_.GridText(index_, r, c);
-      if (shownText_[k] != text) {
-        setTextMatrix(r, c, text);
-        shownText_[k] = std::move(text);
+      if (texts) {
+        QString text = model_.GridText(index_, r, c);
+        if (shownText_[k] != text) {
+          setTextMatrix(r, c, text);
+          shownText_[k] = std::move(text);
+        }
       }
-      const bool lit = model_.IsHighlighted(index_, r, c);
-      if (shownLit_[k] != lit) {
-        setCellBackColor(r, c, lit ? kHighlight : QColor());
-        setCellForeColor(r, c, lit ? QColor(Qt::white) : QColor());
-        shownLit_[k] = lit;
+      if (lit) {
+        const bool on = model_.IsHighlighted(index_, r, c);
+        if (shownLit_[k] != on) {
+          setCellBackColor(r, c, on ? kHighlight : QColor());
+          setCellForeColor(r, c, on ? QColor(Qt::white) : QColor());
+          shownLit_[k] = on;
+        }
       }
     }
   setCurrentCell(model_.CurrentRow(index_), model_.CurrentCol(index_));
   setRedraw(true);
   syncing_ = false;
   shown_ = model_.Revision();
+  shownTexts_ = model_.TextRevision(index_);
+  shownHighlight_ = model_.HighlightRevision();
 }
 
 }  // namespace simplex

@@ -41,6 +41,7 @@ class TableauGrid : public platform::Grid {
   TableauGrids& model_;
   int index_;
   unsigned long shown_ = ~0ul;
+  unsigned long shownTexts_ = ~0ul, shownHighlight_ = ~0ul;  // the model's text and highlight revisions shown
   // What the last sync put in each cell: the grid alone writes them, so the
   // next sync compares with these rather than reading every cell back.
   std::vector<QString> shownText_;
