@@ -768,8 +768,11 @@ TEST_F(Window, ANarrowWindowKeepsEveryPanelAndItsButtonsInReach) {
     const QRect area = w->client->rect();
     const QRect shown(panel->mapTo(w->client, QPoint(0, 0)), panel->size());
     EXPECT_TRUE(area.contains(shown)) << panel->width() << " in " << area.width();
-    for (QWidget* child : panel->findChildren<QWidget*>())
-      if (child->isVisibleTo(panel)) EXPECT_TRUE(panel->rect().contains(child->geometry()));
+    for (QWidget* child : panel->findChildren<QWidget*>()) {
+      if (child->isVisibleTo(panel)) {
+        EXPECT_TRUE(panel->rect().contains(child->geometry()));
+      }
+    }
   };
   const int designWidth = w->width();
   auto narrow = [&](QFrame* panel) {
