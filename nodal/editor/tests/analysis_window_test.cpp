@@ -74,18 +74,28 @@ TEST_F(Steps, WorkedCircuitsShowTheirFiguresInEveryView) {
         {0, 144, "↑ 1.83", "↑ 10", "18.3"}},
        {{64, 64, "A", "6.34"}, {160, 64, "B", "6.21"}, {112, 160, "0", "0"}},
        " Power in = 18.1 watts, Power out = 18.1 watts.  "},
+      // The source's voltage is V(A) = 485/31, worked by hand.
       {"floating supernode", SupernodeFile, 2,
-       {{128, 64, "1.18 →", "5 →", "5.89"}, {0, 128, "↑ 2", nullptr, "31.3"}},
+       {{128, 64, "1.18 →", "5 →", "5.89"}, {0, 128, "↑ 2", "↑ 15.6", "31.3"}},
        {{64, 64, "A", "15.6"}, {192, 64, "A+5", "20.6"}, {128, 128, "C", "7.42"}, {128, 192, "0", "0"}},
        " Power in = 37.2 watts, Power out = 37.2 watts.  "},
       {"the same without a reference node", noReference.constData(), 3,
        {{112, 64, "0.0345 →", "← 0.138", "0.00476"}, {0, 144, "↑ 1.83", "↑ 10", "18.3"}},
        {{64, 64, "A", "6.34"}, {160, 64, "B", "6.21"}, {112, 160, "C", "0"}},
        " Power in = 18.1 watts, Power out = 18.1 watts.  "},
+      // Voltages and powers worked by hand from A = 11/9, B = A+5, C = A+8: the batteries
+      // deliver 5 x 2.8 and 3 x 119/45, the source 2 x 11/9; the 10 ohms inside the
+      // supernode carry 0.8 A from C up to A; 5 and 40 ohms take (83/45)^2 x 5 and
+      // (7/45)^2 x 40. Both totals are 24.378 W.
       {"a supernode of three nodes", batteryChain.constData(), 1,
-       {{128, 64, "2.8 →", "5 →", nullptr}, {192, 96, "↓ 2.64", "↓ 3", nullptr}},
+       {{128, 64, "2.8 →", "5 →", "14"},
+        {192, 96, "↓ 2.64", "↓ 3", "7.93"},
+        {64, 96, "↑ 0.8", "↓ 8", "6.4"},
+        {0, 128, "↑ 2", "↑ 1.22", "2.44"},
+        {128, 160, "↓ 1.84", "↑ 9.22", "17"},
+        {256, 128, "↓ 0.156", "↑ 6.22", "0.968"}},
        {{64, 64, "A", "1.22"}, {192, 64, "A+5", "6.22"}, {128, 128, "A+8", "9.22"}, {128, 192, "0", "0"}},
-       nullptr},
+       " Power in = 24.4 watts, Power out = 24.4 watts.  "},
   };
   for (const Worked& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,22 +113,12 @@ TEST_F(Steps, WorkedCircuitsShowTheirFiguresInEveryView) {
     for (const NodeFigures& n : c.nodes) EXPECT_EQ(node(n.x, n.y), "");
     click(w->cmdViewVoltage);
     EXPECT_EQ(w->panelText(1), " Viewing: voltages in volts ");
-    for (const ElementFigures& e : c.elements) {
-      if (e.voltage) {
-        EXPECT_EQ(labelAt(e.x, e.y), QString::fromUtf8(e.voltage));
-      }
-    }
+    for (const ElementFigures& e : c.elements) EXPECT_EQ(labelAt(e.x, e.y), QString::fromUtf8(e.voltage));
     for (const NodeFigures& n : c.nodes) EXPECT_EQ(node(n.x, n.y), QString::fromUtf8(n.voltage));
     click(w->cmdViewPower);
     EXPECT_EQ(w->panelText(1), " Viewing: output power in watts ");
-    for (const ElementFigures& e : c.elements) {
-      if (e.power) {
-        EXPECT_EQ(labelAt(e.x, e.y), QString::fromUtf8(e.power));
-      }
-    }
-    if (c.totals) {
-      EXPECT_EQ(w->panelText(2), c.totals);
-    }
+    for (const ElementFigures& e : c.elements) EXPECT_EQ(labelAt(e.x, e.y), QString::fromUtf8(e.power));
+    EXPECT_EQ(w->panelText(2), c.totals);
     // Leaving the power view puts the step's line back and clears the totals.
     click(w->cmdViewCircuit);
     EXPECT_EQ(w->panelText(2), " Step 3: Click a button above or click a tab on the report.  ");

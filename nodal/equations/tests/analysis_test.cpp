@@ -309,10 +309,39 @@ TEST(NodalRefusals, EmptyDrawingDoesNothing) {
 }
 
 TEST(NodalRefusals, SingularNodeSystemIsNotShownAsASolution) {
-  // Node A reaches the rest only through a current source: no unique voltage.
+  // Node A reaches the rest only through current sources, which drive 4 A into it:
+  // its row reduces to 0 = 4.
   Solved withReference(Replace(OneUnknownFile, "64,48,5,20\n128,48,5,10", "64,48,7,1\n128,48,7,1"));
   ASSERT_TRUE(withReference.step1.ok());
   EXPECT_EQ(withReference.step2.code, AnalysisCode::CantSolve);
+}
+
+TEST(NodalRefusals, VoltageLeftFreeByBalancedSourcesIsRefused) {
+  // A node joined to the rest only through current sources that balance: its
+  // row reduces to 0 = 0, no contradiction, but its voltage could be anything.
+  const struct {
+    const char* name;
+    QByteArray file;
+  } cases[] = {
+      // 2 A into A, 1 A out through each of the other two branches.
+      {"the one unknown, with a reference",
+       Replace(OneUnknownFile, "64,48,5,20\n128,48,5,10", "64,48,8,1\n128,48,8,1")},
+      // 2 A from A into B, 1 A back to A and 1 A down to the reference; A is still tied by resistors.
+      {"the last unknown, with a reference",
+       Replace(Replace(Replace(TwoUnknownFile, "112,64,6,4", "112,64,9,1").constData(), "160,112,5,6", "160,112,8,1")
+                   .constData(),
+               "112,0,10,1", "112,0,10,2")},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    Solved run(k.file);
+    ASSERT_TRUE(run.step1.ok());
+    EXPECT_EQ(run.step2.code, AnalysisCode::CantSolve);
+    // Without a reference one voltage is free by design, but only the last.
+    Solved floating(QByteArray(k.file).replace("\"0\",\"0\"", "\"Z\",\"Z\""));
+    ASSERT_TRUE(floating.step1.ok());
+    EXPECT_EQ(floating.step2.code, AnalysisCode::CantSolve);
+  }
 }
 
 TEST(NodalRefusals, ContradictingCurrentSourcesAreRefused) {

@@ -55,44 +55,69 @@ QByteArray Replace(const char* text, const char* from, const char* to) {
 
 const QString Dash = QStringLiteral("\u2013");
 
+// The sentences between the pictures and grids, 3 to 6.
+const QString CollectOne = "Collecting terms in the above equation then results in this equation:";
+const QString CollectMany = "Collecting terms in the above equations then results in these equations:";
+const QString MatrixText =
+    "Converting fractions to decimal form and setting up the augmented matrix which describes this system of "
+    "equations gives:";
+const QString Rref =
+    "Carrying out Gauss-Jordan elimination reduces the augmented matrix to this reduced row echelon form (RREF):";
+const QString Interpret = "Interpreting the RREF form gives the following solutions:";
+
 struct Worked {
   const char* name;
   QByteArray file;
   int unknowns;
-  QString eqnText1;
-  QString eqnText4;
-  QStringList eqnGridRow1;
-  QStringList rrefRow1;
+  std::array<QString, 7> eqnText;  // 1 to 6; 2 is never written
+  GridTexts eqnGrid;
+  GridTexts rrefGrid;
   QStringList answers;
 };
 
 std::vector<Worked> WorkedCircuits() {
   return {
-      {"battery fixes the only node", SampleFile, 0, "There are no unknown nodal voltages and no equations.", "", {}, {},
-       {}},
+      {"battery fixes the only node", SampleFile, 0,
+       {"", "There are no unknown nodal voltages and no equations.", "", "", "", "", ""}, {}, {}, {}},
       {"one unknown with a current source", OneUnknownFile, 1,
-       "Applying Kirchhoff's current law at node A results in this equation:", "Solving this equation gives  A = 13.3",
+       {"", "Applying Kirchhoff's current law at node A results in this equation:", "", CollectOne,
+        "Solving this equation gives  A = 13.3", "", ""},
+       {}, {}, {}},
+      // The sentences of the one supernode are made by hand from A = 11/9.
+      {"one supernode of three nodes", Replace(SupernodeFile, "192,96,5,20", "192,96,2,3"), 1,
+       {"", "Applying Kirchhoff's current law at supernode A results in this equation:", "", CollectOne,
+        "Solving this equation gives  A = 1.22", "", ""},
        {}, {}, {}},
       {"two unknowns", TwoUnknownFile, 2,
-       "Applying Kirchhoff's current law at node A, node B, respectively, results in these equations:",
-       "Converting fractions to decimal form and setting up the augmented matrix which describes this system of "
-       "equations gives:",
-       {"KCL @ node A", "0.875", Dash + "0.25", "4"},
-       {"Eqn 1", "1", "0", "6.34"},
+       {"", "Applying Kirchhoff's current law at node A, node B, respectively, results in these equations:", "",
+        CollectMany, MatrixText, Rref, Interpret},
+       {{"Eqn\\Var", "A", "B", "RHS"},
+        {"KCL @ node A", "0.875", Dash + "0.25", "4"},
+        {"KCL @ node B", Dash + "0.25", "0.417", "1"}},
+       {{"Eqn\\Var", "A", "B", "RHS"}, {"Eqn 1", "1", "0", "6.34"}, {"Eqn 2", "0", "1", "6.21"}},
        {"A = 6.34", "B = 6.21"}},
+      // The reduced rows are the solutions A = 485/31 and C = 230/31.
       {"supernode beside a node", SupernodeFile, 2,
-       "Applying Kirchhoff's current law at supernode A, node C, respectively, results in these equations:",
-       "Converting fractions to decimal form and setting up the augmented matrix which describes this system of "
-       "equations gives:",
-       {"KCL @ supernode A", "0.175", Dash + "0.15", "1.63"},
-       {"Eqn 1", "1", "0", "15.6"},
+       {"", "Applying Kirchhoff's current law at supernode A, node C, respectively, results in these equations:", "",
+        CollectMany, MatrixText, Rref, Interpret},
+       {{"Eqn\\Var", "A", "C", "RHS"},
+        {"KCL @ supernode A", "0.175", Dash + "0.15", "1.63"},
+        {"KCL @ node C", Dash + "0.15", "0.35", "0.25"}},
+       {{"Eqn\\Var", "A", "C", "RHS"}, {"Eqn 1", "1", "0", "15.6"}, {"Eqn 2", "0", "1", "7.42"}},
        {"A = 15.6", "C = 7.42"}},
+      // Rows B and C of the equations worked by hand: B's has -1/6 for C, C's
+      // is -(1/8+1/2), -1/6, 1/8+1/6+1/2 and -10/2, so every column sums to 0.
       {"no reference node", Replace(TwoUnknownFile, "\"0\",\"0\"", "\"C\",\"C\""), 3,
-       "Applying Kirchhoff's current law at node A, node B, node C, respectively, results in these equations:",
-       "Converting fractions to decimal form and setting up the augmented matrix which describes this system of "
-       "equations gives:",
-       {"KCL @ node A", "0.875", Dash + "0.25", Dash + "0.625", "4"},
-       {"Eqn 1", "1", "0", Dash + "1", "6.34"},
+       {"", "Applying Kirchhoff's current law at node A, node B, node C, respectively, results in these equations:", "",
+        CollectMany, MatrixText, Rref, Interpret},
+       {{"Eqn\\Var", "A", "B", "C", "RHS"},
+        {"KCL @ node A", "0.875", Dash + "0.25", Dash + "0.625", "4"},
+        {"KCL @ node B", Dash + "0.25", "0.417", Dash + "0.167", "1"},
+        {"KCL @ node C", Dash + "0.625", Dash + "0.167", "0.792", Dash + "5"}},
+       {{"Eqn\\Var", "A", "B", "C", "RHS"},
+        {"Eqn 1", "1", "0", Dash + "1", "6.34"},
+        {"Eqn 2", "0", "1", Dash + "1", "6.21"},
+        {"Eqn 3", "0", "0", "0", "0"}},
        {"A = C + 6.34", "B = C + 6.21", ""}},
   };
 }
@@ -126,8 +151,7 @@ TEST_F(EquationWindowTest, WorkedCircuitsShowTheirTextsGridsAndPagesInEveryFontS
       const Analysis& a = w->analysis();
       EXPECT_EQ(eq().txtCounting->toPlainText(), QString(a.CountingText).replace("\r\n", "\n"));
       EXPECT_EQ(eq().txtCounting->font(), platform::makeFont(f == 1 ? "Arial" : "Times New Roman", sizes[f]));
-      EXPECT_EQ(eq().EqnText[1], c.eqnText1);
-      EXPECT_EQ(eq().EqnText[4], c.eqnText4);
+      for (int k = 1; k <= 6; ++k) EXPECT_EQ(eq().EqnText[k], c.eqnText[k]) << "sentence " << k;
       EXPECT_EQ(eq().picEquations[1]->Font.size, sizes[f]);
       EXPECT_EQ(eq().picEquations[1]->Font.name, f == 1 ? "Arial" : "Times New Roman");
 
@@ -136,10 +160,12 @@ TEST_F(EquationWindowTest, WorkedCircuitsShowTheirTextsGridsAndPagesInEveryFontS
       const bool grids = c.unknowns >= 2;
       EXPECT_EQ(eq().EqnGrid->isVisible(), grids);
       EXPECT_EQ(eq().AnsGrid->isVisible(), grids);
-      // The first sentence stands above the first equation picture, as the
-      // renderer draws its text on a blank page of the same width.
+      // The first sentence stands above the first equation picture.
       EXPECT_TRUE(HasInk(image, 0, eq().picEquations[1]->y()));
-      {
+      // Each sentence is drawn, and nothing else, in the band between the
+      // controls it follows and precedes, as the renderer draws it alone on a
+      // blank page of the same width.
+      auto sentenceDrawn = [&](int k, int top, int bottom) {
         platform::PictureBox reference;
         reference.setBorderStyle(0);
         reference.setScalePixels();
@@ -148,10 +174,22 @@ TEST_F(EquationWindowTest, WorkedCircuitsShowTheirTextsGridsAndPagesInEveryFontS
         Wordprocessor words;
         words.InitFontSets();
         words.FontIndex = f;
-        QString sentence = "@x@n" + c.eqnText1 + "@p@p";
+        QString start = "@x@n";
+        words.RenderText(reference, 0, 0, 0, start);
+        reference.CurrentX = 0;
+        reference.CurrentY = top;
+        QString sentence = (k == 1 ? "" : "@p") + c.eqnText[k] + "@p@p";
         words.RenderText(reference, 0, 0, 0, sentence);
-        const QRect band(0, 0, page.width(), eq().picEquations[1]->y());
-        EXPECT_EQ(image.copy(band), reference.persistentImage().copy(band));
+        const QRect band(0, top, page.width(), bottom - top);
+        EXPECT_FALSE(band.isEmpty()) << "sentence " << k;
+        EXPECT_EQ(image.copy(band), reference.persistentImage().copy(band)) << "sentence " << k;
+      };
+      sentenceDrawn(1, 0, eq().picEquations[1]->y());
+      sentenceDrawn(3, Bottom(eq().picEquations[1]), eq().picEquations[2]->y());
+      sentenceDrawn(4, Bottom(eq().picEquations[2]), grids ? eq().EqnGrid->y() : page.height());
+      if (grids) {
+        sentenceDrawn(5, Bottom(eq().EqnGrid), eq().RREFGrid->y());
+        sentenceDrawn(6, Bottom(eq().RREFGrid), eq().AnsGrid->y());
       }
       if (c.unknowns >= 1) {
         EXPECT_GT(eq().picEquations[1]->height(), 0);
@@ -170,8 +208,11 @@ TEST_F(EquationWindowTest, WorkedCircuitsShowTheirTextsGridsAndPagesInEveryFontS
         EXPECT_EQ(page.height(), Bottom(eq().AnsGrid) + 8);
         EXPECT_EQ(gridRow(*eq().EqnGrid, 0).front(), "Eqn\\Var");
         EXPECT_EQ(gridRow(*eq().EqnGrid, 0).back(), "RHS");
-        EXPECT_EQ(gridRow(*eq().EqnGrid, 1), c.eqnGridRow1);
-        EXPECT_EQ(gridRow(*eq().RREFGrid, 1), c.rrefRow1);
+        GridTexts eqnGrid, rrefGrid;
+        for (int i = 0; i < eq().EqnGrid->Rows(); ++i) eqnGrid << gridRow(*eq().EqnGrid, i);
+        for (int i = 0; i < eq().RREFGrid->Rows(); ++i) rrefGrid << gridRow(*eq().RREFGrid, i);
+        EXPECT_EQ(eqnGrid, c.eqnGrid);
+        EXPECT_EQ(rrefGrid, c.rrefGrid);
         QStringList answers;
         for (int i = 0; i < eq().AnsGrid->Rows(); ++i) answers << eq().AnsGrid->TextMatrix(i, 0);
         EXPECT_EQ(answers, c.answers);
