@@ -42,6 +42,9 @@ class TableauGrids {
   // grids 2, 4 and 5, 3 the single cell (r, c) of the constraints grid.
   void SetHighlight(int mode, int col, int row);
   int HighlightMode() const { return highlightMode_; }
+  // Every lit cell lies in this column or this row.
+  int HighlightCol() const { return highlightCol_; }
+  int HighlightRow() const { return highlightRow_; }
   bool IsHighlighted(int grid, int row, int col) const;
 
   // Grows by one on every change of a text, a current cell or the highlight,

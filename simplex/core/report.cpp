@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include <memory>
+
 #include "shared/report_text.h"
 
 namespace simplex {
@@ -85,33 +87,42 @@ QString TableauTableText(const TableauGrids& d, int nRows, int nCols) {
   return out;
 }
 
+namespace {
+void tableLater(ReportDocument& rtb, std::shared_ptr<const StatusDisplay> shown) {
+  rtb.InsertWithFontLater([shown = std::move(shown)] { return TableauTableText(*shown); }, QStringLiteral("Courier New"));
+}
+}  // namespace
+
 void RTBTable(ReportDocument& rtb, const StatusDisplay& display) {
-  // The texts as they are now, for a table laid out when it is read.
-  rtb.InsertWithFontLater([grids = display.grids, rows = display.state.NRows, cols = display.state.NCols] {
-    return TableauTableText(grids, rows, cols);
-  }, QStringLiteral("Courier New"));
+  tableLater(rtb, std::make_shared<const StatusDisplay>(display));
 }
 
 void SimplexReport::text(const QString& t, int before, int after, const char* code) {
   doc_.Text(t, before, after, QString::fromLatin1(code));
 }
 
+void SimplexReport::tableauWithBasis(const QString& basisHeading, const QString& objectiveHeading) {
+  // One copy serves the table and every equation: the tutor changes the
+  // display again long before a hidden report is read.
+  const auto shown = std::make_shared<const StatusDisplay>(display_);
+  tableLater(doc_, shown);
+  if (!showExplanations_) {
+    text(QString(), 0, 2, "FFF0");
+    return;
+  }
+  const QString plain = QStringLiteral("FFF0");
+  const int obj = shown->state.NRows - 1;
+  text(kFive + basisHeading, 1, 2, "FFF0");
+  for (int i = 0; i < obj; ++i) doc_.TextLater([shown, i] { return kTen + shown->EquationText(i, 4); }, 0, 1, plain);
+  text(kFive + objectiveHeading, 1, 2, "FFF0");
+  doc_.TextLater([shown, obj] { return kTen + shown->EquationText(obj, 2) + kSep + shown->EquationText(obj, 4); }, 0, 3,
+                 plain);
+}
+
 void SimplexReport::TableauText(int code) {
   const SimplexState& s = display_.state;
   showExplanations_ = s.HelpMode != 0 && s.AdviceCode > 4;
   const int obj = s.NRows - 1;
-  // The tableau, then, with explanations, its basic variables and objective row.
-  auto tableauWithBasis = [&](const QString& basisHeading, const QString& objectiveHeading) {
-    RTBTable(doc_, display_);
-    if (!showExplanations_) {
-      text(QString(), 0, 2, "FFF0");
-      return;
-    }
-    text(kFive + basisHeading, 1, 2, "FFF0");
-    for (int i = 0; i < obj; ++i) text(kTen + display_.EquationText(i, 4), 0, 1, "FFF0");
-    text(kFive + objectiveHeading, 1, 2, "FFF0");
-    text(kTen + display_.EquationText(obj, 2) + kSep + display_.EquationText(obj, 4), 0, 3, "FFF0");
-  };
   if (code == 1) {
     iterationCount_ = 0;
     doc_.Clear();

@@ -28,6 +28,10 @@ class ReportDocument {
   virtual void InsertWithFontLater(std::function<QString()> text, const QString& fontName) {
     InsertWithFont(text(), fontName);
   }
+  // Text with a text made only when needed, in the same way.
+  virtual void TextLater(std::function<QString()> text, int lfBefore, int lfAfter, const QString& code) {
+    Text(text(), lfBefore, lfAfter, code);
+  }
 };
 
 // Records the document as plain text and as styled runs.
@@ -59,7 +63,8 @@ class RecordedReport : public ReportDocument {
 QString TableauTableText(const StatusDisplay& display);
 QString TableauTableText(const TableauGrids& grids, int nRows, int nCols);
 
-// Appends the table in "Courier New".
+// Appends the table in "Courier New", made from a copy of the display as it
+// is now whenever the document asks for it.
 void RTBTable(ReportDocument& rtb, const StatusDisplay& display);
 
 class SimplexReport {
@@ -77,6 +82,9 @@ class SimplexReport {
 
  private:
   void text(const QString& t, int before, int after, const char* code);
+  // The tableau as it is now, with its basic variables and objective row when
+  // explanations are on, made when the report is read.
+  void tableauWithBasis(const QString& basisHeading, const QString& objectiveHeading);
   StatusDisplay& display_;
   ReportDocument& doc_;
   int iterationCount_ = 0;

@@ -1,5 +1,7 @@
 #include "status_display.h"
 
+#include <QSet>
+
 #include "lessons/engine/number_utils.h"
 #include "number_text.h"
 #include "platform/numbers.h"
@@ -106,7 +108,21 @@ Messages StatusDisplay::AnalyseVariableNames() {
       ParseVariableName(state.VarName[i], state.VarConstraint[i], state.VarKind[i]);
     }
   }
-  for (int i = 0; i < nVars - 1; ++i)
+  // Every pair is compared only when some name is there twice: a check after
+  // every pivot of a wide tableau finds none.
+  bool twice = false;
+  {
+    QSet<QString> seen;
+    seen.reserve(nVars);
+    for (int i = 0; i < nVars && !twice; ++i) {
+      const QString& name = state.VarName[i];
+      if (name.isEmpty()) continue;
+      const auto before = seen.size();
+      seen.insert(name);
+      twice = seen.size() == before;
+    }
+  }
+  for (int i = 0; twice && i < nVars - 1; ++i)
     for (int j = i + 1; j < nVars; ++j)
       if (!state.VarName[i].isEmpty() && state.VarName[i] == state.VarName[j]) {
         out.push_back(warning(QStringLiteral("Error: a variable with name ") + state.VarName[i] +

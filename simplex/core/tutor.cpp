@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 #include "number_text.h"
@@ -262,9 +263,21 @@ void SimplexTutor::pickAdvisedColumn() {
 
 void SimplexTutor::writeTableauToGrids(const std::vector<std::vector<double>>& t) {
   const int nRows = state().NRows;
+  const QChar separator = platform::decimalSeparator();
+  if (state().SigFigs != formattedSigFigs_ || separator != formattedSeparator_) {
+    formatted_.clear();
+    formattedSigFigs_ = state().SigFigs;
+    formattedSeparator_ = separator;
+  }
+  if (formatted_.size() < t.size()) formatted_.resize(t.size());
+  const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
   for (int i = 0; i < nRows && i < static_cast<int>(t.size()); ++i)
     for (int j = 0; j < static_cast<int>(t[i].size()); ++j) {
-      const QString text = display.FormatSigFigs(t[i][j]);
+      auto& known = formatted_[i];
+      if (known.size() < t[i].size()) known.resize(t[i].size(), {0.0, QString()});
+      FormattedCell& cell = known[j];
+      if (cell.text.isEmpty() || !sameBits(cell.value, t[i][j])) cell = {t[i][j], display.FormatSigFigs(t[i][j])};
+      const QString& text = cell.text;
       if (i < nRows - 1) display.SetGridText(text, ConstraintsGrid, i, j);
       else display.SetGridText(text, ObjectiveGrid, 0, j);
     }

@@ -163,6 +163,15 @@ class SimplexTutor {
   int leaveRow_ = 0;
   TableauArrays arrays_;
   std::vector<std::vector<QString>> confirmedTexts_;  // the cells as confirmed, rows as in Tableau
+  // The texts last made for the tableau's cells, with what they were made from:
+  // a pivot leaves most cells as they were.
+  struct FormattedCell {
+    double value = 0;
+    QString text;
+  };
+  std::vector<std::vector<FormattedCell>> formatted_;
+  int formattedSigFigs_ = 0;
+  QChar formattedSeparator_;
   bool acceptedProblem_ = false;
   SimplexReport report_;
   unsigned long reportRevision_ = 0;

@@ -336,6 +336,39 @@ TEST_F(Window, LpAWithHelpOnByKeyboardAndMouse) {
   EXPECT_TRUE(reportText().endsWith("     Finished!  The objective function is now optimized.\n\n"));
 }
 
+TEST_F(Window, LitCellsFollowTheHighlightAsItMoves) {
+  enterLpA(0);
+  ASSERT_EQ(w->Stage(), 21);
+  // Every cell of every grid lit exactly where the tutor lights it.
+  const auto litAsTutor = [this] {
+    for (int g = 1; g <= 5; ++g)
+      for (int r = 0; r < w->Grid[g]->Rows(); ++r)
+        for (int c = 0; c < w->Grid[g]->Cols(); ++c) {
+          const bool lit = w->Grid[g]->CellBackColor(r, c) == QColor(0, 127, 255);
+          if (lit != w->tutor().grids().IsHighlighted(g, r, c))
+            return QStringLiteral("grid %1 cell %2, %3").arg(g).arg(r).arg(c);
+        }
+    return QString();
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"column 1", [&] { press(3, 0, 0); }},
+      {"column 2", [&] { press(3, 0, 1); }},
+      {"the rhs column", [&] { press(3, 0, 4); }},
+      {"column 2 again", [&] { press(3, 0, 1); }},
+      {"column confirmed", [&] { click(w->cmdColumnDone); }},
+      {"row 2", [&] { press(5, 1, 0); }},
+      {"undone", [&] { click(w->cmdRowUndo); }},
+      {"row 1", [&] { press(5, 0, 0); }},
+      {"accepted", [&] { click(w->cmdRowDone); }},
+      {"next column", [&] { press(3, 0, 2); }},
+  };
+  for (const auto& [name, step] : steps) {
+    step();
+    EXPECT_EQ(litAsTutor(), QString()) << name;
+  }
+  EXPECT_NE(w->tutor().grids().HighlightMode(), 0);
+}
+
 TEST_F(Window, LpBWithHelpOffReportsTablesOnly) {
   const Problem lpB{L({"x1", "x2", "s1", "s2", "rhs"}),
                     {L({"2", "3", "1", "0", "10"}), L({"3", "1", "0", "1", "20"})},

@@ -270,6 +270,24 @@ TEST_F(PivotSteps, EmptyCellsBecomeZeroAndMenusFollowTheStage) {
   EXPECT_EQ(t.Ui().eqsText, "2");
 }
 
+TEST_F(PivotSteps, CellsAPivotLeavesAloneFollowAChangeOfSeparator) {
+  Session s;
+  auto& t = s.tutor;
+  s.Type(kLpA, 0);
+  t.InputDone();
+  s.Enter(1);
+  s.Leave(1);
+  t.RowDone();
+  EXPECT_EQ(s.Row(ConstraintsGrid, 1), L({"0.333", "1", "0", "0.333", "2"}));
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  // The second row has no s1: a pivot on s1 in the first keeps its values,
+  // which are shown anew.
+  s.Enter(2);
+  s.Leave(0);
+  EXPECT_EQ(s.Row(ConstraintsGrid, 0), L({"0,667", "0", "1", "-0,333", "2"}));
+  EXPECT_EQ(s.Row(ConstraintsGrid, 1), L({"0,333", "1", "0", "0,333", "2"}));
+}
+
 TEST_F(PivotSteps, RhsColumnClearsRatiosAndZeroCoefficientIsInfinity) {
   Session s;
   Problem p = kLpA;

@@ -54,6 +54,10 @@ void ReportWindow::Text(const QString& text, int lfBefore, int lfAfter, const QS
   write([=] { RTBText(RichTextBox1, text, lfBefore, lfAfter, code); });
 }
 
+void ReportWindow::TextLater(std::function<QString()> text, int lfBefore, int lfAfter, const QString& code) {
+  write([this, text = std::move(text), lfBefore, lfAfter, code] { RTBText(RichTextBox1, text(), lfBefore, lfAfter, code); });
+}
+
 void ReportWindow::InsertWithFont(const QString& text, const QString& fontName) {
   write([=] { insertWithFont(text, fontName); });
 }

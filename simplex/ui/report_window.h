@@ -21,6 +21,7 @@ class ReportWindow : public shared::frmReport, public ReportDocument {
   void Text(const QString& text, int lfBefore, int lfAfter, const QString& code) override;
   void InsertWithFont(const QString& text, const QString& fontName) override;
   void InsertWithFontLater(std::function<QString()> text, const QString& fontName) override;
+  void TextLater(std::function<QString()> text, int lfBefore, int lfAfter, const QString& code) override;
 
   void cmdReportClose_Click();
   // The plain text of the report.

@@ -1,6 +1,7 @@
 #include "simplex/ui/tableau_grid.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace simplex {
 
@@ -83,27 +84,44 @@ void TableauGrid::sync() {
         shownText_[k] = TextMatrix(r, c);
         shownLit_[k] = CellBackColor(r, c) == kHighlight;
       }
+    litCells_.clear();
+    for (size_t k = 0; k < shownLit_.size(); ++k)
+      if (shownLit_[k]) litCells_.push_back(k);
   }
   setColAlignment(-1, platform::AlignCenterCenter);
-  for (int r = 0; r < rows && (texts || lit); ++r)
-    for (int c = 0; c < cols; ++c) {
-      const size_t k = static_cast<size_t>(r) * cols + c;
-      if (texts) {
+  if (texts)
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        const size_t k = static_cast<size_t>(r) * cols + c;
         QString text = model_.GridText(index_, r, c);
         if (shownText_[k] != text) {
           setTextMatrix(r, c, text);
           shownText_[k] = std::move(text);
         }
       }
-      if (lit) {
-        const bool on = model_.IsHighlighted(index_, r, c);
-        if (shownLit_[k] != on) {
-          setCellBackColor(r, c, on ? kHighlight : QColor());
-          setCellForeColor(r, c, on ? QColor(Qt::white) : QColor());
-          shownLit_[k] = on;
-        }
+  if (lit) {
+    // Only the cells lit until now and those of the highlight's column and
+    // row can change.
+    std::vector<size_t> maybe;
+    maybe.swap(litCells_);
+    const int hc = model_.HighlightCol(), hr = model_.HighlightRow();
+    if (hc >= 0 && hc < cols)
+      for (int r = 0; r < rows; ++r) maybe.push_back(static_cast<size_t>(r) * cols + hc);
+    if (hr >= 0 && hr < rows)
+      for (int c = 0; c < cols; ++c) maybe.push_back(static_cast<size_t>(hr) * cols + c);
+    std::sort(maybe.begin(), maybe.end());
+    maybe.erase(std::unique(maybe.begin(), maybe.end()), maybe.end());
+    for (const size_t k : maybe) {
+      const int r = static_cast<int>(k / cols), c = static_cast<int>(k % cols);
+      const bool on = model_.IsHighlighted(index_, r, c);
+      if (shownLit_[k] != on) {
+        setCellBackColor(r, c, on ? kHighlight : QColor());
+        setCellForeColor(r, c, on ? QColor(Qt::white) : QColor());
+        shownLit_[k] = on;
       }
+      if (on) litCells_.push_back(k);
     }
+  }
   setCurrentCell(model_.CurrentRow(index_), model_.CurrentCol(index_));
   setRedraw(true);
   syncing_ = false;

@@ -46,6 +46,7 @@ class TableauGrid : public platform::Grid {
   // next sync compares with these rather than reading every cell back.
   std::vector<QString> shownText_;
   std::vector<char> shownLit_;
+  std::vector<size_t> litCells_;  // where shownLit_ is set, in order
   bool syncing_ = false;
 };
 
