@@ -15,7 +15,7 @@ namespace platform {
 // The Qt bar runs over positions 0 .. |Max - Min| from the top; Value is
 // Min plus or minus the position, so Min is always at the top.
 
-VScrollBar::VScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+VScrollBar::VScrollBar(QWidget* parent) : ScrollBar(Qt::Vertical, parent) {
   setFocusPolicy(Qt::StrongFocus);
   setTracking(true);
   syncPosition();
@@ -30,8 +30,8 @@ int VScrollBar::valueAt(int position) const { return max_ >= min_ ? min_ + posit
 
 void VScrollBar::syncPosition() {
   syncing_ = true;
-  QScrollBar::setRange(0, std::abs(max_ - min_));
-  QScrollBar::setValue(std::abs(value_ - min_));
+  ScrollBar::setRange(0, std::abs(max_ - min_));
+  ScrollBar::setValue(std::abs(value_ - min_));
   syncing_ = false;
 }
 
@@ -73,7 +73,7 @@ void VScrollBar::setMin(int v) { setRange(v, max_); }
 void VScrollBar::setMax(int v) { setRange(min_, v); }
 
 void VScrollBar::focusInEvent(QFocusEvent* event) {
-  QScrollBar::focusInEvent(event);
+  ScrollBar::focusInEvent(event);
   emit GotFocus();
 }
 

@@ -12,6 +12,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/scroll_bar.h"
+
 class QKeyEvent;
 
 namespace platform {
@@ -20,7 +22,7 @@ namespace platform {
 // of them the larger. Writing Value raises Change at once (not when the
 // value stays); dragging the thumb raises Scroll, then Change at release.
 // A click that gives the bar focus raises GotFocus before its Change.
-class VScrollBar : public QScrollBar {
+class VScrollBar : public ScrollBar {
   Q_OBJECT
 
  public:

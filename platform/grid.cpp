@@ -18,6 +18,7 @@
 #include "platform/classic_input.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
+#include "platform/scroll_bar.h"
 
 namespace platform {
 
@@ -123,6 +124,8 @@ ShapedText shapeText(const QString& text, const QFont& font, Qt::LayoutDirection
 }  // namespace
 
 Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
+  setHorizontalScrollBar(new ScrollBar(Qt::Horizontal));
+  setVerticalScrollBar(new ScrollBar(Qt::Vertical));
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
   viewport()->setAutoFillBackground(false);

@@ -22,6 +22,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
+#include "platform/scroll_bar.h"
 #include "platform/services.h"
 #include "platform/status_bar.h"
 #include "platform/up_down.h"
@@ -360,8 +361,8 @@ void Form1::buildTableau() {
                                 tutor_->grids().CurrentCol(ActiveGrid));
     Grid[ActiveGrid]->sync();
   });
-  HScroll1 = new QScrollBar(Qt::Horizontal, client);
-  VScroll1 = new QScrollBar(Qt::Vertical, client);
+  HScroll1 = new platform::ScrollBar(Qt::Horizontal, client);
+  VScroll1 = new platform::ScrollBar(Qt::Vertical, client);
   for (QScrollBar* b : {HScroll1, VScroll1}) {
     b->setMinimum(0);
     b->setSingleStep(1);
