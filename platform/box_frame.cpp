@@ -1,6 +1,8 @@
 #include "platform/box_frame.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 
 namespace platform {
@@ -25,8 +27,38 @@ bool paintPlainBox(const QFrame& frame, QPainter& p) {
 
 BoxFrame::BoxFrame(QWidget* parent) : QFrame(parent) {}
 
+void BoxFrame::setFilled(bool on) {
+  filled_ = on;
+  setAutoFillBackground(false);
+  setAttribute(Qt::WA_OpaquePaintEvent, on);
+  update();
+}
+
+// Controls that paint every pixel of themselves, lying on the box: the views
+// of the controls stacked above it.
+QRegion BoxFrame::covered() const {
+  QRegion region;
+  const QWidget* parent = parentWidget();
+  if (!parent) return region;
+  const QObjectList& siblings = parent->children();
+  for (qsizetype i = siblings.indexOf(const_cast<BoxFrame*>(this)) + 1; i > 0 && i < siblings.size(); ++i) {
+    const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+    if (!above || above->isWindow() || above->isHidden() || !above->geometry().intersects(geometry())) continue;
+    for (const QObject* o : above->children()) {
+      const auto* c = qobject_cast<const QWidget*>(o);
+      if (c && !c->isWindow() && !c->isHidden() && c->testAttribute(Qt::WA_OpaquePaintEvent) && c->mask().isEmpty())
+        region += QRect(above->pos() + c->pos() - pos(), c->size());
+    }
+  }
+  return region;
+}
+
 void BoxFrame::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  if (filled_) {
+    const QBrush brush = palette().brush(backgroundRole());
+    for (const QRect& r : event->region() - covered()) p.fillRect(r, brush);
+  }
   if (!paintPlainBox(*this, p)) {
     p.end();
     QFrame::paintEvent(event);

@@ -70,7 +70,7 @@ QFrame* panel(QWidget* parent, double w, double h) {
   auto* f = new platform::BoxFrame(parent);
   f->setFrameShape(QFrame::Box);
   f->setLineWidth(1);
-  f->setAutoFillBackground(true);
+  f->setFilled(true);
   f->resize(px(w), px(h));
   f->setProperty("designSize", f->size());
   f->hide();
@@ -318,6 +318,7 @@ void Form1::buildTableau() {
     Rect[i]->setFrameShape(QFrame::Box);
     Rect[i]->setLineWidth(1);
     tint(Rect[i], boxColour[i]);
+    Rect[i]->setFilled(true);
     Rect[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     Rect[i]->hide();
   }

@@ -19,6 +19,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 namespace platform {
+class BoxFrame;
 class StatusBar;
 class UpDown;
 }  // namespace platform
@@ -86,7 +87,7 @@ class Form1 : public QMainWindow {
   QPushButton* cmdRowUndo;
   std::array<QLabel*, 5> lblHead{};
   std::array<QLabel*, 4> lblArrow{};
-  std::array<QFrame*, 5> Rect{};
+  std::array<platform::BoxFrame*, 5> Rect{};
   QScrollBar* HScroll1;
   QScrollBar* VScroll1;
   platform::StatusBar* StatusBar1;  // panel 1 the grid's name, panel 2 the help
