@@ -12,6 +12,8 @@
 #include <QStyleOptionFocusRect>
 #include <QTextLayout>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/box_frame.h"
@@ -160,6 +162,75 @@ struct Grid::ShapedTexts {
     count = 0;
   }
 };
+
+// A row of empty cells with its grid lines, painted once: a view of many rows
+// is a copy per row rather than a fill per grid line and pixel row. Kept for
+// the columns, sizes and colours it was painted with.
+struct Grid::RowBands {
+  struct Band {
+    bool fixedRow;
+    int height;
+    QImage image;
+  };
+  std::vector<std::pair<int, int>> cols;  // shown columns: index and left edge
+  std::vector<int> widths;
+  int right = 0, fixedRight = 0, fixedCols = 0;
+  QRgb colours[4] = {};
+  std::vector<Band> bands;
+
+  bool sameLayout(const std::vector<std::pair<int, int>>& c, const std::vector<int>& w, int r, int fr, int fc,
+                  const QRgb (&k)[4]) const {
+    return c == cols && w == widths && r == right && fr == fixedRight && fc == fixedCols &&
+           std::equal(k, k + 4, colours);
+  }
+};
+
+void Grid::paintRowBands(QPainter& p, const std::vector<std::pair<int, int>>& rows,
+                         const std::vector<std::pair<int, int>>& cols, int right, int fixedRight, const QRect& dirty,
+                         const QRegion* region) {
+  if (right <= 0) return;
+  std::vector<int> widths;
+  widths.reserve(cols.size());
+  for (const auto& col : cols) widths.push_back(colPixels(col.first));
+  const QRgb colours[4] = {back_.rgba(), backFixed_.rgba(), gridColor_.rgba(), gridColorFixed_.rgba()};
+  if (!bands_) bands_ = std::make_unique<RowBands>();
+  RowBands& b = *bands_;
+  if (!b.sameLayout(cols, widths, right, fixedRight, fixedCols_, colours)) {
+    b.cols = cols;
+    b.widths = widths;
+    b.right = right;
+    b.fixedRight = fixedRight;
+    b.fixedCols = fixedCols_;
+    std::copy(colours, colours + 4, b.colours);
+    b.bands.clear();
+  }
+  for (const auto& [r, y] : rows) {
+    const int rh = rowPixels(r);
+    if (rh <= 0 || y > dirty.bottom() || y + rh <= dirty.top()) continue;
+    if (region && !region->intersects(QRect(0, y, right, rh))) continue;
+    const bool fixedRow = r < fixedRows_;
+    auto band = std::find_if(b.bands.begin(), b.bands.end(),
+                             [&](const RowBands::Band& k) { return k.fixedRow == fixedRow && k.height == rh; });
+    if (band == b.bands.end()) {
+      if (b.bands.size() >= 8) b.bands.clear();
+      // The fills and lines of the whole view, in the same order.
+      QImage image(right, rh, QImage::Format_RGB32);
+      QPainter q(&image);
+      q.fillRect(0, 0, fixedRight, rh, backFixed_);
+      q.fillRect(fixedRight, 0, right - fixedRight, rh, fixedRow ? backFixed_ : back_);
+      for (size_t i = 0; i < cols.size(); ++i)
+        if (widths[i] > 0)
+          q.fillRect(cols[i].second + widths[i] - 1, 0, 1, rh,
+                     fixedRow || cols[i].first < fixedCols_ ? gridColorFixed_ : gridColor_);
+      if (fixedRight > 0) q.fillRect(0, rh - 1, fixedRight, 1, gridColorFixed_);
+      if (right > fixedRight) q.fillRect(fixedRight, rh - 1, right - fixedRight, 1, fixedRow ? gridColorFixed_ : gridColor_);
+      q.end();
+      b.bands.push_back({fixedRow, rh, std::move(image)});
+      band = b.bands.end() - 1;
+    }
+    p.drawImage(QPoint(0, y), band->image);
+  }
+}
 
 Grid::~Grid() = default;
 
@@ -895,15 +966,22 @@ void Grid::paintEvent(QPaintEvent* event) {
 
   // Backgrounds in a few large fills, each pixel filled once: beyond the
   // cells, the fixed cells, the scrollable cells; cells of their own colour on top.
+  // With grid lines on an unscaled view, the cells' part is rows of empty
+  // cells copied in, lines and all; the cells never paint over their lines.
+  const QTransform device = p.deviceTransform();
+  const bool bands = line && device.type() <= QTransform::TxTranslate && device.dx() == std::round(device.dx()) &&
+                     device.dy() == std::round(device.dy()) && viewport()->devicePixelRatio() == 1;
   {
     const int fb = std::min(fixedBottom, bottom), fr = std::min(fixedRight, right);
     const QRect areas[] = {QRect(right, 0, w - right, h), QRect(0, bottom, right, h - bottom),
                            QRect(0, 0, right, fb), QRect(0, fb, fr, bottom - fb),
                            QRect(fr, fb, right - fr, bottom - fb)};
     const QColor* colours[] = {&backBkg_, &backBkg_, &backFixed_, &backFixed_, &back_};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < (bands ? 2 : 5); ++i)
       if (!areas[i].isEmpty()) p.fillRect(areas[i], *colours[i]);
   }
+  if (bands) paintRowBands(p, rowsShown, colsShown, right, std::min(fixedRight, right), dirty,
+                           scattered ? &event->region() : nullptr);
 
   QColor pen;
   auto setPen = [&](const QColor& c) {
@@ -994,7 +1072,7 @@ void Grid::paintEvent(QPaintEvent* event) {
 
   // Grid lines at the right and bottom edge of every cell, darker by the
   // fixed cells; one-pixel fills, much faster than lines.
-  if (line) {
+  if (line && !bands) {
     for (const auto& [c, x] : colsShown) {
       if (colPixels(c) <= 0) continue;
       const int edge = x + colPixels(c) - 1;

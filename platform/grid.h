@@ -279,6 +279,9 @@ class Grid : public QAbstractScrollArea {
   void repaintCell(int row, int col);
   void updateCell(int row, int col);
   void updateCell(const QRect& cell);  // in the grid's own coordinates
+  void paintRowBands(QPainter& p, const std::vector<std::pair<int, int>>& rows,
+                     const std::vector<std::pair<int, int>>& cols, int right, int fixedRight, const QRect& dirty,
+                     const QRegion* region);
   void updateAll();
   void relayout();
   void updateScrollBars();
@@ -338,6 +341,8 @@ class Grid : public QAbstractScrollArea {
   unsigned measuredGeneration_ = 1;  // counts its changes
   struct ShapedTexts;
   std::unique_ptr<ShapedTexts> shaped_;  // texts shaped in that font, by style
+  struct RowBands;
+  std::unique_ptr<RowBands> bands_;  // rows of empty cells with their lines, as painted
 };
 
 }  // namespace platform
