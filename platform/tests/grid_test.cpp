@@ -564,6 +564,48 @@ TEST(Grid, EachPartOfTheViewShowsItsColour) {
   }
 }
 
+// The lines at the right and bottom edge of each cell, darker by the fixed
+// cells, where the cells are after a scroll and with columns and rows of
+// other sizes, one of them hidden.
+TEST(Grid, GridLinesAreDarkerByTheFixedCellsWhereverTheCellsAre) {
+  Grid g;
+  g.setRows(8);
+  g.setCols(8);
+  g.setFixedRows(1);
+  g.setFixedCols(1);
+  g.setScrollBars(platform::ScrollNone);
+  g.setColWidth(-1, 900);
+  g.setRowHeight(-1, 300);
+  g.setColWidth(2, 1500);
+  g.setColWidth(4, 0);
+  g.setRowHeight(3, 600);
+  g.setGridColor(Qt::red);
+  g.setHighLight(platform::HighLightNever);
+  g.resize(302, 142);
+  const QColor fixedLine(128, 128, 128);
+  for (int left : {1, 3}) {
+    SCOPED_TRACE(testing::Message() << "left column " << left);
+    g.setLeftCol(left);
+    const QImage shot = paintedCells(g);
+    const QPoint view = g.viewport()->pos();
+    int checked = 0;
+    for (int r = 0; r < g.Rows(); ++r)
+      for (int c = 0; c < g.Cols(); ++c) {
+        if (c >= 1 && c < g.LeftCol()) continue;  // scrolled out under the fixed column
+        // Without its lines: they lie just right of it and just below.
+        const QRect cell = g.cellRect(r, c).translated(-view);
+        if (cell.isEmpty() || !shot.rect().contains(cell.bottomRight() + QPoint(1, 1))) continue;
+        const QColor want = r < 1 || c < 1 ? fixedLine : QColor(Qt::red);
+        const int x = cell.right() + 1, y = cell.bottom() + 1;
+        EXPECT_EQ(shot.pixelColor(x, cell.center().y()), want) << r << "," << c << " right edge";
+        EXPECT_EQ(shot.pixelColor(cell.center().x(), y), want) << r << "," << c << " bottom edge";
+        EXPECT_NE(shot.pixelColor(x - 1, cell.center().y()), want) << r << "," << c << " inside";
+        ++checked;
+      }
+    EXPECT_GT(checked, 10);
+  }
+}
+
 // Kept shapes follow every change of a text, a style and the font: a grid
 // changed after it painted shows what a grid made so from the start shows.
 TEST(Grid, KeptShapesFollowEveryChangeOfTextStyleAndFont) {
