@@ -126,8 +126,7 @@ ShapedText shapeText(const QString& text, const QFont& font, Qt::LayoutDirection
 }  // namespace
 
 Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
-  setHorizontalScrollBar(new ScrollBar(Qt::Horizontal));
-  setVerticalScrollBar(new ScrollBar(Qt::Vertical));
+  useKeptScrollBars(*this);
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
   viewport()->setAutoFillBackground(false);

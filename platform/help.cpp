@@ -1,5 +1,7 @@
 #include "platform/help.h"
 
+#include "platform/scroll_bar.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -75,6 +77,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   setWindowTitle(helpWindowTitle());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  useKeptScrollBars(*browser_);
   layout->addWidget(browser_);
   browser_->setOpenExternalLinks(true);
   resize(640, 480);

@@ -1,5 +1,6 @@
 #include "platform/scroll_bar.h"
 
+#include <QAbstractScrollArea>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,6 +62,11 @@ void ScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   QScrollBar::mouseReleaseEvent(event);
   pressed_ = event->buttons() != Qt::NoButton;
   update();
+}
+
+void useKeptScrollBars(QAbstractScrollArea& area) {
+  area.setHorizontalScrollBar(new ScrollBar(Qt::Horizontal));
+  area.setVerticalScrollBar(new ScrollBar(Qt::Vertical));
 }
 
 }  // namespace platform

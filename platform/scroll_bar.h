@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 
+class QAbstractScrollArea;
+
 namespace platform {
 
 class ScrollBar : public QScrollBar {
@@ -31,5 +33,8 @@ class ScrollBar : public QScrollBar {
   const QStyle* style_ = nullptr;
   bool pressed_ = false;
 };
+
+// Gives a scroll area such bars in place of its own.
+void useKeptScrollBars(QAbstractScrollArea& area);
 
 }  // namespace platform

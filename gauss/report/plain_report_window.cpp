@@ -7,6 +7,7 @@
 
 #include "gauss/report/report_blanks.h"
 #include "platform/fonts.h"
+#include "platform/scroll_bar.h"
 #include "platform/services.h"
 #include "shared/clipboard_retry.h"
 #include "shared/forms/form_geometry.h"
@@ -20,6 +21,7 @@ frmReport::frmReport(TextSource source, QString programTitle, QWidget* parent)
   resize(shared::twipsSize(11190, 7665));
 
   txtReport = new QPlainTextEdit(this);
+  platform::useKeptScrollBars(*txtReport);
   txtReport->setGeometry(shared::twipsRect(120, 120, 10935, 6855));
   txtReport->setFont(platform::makeFont(QStringLiteral("Courier New"), 9.75));
   txtReport->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/qt_services.h"
+#include "platform/scroll_bar.h"
 #include "shared/clipboard_retry.h"
 #include "shared/forms/form_geometry.h"
 #include "shared/report_document.h"
@@ -65,6 +66,7 @@ frmReport::frmReport(const QString& programTitle, QWidget* parent)
   resize(twipsSize(9960, 7665));
 
   RichTextBox1 = new ReportTextBox(this);
+  platform::useKeptScrollBars(*RichTextBox1);
   RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
   RichTextBox1->move(twipsToPx(240), twipsToPx(120));
   QFont base(platform::mapFontFamily(QStringLiteral("Arial")));

@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/palette.h"
+#include "platform/scroll_bar.h"
 #include "truss/ui/main_form.h"
 
 namespace truss {
@@ -19,6 +20,7 @@ ReportWindow::ReportWindow(MainForm* form) : QWidget(form, Qt::Window), form_(fo
   // Closed by the student, it is made afresh at the next use.
   setAttribute(Qt::WA_DeleteOnClose);
   txtReport1 = new QPlainTextEdit(this);
+  platform::useKeptScrollBars(*txtReport1);
   txtReport1->setReadOnly(true);
   txtReport1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtReport1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -16,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/picture_box.h"
+#include "platform/scroll_bar.h"
 #include "platform/tab_strip.h"
 #include "shared/forms/report_form.h"
 #include "shared/recent_files.h"
@@ -96,6 +97,7 @@ FrmEquations::FrmEquations(QWidget* parent) : QWidget(parent, Qt::Window) {
   TabStrip1->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 8.25));
 
   txtCounting = new QPlainTextEdit(this);
+  platform::useKeptScrollBars(*txtCounting);
   txtCounting->setObjectName(QStringLiteral("txtCounting"));
   txtCounting->setReadOnly(true);
   txtCounting->move(8, 40);
