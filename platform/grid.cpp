@@ -156,6 +156,9 @@ struct Grid::ShapedTexts {
   static constexpr int kMost = 8192;  // then it starts afresh
   QHash<QString, ShapedText> byStyle[4];
   int count = 0;
+  // The font's line height and ascent in each style.
+  int heights[4] = {}, ascents[4] = {};
+  bool measured = false;
   void clear() {
     for (auto& texts : byStyle) texts.clear();
     count = 0;
@@ -925,18 +928,21 @@ void Grid::paintEvent(QPaintEvent* event) {
   italic.setItalic(true);
   boldItalic.setBold(true);
   boldItalic.setItalic(true);
-  const QFontMetrics metrics[4] = {QFontMetrics(base), QFontMetrics(bold), QFontMetrics(italic),
-                                   QFontMetrics(boldItalic)};
-  int heights[4], ascents[4];
-  for (int f = 0; f < 4; ++f) {
-    heights[f] = metrics[f].height();
-    ascents[f] = metrics[f].ascent();
-  }
-  if (base != measuredFont_) {
+  const QFont* styles[4] = {&base, &bold, &italic, &boldItalic};
+  if (base != measuredFont_ || !shaped_->measured) {
     measuredFont_ = base;
     ++measuredGeneration_;
     shaped_->clear();
+    // Asked of the font for every paint, these cost more than a row of cells.
+    for (int f = 0; f < 4; ++f) {
+      const QFontMetrics m(*styles[f]);
+      shaped_->heights[f] = m.height();
+      shaped_->ascents[f] = m.ascent();
+    }
+    shaped_->measured = true;
   }
+  const int* heights = shaped_->heights;
+  const int* ascents = shaped_->ascents;
   // As the painter resolves them for the view.
   const QFont fonts[4] = {QFont(base, viewport()), QFont(bold, viewport()), QFont(italic, viewport()),
                           QFont(boldItalic, viewport())};
@@ -1030,7 +1036,7 @@ void Grid::paintEvent(QPaintEvent* event) {
           if (found == texts.constEnd()) {
             if (shaped_->count >= ShapedTexts::kMost) shaped_->clear();
             ShapedText shaped = shapeText(cell.text, fonts[f], direction);
-            if (shaped.glyphs.isEmpty()) shaped.width = metrics[f].horizontalAdvance(cell.text);
+            if (shaped.glyphs.isEmpty()) shaped.width = QFontMetrics(*styles[f]).horizontalAdvance(cell.text);
             found = texts.insert(cell.text, shaped);
             ++shaped_->count;
           }
