@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/classic_input.h"
 #include "platform/palette.h"
@@ -140,7 +141,13 @@ void PictureBox::doClear(bool persistentToo, int backColor) {
     persistent_.fill(paletteColor(backColor));
     layerBack_ = backColor;
   }
-  shown_ = persistent_.copy();
+  // Into the shown layer's own pixels: a fresh image at every clear cost its
+  // pages as well as the copy.
+  if (shown_.size() == persistent_.size() && shown_.format() == persistent_.format() &&
+      shown_.devicePixelRatio() == persistent_.devicePixelRatio() && shown_.bytesPerLine() == persistent_.bytesPerLine())
+    std::memcpy(shown_.bits(), persistent_.constBits(), static_cast<size_t>(persistent_.sizeInBytes()));
+  else
+    shown_ = persistent_.copy();
   askRepaint();
 }
 
