@@ -13,11 +13,11 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "platform/box_frame.h"
 #include "platform/classic_input.h"
+#include "platform/device_pixels.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
 #include "platform/scroll_bar.h"
@@ -973,9 +973,7 @@ void Grid::paintEvent(QPaintEvent* event) {
   // cells, the fixed cells, the scrollable cells; cells of their own colour on top.
   // With grid lines on an unscaled view, the cells' part is rows of empty
   // cells copied in, lines and all; the cells never paint over their lines.
-  const QTransform device = p.deviceTransform();
-  const bool bands = line && device.type() <= QTransform::TxTranslate && device.dx() == std::round(device.dx()) &&
-                     device.dy() == std::round(device.dy()) && viewport()->devicePixelRatio() == 1;
+  const bool bands = line && pixelForPixel(p, *viewport());
   {
     const int fb = std::min(fixedBottom, bottom), fr = std::min(fixedRight, right);
     const QRect areas[] = {QRect(right, 0, w - right, h), QRect(0, bottom, right, h - bottom),

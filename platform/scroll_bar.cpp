@@ -5,7 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
-#include <cmath>
+
+#include "platform/device_pixels.h"
 
 namespace platform {
 
@@ -27,11 +28,8 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter p(this);
-  // The picture is one image pixel a device pixel: at any scale, or at an
-  // offset between pixels, the style draws the bar each time.
-  const QTransform t = p.deviceTransform();
-  if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) ||
-      devicePixelRatio() != 1) {
+  // At any scale, or at an offset between pixels, the style draws the bar each time.
+  if (!pixelForPixel(p, *this)) {
     p.end();
     QScrollBar::paintEvent(event);
     return;
