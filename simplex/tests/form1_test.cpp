@@ -917,3 +917,41 @@ TEST_F(Window, SaveWritesTheConfirmedTableauAndAFailedSaveStopsNew) {
   EXPECT_EQ(w->Stage(), 21);
   EXPECT_EQ(cell(2, 1, 4), "8");
 }
+
+TEST_F(Window, WizardLinesKeepTheirHeightAtEveryCount) {
+  TableauSetup wz;
+  wz.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&wz));
+  auto readable = [&wz](int lines) {
+    QCoreApplication::processEvents();
+    for (int i = 1; i <= lines; ++i) {
+      SCOPED_TRACE(i);
+      for (QWidget* c : std::initializer_list<QWidget*>{wz.lblEqn[i], wz.optLE[i], wz.optEQ[i], wz.optGE[i]}) {
+        ASSERT_TRUE(c->isVisible());
+        EXPECT_GE(c->height(), c->sizeHint().height());
+        const QRect r(c->mapTo(&wz, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(wz.rect().contains(r));
+      }
+    }
+  };
+  readable(2);
+  for (const char* m : {"3", "5", "6", "50"}) {
+    SCOPED_TRACE(m);
+    wz.txtEqs->setText(m);
+    readable(std::min(atoi(m), 5));
+  }
+  // Line 5 takes a press of the mouse; the buttons stay put from set to set.
+  QTest::mouseClick(wz.optGE[5], Qt::LeftButton);
+  EXPECT_TRUE(wz.optGE[5]->isChecked());
+  EXPECT_EQ(wz.lblExplanation[5]->text(), "add surplus variable s5 and artificial variable a5");
+  wz.txtEqs->setText("6");
+  const QPoint ok = wz.cmdOK->pos();
+  QTest::mouseClick(wz.cmdNext, Qt::LeftButton);
+  EXPECT_EQ(wz.lblEqn[1]->text(), "Constraint # 6");
+  EXPECT_EQ(wz.cmdOK->pos(), ok);
+  const QString folder = qEnvironmentVariable("SIMPLEX_SHOTS");
+  if (!folder.isEmpty()) {
+    QTest::mouseClick(wz.cmdPrev, Qt::LeftButton);
+    wz.grab().save(folder + "/wizard-6.png");
+  }
+}
