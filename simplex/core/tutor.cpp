@@ -341,8 +341,14 @@ void SimplexTutor::ratioColumn() {
   const int rhs = s.NCols - 1;
   for (int i = 0; i < s.NRows - 1; ++i) {
     const double a = arrays_.Tableau[i][enterCol_];
-    display.SetGridText(a == 0 ? QStringLiteral("infinity") : display.FormatSigFigs(arrays_.Tableau[i][rhs] / a),
-                        RatioGrid, i, 0);
+    const double ratio = arrays_.Tableau[i][rhs] / a;
+    QString text;
+    if (a == 0) text = QStringLiteral("infinity");
+    // A quotient past the largest number is no "infinity" of a zero
+    // coefficient: it says so, and a press on it meets the pivot's overflow.
+    else if (!std::isfinite(ratio)) text = ratio > 0 ? QStringLiteral("too large") : QStringLiteral("-too large");
+    else text = display.FormatSigFigs(ratio);
+    display.SetGridText(text, RatioGrid, i, 0);
   }
   SetCellColors(1, enterCol_, 0);
   if (ui_.panel == Panel::Column) {
