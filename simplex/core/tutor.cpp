@@ -562,8 +562,17 @@ bool SimplexTutor::NeedFileSave() const {
 StepResult SimplexTutor::Save() {
   const auto before = snapshot();
   StepResult r;
-  if (!acceptedProblem_ || !SaveSpxFile(state().CurrentFile, CurrentProblem()))
+  if (!acceptedProblem_ || !SaveSpxFile(state().CurrentFile, CurrentProblem())) {
     r.messages.push_back(warning(QStringLiteral("Unable to save this file")));
+    return finish(before, r);
+  }
+  // The title and the recent files name a file once it is written: a Save As
+  // that failed left them as they were.
+  const QString caption = QStringLiteral("The Tabrin - ") + state().CurrentFile;
+  if (ui_.caption != caption) {
+    ui_.caption = caption;
+    r.addToRecentFiles = true;
+  }
   return finish(before, r);
 }
 
@@ -571,10 +580,9 @@ StepResult SimplexTutor::SaveAs(const QString& path) {
   const auto before = snapshot();
   if (path.isEmpty()) return {};
   state().CurrentFile = path;
-  ui_.caption = QStringLiteral("The Tabrin - ") + path;
   if (stage_ >= 20) ui_.saveEnabled = true;
   StepResult r = Save();
-  r.addToRecentFiles = true;
+  if (r.messages.empty()) r.addToRecentFiles = true;
   return finish(before, r);
 }
 
@@ -627,6 +635,13 @@ StepResult SimplexTutor::OpenRecentFile(const QString& path) {
   }
   probe.close();
   return OpenFile(path);
+}
+
+std::optional<Message> SimplexTutor::RefusedEntry(int grid, const QString& text) {
+  // The problem file quotes names and has no escape for a quote inside one.
+  if ((grid == NamesGrid || grid == BasicGrid) && text.contains(QLatin1Char('"')))
+    return warning(QStringLiteral("Error: A variable name cannot contain a double quote (\")."));
+  return std::nullopt;
 }
 
 Message SimplexTutor::SaveQuestion() {

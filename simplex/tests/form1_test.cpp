@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QToolButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -954,4 +955,64 @@ TEST_F(Window, WizardLinesKeepTheirHeightAtEveryCount) {
     QTest::mouseClick(wz.cmdPrev, Qt::LeftButton);
     wz.grab().save(folder + "/wizard-6.png");
   }
+}
+
+// The problem file quotes its names with no escape: a quote is refused where
+// it is typed, in a name or a basic variable, and the cell keeps its text.
+TEST_F(Window, AQuoteInANameIsRefusedWhereItIsTyped) {
+  newByHand(2, 4);
+  const char* const refusal = "Error: A variable name cannot contain a double quote (\").";
+  struct Case {
+    int grid, row, col;
+    const char* typed;  // after the cell's first character
+  };
+  const Case cases[] = {{1, 0, 0, ""}, {1, 0, 1, "x"}, {4, 1, 0, "s"}, {1, 0, 4, "rh"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.grid * 10 + k.col + k.row);
+    fakes.messageBox.shown.clear();
+    press(k.grid, k.row, k.col);
+    const QString before = cell(k.grid, k.row, k.col);
+    if (*k.typed) {
+      QTest::keyClicks(w->Grid[k.grid], QString::fromLatin1(k.typed).left(1));
+      QTest::keyClicks(w->txtInput, QString::fromLatin1(k.typed).mid(1));
+      QTest::keyClicks(w->txtInput, "\"");
+      EXPECT_EQ(w->txtInput->text(), k.typed);
+      EXPECT_EQ(cell(k.grid, k.row, k.col), k.typed);
+      QTest::keyClick(w->txtInput, Qt::Key_Return);
+    } else {
+      QTest::keyClicks(w->Grid[k.grid], "\"");
+      EXPECT_FALSE(w->txtInput->isVisible());
+      EXPECT_EQ(cell(k.grid, k.row, k.col), before);
+    }
+    ASSERT_EQ(shownTexts(), std::vector<QString>{refusal});
+    EXPECT_EQ(fakes.messageBox.shown[0].icon, MessageIcon::Exclamation);
+  }
+  // A quote in a number cell is a wrong number, refused on OK as any other.
+  fakes.messageBox.shown.clear();
+  press(2, 0, 0);
+  typeHere("\"");
+  EXPECT_EQ(cell(2, 0, 0), "\"");
+  EXPECT_TRUE(shownTexts().empty());
+}
+
+TEST_F(Window, AFailedSaveAsLeavesTheTitleAndRecentFiles) {
+  enterLpA(0);
+  const QString file = path("lp.spx");
+  fakes.fileDialog.answers.push_back(file);
+  w->mnuFileSaveAs->trigger();
+  ASSERT_EQ(w->windowTitle(), "The Tabrin - " + file);
+  fakes.fileDialog.answers.push_back(path("no such folder/lp.spx"));
+  w->mnuFileSaveAs->trigger();
+  EXPECT_EQ(shownTexts(), std::vector<QString>{"Unable to save this file"});
+  EXPECT_EQ(w->windowTitle(), "The Tabrin - " + file);
+  EXPECT_EQ(w->recentFiles->item(1)->text(), file);
+  EXPECT_FALSE(w->recentFiles->item(2)->isVisible());
+  // Once that file can be written, Save names it.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("no such folder"));
+  fakes.messageBox.shown.clear();
+  w->mnuFileSave->trigger();
+  EXPECT_TRUE(shownTexts().empty());
+  EXPECT_EQ(w->windowTitle(), "The Tabrin - " + path("no such folder/lp.spx"));
+  EXPECT_EQ(w->recentFiles->item(1)->text(), path("no such folder/lp.spx"));
+  EXPECT_EQ(w->recentFiles->item(2)->text(), file);
 }

@@ -358,8 +358,18 @@ void Form1::buildTableau() {
   txtInput->hide();
   txtInput->installEventFilter(this);
   connect(txtInput, &QLineEdit::textEdited, this, [this](const QString& t) {
-    tutor_->display.SetGridText(t, ActiveGrid, tutor_->grids().CurrentRow(ActiveGrid),
-                                tutor_->grids().CurrentCol(ActiveGrid));
+    const TableauGrids& g = tutor_->grids();
+    const int r = g.CurrentRow(ActiveGrid), c = g.CurrentCol(ActiveGrid);
+    if (const auto refused = SimplexTutor::RefusedEntry(ActiveGrid, t)) {
+      // The editor goes back to what the cell holds.
+      const QString kept = g.GridText(ActiveGrid, r, c);
+      const int at = txtInput->cursorPosition() - (t.size() - kept.size());
+      txtInput->setText(kept);
+      txtInput->setCursorPosition(std::clamp(at, 0, static_cast<int>(kept.size())));
+      showMessages({*refused});
+      return;
+    }
+    tutor_->display.SetGridText(t, ActiveGrid, r, c);
     Grid[ActiveGrid]->sync();
   });
   HScroll1 = new platform::ScrollBar(Qt::Horizontal, client);
@@ -712,6 +722,10 @@ void Form1::Grid_KeyPress(int Index, const QString& text) {
     SelectNextCell();
     loadEditorText();
   } else if (code >= 32 && code <= 126) {
+    if (const auto refused = SimplexTutor::RefusedEntry(Index, text.left(1))) {
+      showMessages({*refused});
+      return;
+    }
     ShowTextBoxOverCell();
     txtInput->setText(text.left(1));
     tutor_->display.SetGridText(text.left(1), ActiveGrid, g.CurrentRow(ActiveGrid), g.CurrentCol(ActiveGrid));
