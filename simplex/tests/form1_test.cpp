@@ -1016,3 +1016,61 @@ TEST_F(Window, AFailedSaveAsLeavesTheTitleAndRecentFiles) {
   EXPECT_EQ(w->recentFiles->item(1)->text(), path("no such folder/lp.spx"));
   EXPECT_EQ(w->recentFiles->item(2)->text(), file);
 }
+
+// At seven figures a number may be wider than the usual column: the columns
+// widen so that every cell shows its whole text, and narrow again after.
+TEST_F(Window, EveryCellShowsItsWholeNumberAtSevenFigures) {
+  newByHand(2, 4);
+  settingsScript = [](OptionsDialog& o) {
+    o.cmbSigFigs->setCurrentIndex(4);
+    o.optStatus[1]->setChecked(true);
+    QTest::mouseClick(o.cmdOK, Qt::LeftButton);
+  };
+  w->mnuSettings->trigger();
+  ASSERT_EQ(w->state().SigFigs, 7);
+  const Problem p{L({"x", "y", "s1", "s2", "rhs"}),
+                  {L({"22", "1", "1", "0", "1"}), L({"1", "3", "0", "1", "6"})},
+                  L({"3", "2", "0", "0", "0"}),
+                  L({"s1", "s2"})};
+  typeTableau(p);
+  click(w->cmdInputDone);
+  EXPECT_EQ(w->Grid[2]->colWidth(), 1020);
+  auto wholeTexts = [this] {
+    QCoreApplication::processEvents();
+    for (int g : {2, 3, 5}) {
+      const QFontMetrics m(w->Grid[g]->font());
+      for (int r = 0; r < w->tutor().grids().Rows(g); ++r)
+        for (int c = 0; c < w->tutor().grids().Cols(g); ++c) {
+          const QString t = cell(g, r, c);
+          // Shown columns only: those scrolled away are drawn when in view.
+          if (!w->Grid[g]->ColIsVisible(c)) continue;
+          EXPECT_LE(m.horizontalAdvance(t), w->Grid[g]->cellRect(r, c).width() - 4) << g << " " << t.toStdString();
+        }
+    }
+  };
+  press(3, 0, 0);
+  EXPECT_EQ(column(5), L({"0.04545455", "6"}));
+  wholeTexts();
+  EXPECT_GT(w->Grid[2]->colWidth(), 1020);
+  EXPECT_EQ(w->layout().colW, w->Grid[2]->colWidth());
+  click(w->cmdColumnDone);
+  press(5, 0, 0);
+  click(w->cmdRowDone);
+  EXPECT_EQ(row(2, 1), L({"0", "2.954545", "-0.04545455", "1", "5.954545"}));
+  wholeTexts();
+  const QString folder = qEnvironmentVariable("SIMPLEX_SHOTS");
+  if (!folder.isEmpty()) w->grab().save(folder + "/wide-columns.png");
+  w->mnuRestart->trigger();
+  EXPECT_EQ(w->Grid[2]->colWidth(), 1020);
+  press(2, 0, 0);
+  typeHere("-0.04545455");
+  EXPECT_GT(w->Grid[2]->colWidth(), 1020);
+  wholeTexts();
+  // The pointer's help and the editor go by the wider columns.
+  EXPECT_EQ(statusOver(1, 0, 3).left(4), " s2 ");
+  QTest::keyClicks(w->Grid[2], "5");
+  ASSERT_TRUE(w->txtInput->isVisible());
+  const QRect editor(w->txtInput->mapTo(w->client, QPoint(0, 0)), w->txtInput->size());
+  const QRect under(w->Grid[2]->mapTo(w->client, w->Grid[2]->cellRect(0, 1).topLeft()), w->Grid[2]->cellRect(0, 1).size());
+  EXPECT_TRUE(under.adjusted(-1, -1, 1, 1).contains(editor)) << editor.x() << " in " << under.x();
+}

@@ -443,6 +443,24 @@ void Form1::refresh(unsigned changes) {
   f.setBold(ui.statusBold);
   StatusBar1->setFont(f);
   setWindowTitle(ui.caption);
+  fitColumns();
+}
+
+void Form1::fitColumns() {
+  if (fittingColumns_) return;
+  // The grid's line and a cell's margins take 5 pixels of a column.
+  constexpr int kCellFrame = 5;
+  const int fitPx = px(Snap15(state().FontScale * 1020)) - kCellFrame;
+  int widest = 0;
+  for (int g : {ConstraintsGrid, ObjectiveGrid, RatioGrid}) widest = std::max(widest, Grid[g]->widestCutText(fitPx));
+  const double wide = widest > 0 ? twips(widest + kCellFrame) : 0;
+  if (wide == wideColW_) return;
+  wideColW_ = wide;
+  fittingColumns_ = true;
+  const ScrollPosition at{LeftColShown, TopRowShown};
+  refresh(ChangedLayout);
+  SynchronizeGrids(at.leftCol, at.topRow);
+  fittingColumns_ = false;
 }
 
 void Form1::refreshPanels() {
@@ -512,6 +530,7 @@ void Form1::SetSize() {
   in.nRows = s.NRows;
   in.nCols = s.NCols;
   in.fontScale = s.FontScale;
+  in.wideColW = wideColW_;
   const QFontMetricsF hm(headFont), am(arrowFont);
   for (int i = 0; i < 4; ++i) {
     lblHead[i]->setFont(headFont);
@@ -636,7 +655,7 @@ void Form1::ShowTextBoxOverCell() {
   const TableauGrids& g = tutor_->grids();
   const QRect grid = Grid[ActiveGrid]->geometry();
   const QRectF r = EditorRect(ActiveGrid, g.CurrentRow(ActiveGrid), g.CurrentCol(ActiveGrid), twips(grid.left()),
-                              twips(grid.top()), h, v, state().FontScale);
+                              twips(grid.top()), h, v, state().FontScale, layout_.cellW);
   if (r.isNull()) return;
   txtInput->setGeometry(pxRect(r));
   txtInput->show();
@@ -744,6 +763,7 @@ void Form1::endEditByEnter() {
     const TableauGrids& g = tutor_->grids();
     apply(tutor_->ShowStatusHelp(ActiveGrid, g.CurrentRow(ActiveGrid), g.CurrentCol(ActiveGrid)));
   }
+  fitColumns();
   SelectNextCell();
 }
 
@@ -770,6 +790,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       // Leaving the window for another program or a menu is no end of the edit.
       txtInput->hide();
       showMessages(tutor_->display.AnalyseVariableNames());
+      fitColumns();
     }
   }
   return QMainWindow::eventFilter(watched, event);
@@ -797,7 +818,8 @@ void Form1::MouseOverWhichCell(int Index, double X, double Y) {
       return;
     }
   }
-  const GridCell cell = CellAtPoint(g, X, Y, s.FontScale, HScroll1->value(), VScroll1->value(), s.NRows, s.NCols);
+  const GridCell cell =
+      CellAtPoint(g, X, Y, s.FontScale, HScroll1->value(), VScroll1->value(), s.NRows, s.NCols, layout_.cellW);
   const std::array<int, 4> now{g, cell.row, cell.col, Stage()};
   if (now == LastHelpCell) return;
   apply(tutor_->ShowStatusHelp(g, cell.row, cell.col));

@@ -160,6 +160,8 @@ class Form1 : public QMainWindow {
   void endEditByEnter();
   void loadEditorText();
   void showMessages(const Messages& messages);
+  // Widens the columns when the usual width would cut a number, and back.
+  void fitColumns();
   // The file dialog for Open or Save As; empty when cancelled.
   QString askFileName(bool save);
 
@@ -170,6 +172,8 @@ class Form1 : public QMainWindow {
   QString dialogFolder_;
   QString dialogFileName_;
   bool endingEdit_ = false;
+  double wideColW_ = 0;  // twips; 0 while every number fits the usual width
+  bool fittingColumns_ = false;
   bool closing_ = false;
 };
 
