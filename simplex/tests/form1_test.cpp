@@ -27,6 +27,7 @@
 #include "platform/palette.h"
 #include "platform/status_bar.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/screenshots.h"
 #include "platform/up_down.h"
 #include "shared/forms/recent_file_menu.h"
 #include "shared/forms/modal_runner.h"
@@ -788,12 +789,14 @@ TEST_F(Window, PivotsFromTheKeyboard) {
 TEST_F(Window, F1OpensTheInstructionsAndSmallWindowsKeepTheirLayout) {
   QTest::keyClick(w.get(), Qt::Key_F1);
   EXPECT_EQ(instructionsShown, 1);
-  const QPoint at = w->picHelp->pos();
-  // 399 pixels is 5985 twips: too narrow to lay out again.
+  // 399 pixels is 5985 twips, too narrow to lay out: the window stops at its
+  // minimum, where it still does.
   w->resize(399, w->height() + 200);
-  EXPECT_EQ(w->picHelp->pos(), at);
+  EXPECT_GE(platform::pixelsToTwips(w->client->width()), 6000);
+  EXPECT_EQ(w->picHelp->x(), (w->client->width() - w->picHelp->width()) / 2);
+  const QRect at = w->picHelp->geometry();
   w->resize(420, w->height());
-  EXPECT_NE(w->picHelp->pos(), at);
+  EXPECT_NE(w->picHelp->geometry(), at);
 }
 
 TEST_F(Window, ANarrowWindowKeepsEveryPanelAndItsButtonsInReach) {
@@ -1073,4 +1076,66 @@ TEST_F(Window, EveryCellShowsItsWholeNumberAtSevenFigures) {
   const QRect editor(w->txtInput->mapTo(w->client, QPoint(0, 0)), w->txtInput->size());
   const QRect under(w->Grid[2]->mapTo(w->client, w->Grid[2]->cellRect(0, 1).topLeft()), w->Grid[2]->cellRect(0, 1).size());
   EXPECT_TRUE(under.adjusted(-1, -1, 1, 1).contains(editor)) << editor.x() << " in " << under.x();
+}
+
+// Made as small as it goes, the window keeps each panel with its buttons and
+// two rows and columns of the tableau in view, at the largest font too.
+TEST_F(Window, AtItsMinimumSizeThePanelsAndTableauStayInView) {
+  auto inView = [this](QWidget* c) {
+    ASSERT_TRUE(c->isVisible());
+    const QRect r(c->mapTo(w->client, QPoint(0, 0)), c->size());
+    EXPECT_TRUE(w->client->rect().contains(r))
+        << c->metaObject()->className() << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+        << " in " << w->client->width() << "x" << w->client->height();
+  };
+  auto smallest = [this] {
+    w->resize(50, 50);
+    QCoreApplication::processEvents();
+    EXPECT_GE(platform::pixelsToTwips(w->client->width()), 6000);
+    EXPECT_GE(platform::pixelsToTwips(w->client->height()), 5200);
+  };
+  auto panelInView = [&](QFrame* panel) {
+    SCOPED_TRACE(panel->metaObject()->className());
+    inView(panel);
+    for (QWidget* child : panel->findChildren<QWidget*>())
+      if (child->isVisibleTo(panel)) inView(child);
+  };
+  auto tableauInView = [&] {
+    for (int g = 1; g <= 5; ++g) inView(w->Grid[g]);
+    EXPECT_GE(w->layout().nRowsShown, 2);
+    EXPECT_GE(w->layout().nColsShown, 2);
+    inView(w->StatusBar1);
+    for (QWidget* bar : {static_cast<QWidget*>(w->HScroll1), static_cast<QWidget*>(w->VScroll1)})
+      if (bar->isVisible()) inView(bar);
+  };
+  smallest();
+  panelInView(w->picHelp);
+  w->mnuFileNewEmpty->trigger();
+  panelInView(w->picEqs);
+  click(w->cmdEqsOK);
+  panelInView(w->picVars);
+  w->txtVars->setText(QStringLiteral("4"));
+  QTest::keyClick(w->txtVars, Qt::Key_Return);
+  typeTableau(kLpA);
+  panelInView(w->picInputTableau);
+  tableauInView();
+  click(w->cmdInputDone);
+  panelInView(w->picColumn);
+  press(3, 0, 0);
+  click(w->cmdColumnDone);
+  panelInView(w->picRow);
+  tableauInView();
+  platform::testing::SaveScreenshots(w.get(), "simplex-minimum-size", "SIMPLEX_SHOTS");
+  // The largest font with a tableau that needs both bars.
+  fakes.messageBox.answers.push_back(MessageAnswer::No);
+  newByHand(14, 16);
+  settingsScript = [](OptionsDialog& d) {
+    d.cmbFontSize->setCurrentIndex(4);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+  };
+  w->mnuSettings->trigger();
+  smallest();
+  panelInView(w->picInputTableau);
+  tableauInView();
+  platform::testing::SaveScreenshots(w.get(), "simplex-minimum-size-18pt", "SIMPLEX_SHOTS");
 }

@@ -594,6 +594,30 @@ void Form1::SetSize() {
   }
   for (QWidget* w : {static_cast<QWidget*>(Rect[0]), static_cast<QWidget*>(Rect[1])}) w->lower();
   StatusBar1->raise();
+  updateMinimumSize();
+}
+
+void Form1::updateMinimumSize() {
+  const TableauLayout& l = layout_;
+  // Two columns of the tableau with the vertical bar beside them; the panels
+  // narrow to what is left.
+  const int w = std::max(px(6000), px(4 * l.colW + 735 + 300));
+  auto heightAt = [w](const QFrame* p) {
+    const QSize design = p->property("designSize").toSize();
+    if (w >= design.width() || !p->hasHeightForWidth()) return design.height();
+    return std::max(design.height(), p->heightForWidth(w));
+  };
+  int h = px(5200);
+  for (const QFrame* p : {picHelp, picEqs, picVars}) h = std::max(h, heightAt(p) + px(375));
+  // Two rows of the tableau below the entry panel, each instruction panel in
+  // view above it.
+  const double block = 2 * l.rowH + state().FontScale * 975 + 360;
+  const int bar = px(l.statusBarHeight);
+  const int inner = heightAt(picInputTableau) - 2;
+  h = std::max(h, bar + inner + px(600 + block + 240));
+  for (const QFrame* p : {picInputTableau, picColumn, picRow})
+    h = std::max(h, bar + px(block + 600) + 2 * heightAt(p) - inner);
+  client->setMinimumSize(w, h);
 }
 
 void Form1::SynchronizeGrids(int L, int T) {

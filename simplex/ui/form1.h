@@ -162,6 +162,9 @@ class Form1 : public QMainWindow {
   void showMessages(const Messages& messages);
   // Widens the columns when the usual width would cut a number, and back.
   void fitColumns();
+  // The smallest client area at which the panels and two rows and columns of
+  // the tableau stay in view, for the font and column width in use.
+  void updateMinimumSize();
   // The file dialog for Open or Save As; empty when cancelled.
   QString askFileName(bool save);
 
