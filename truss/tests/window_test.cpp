@@ -337,6 +337,22 @@ TEST_F(Window, PrintableReportHoldsThePicturesTextsAndTables) {
   EXPECT_FALSE(w->printReport);
 }
 
+TEST_F(Window, ReportHeadingsAfterTheTablesKeepTheHeadingFont) {
+  solvedTriangle(*this);
+  w->mnuFilePrint->trigger();
+  const QTextDocument* doc = w->printReport->RichTextBox1->document();
+  auto family = [&](const char* text) {
+    const QTextCursor c = doc->find(QString::fromLatin1(text));
+    EXPECT_FALSE(c.isNull()) << text;
+    return c.charFormat().fontFamilies().toStringList();
+  };
+  const QStringList heading = family("The equations:");
+  EXPECT_NE(heading, family("Eqn."));  // the tables' own font
+  for (const char* h : {"The augmented matrix for this system of equations:", "The augmented matrix in RREF form:",
+                        "The solution:"})
+    EXPECT_EQ(family(h), heading) << h;
+}
+
 TEST_F(Window, PrintingWithoutUnknownsDoesNothing) {
   force(6, 5, 0, -1);
   click(w->cmdNext1);

@@ -222,9 +222,8 @@ void PrintReport::RTBTable(const ReportGrid& grid, int Code) {
       cells[grid.at(r, c)] = t;
       widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)], static_cast<int>(t.size()));
     }
-  // The font stays Courier New for what follows, as the text operations
-  // leave the font alone.
   QTextDocument& doc = *RichTextBox1->document();
+  const QStringList reportFont = shared::InsertionFormat(doc).fontFamilies().toStringList();
   shared::SetInsertionFont(doc, QStringLiteral("Courier New"), form_->model().Settings.FontSize);
   // Pieces of one colour go in together: a piece at a time, the largest
   // trusses took a minute.
@@ -249,6 +248,11 @@ void PrintReport::RTBTable(const ReportGrid& grid, int Code) {
         run += cell;
       if (c == grid.cols - 1) flush(1);
     }
+  // The headings and texts after a table are in the report's font, as
+  // those before it; the text operations leave the font alone.
+  QTextCharFormat after = shared::InsertionFormat(doc);
+  after.setFontFamilies(reportFont);
+  shared::SetInsertionFormat(doc, after);
 }
 
 void PrintReport::Compose() {
