@@ -142,6 +142,13 @@ QString boolText(bool b) { return b ? QStringLiteral("#TRUE#") : QStringLiteral(
 QString quoted(const QString& s) { return QStringLiteral("\"") + s + QStringLiteral("\""); }
 QString num(float v) { return platform::fileText(v); }
 
+// Whether the reader would take the text back whole: no longer than it reads
+// and no count beyond what it accepts.
+bool ReadableAgain(const TrussModel& model, const QByteArray& text) {
+  return text.size() <= kTrussFileReadLimit && model.liveSupports() <= kMaxCount &&
+         model.liveMembers() <= kMaxCount && model.forcesInUse() <= kMaxCount && model.nJoints() <= kMaxCount;
+}
+
 }  // namespace
 
 QByteArray TrussFileText(TrussModel& model) {
@@ -267,8 +274,15 @@ FileOutcome ReadTrussFile(TrussSession& session, const QString& path) {
   if (file.open(QIODevice::ReadOnly)) {
     // Tens of thousands of objects fit; a huge file picked by mistake is
     // refused instead of filling memory.
-    const QByteArray data = file.read(kTrussFileReadLimit);
-    if (file.error() == QFileDevice::NoError) r = ParseTrussFile(data, session.model.Settings, session.Pix);
+    const QByteArray data = file.read(kTrussFileReadLimit + 1);
+    if (file.error() == QFileDevice::NoError && data.size() <= kTrussFileReadLimit)
+      r = ParseTrussFile(data, session.model.Settings, session.Pix);
+  }
+  // A truss that opens can be saved and opened again: the joints rebuilt and
+  // the numbers rewritten can make its text longer than the file's.
+  if (r.ok) {
+    TrussModel copy = r.model;
+    r.ok = ReadableAgain(copy, TrussFileText(copy));
   }
   if (!r.ok) {
     out.ok = false;
@@ -285,7 +299,7 @@ FileOutcome ReadTrussFile(TrussSession& session, const QString& path) {
 bool WriteTrussFile(TrussModel& model, const QString& path) {
   const QByteArray data = TrussFileText(model);
   // A file the reader would refuse is not written: the old one stays.
-  if (data.size() > kTrussFileReadLimit) return false;
+  if (!ReadableAgain(model, data)) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (file.write(data) != data.size()) {
