@@ -226,6 +226,7 @@ TrussReadResult ParseTrussFile(const QByteArray& data, const TrussSettings& curr
     float x = 0, y = 0;
     int type = 0;
     if (!(in.single(x) && in.single(y) && in.integer(type, 1, 8))) return result;
+    if (!s.drawable(x, y)) return result;
     const int slot = t.addSupport(type, x, y);
     TrussSupport& sp = t.support(slot);
     if (!in.name(t.label(sp.Label1).caption)) return result;
@@ -240,6 +241,7 @@ TrussReadResult ParseTrussFile(const QByteArray& data, const TrussSettings& curr
       return result;
     // A member without length has no direction.
     if (x1 == x2 && y1 == y2) return result;
+    if (!s.drawable(x1, y1) || !s.drawable(x2, y2)) return result;
     const int slot = t.addMember(x1, y1, x2, y2);
     t.label(t.member(slot).Label1).caption = n1;
     t.label(t.member(slot).Label2).caption = n2;
@@ -249,6 +251,7 @@ TrussReadResult ParseTrussFile(const QByteArray& data, const TrussSettings& curr
   for (int i = 0; i < count; ++i) {
     float x = 0, y = 0, fx = 0, fy = 0;
     if (!(in.single(x) && in.single(y) && in.single(fx) && in.single(fy))) return result;
+    if (!s.drawable(x, y) || !s.forceDrawable(x, y, fx, fy)) return result;
     t.addForce(x, y, fx, fy);
   }
 

@@ -194,6 +194,12 @@ TEST_F(Window, RefusedPanelValuesShowTheirMessageWithTheStopIcon) {
   EXPECT_EQ(attempt(6, 4.5, 2, w->optRectangular[2], "0", "0"), "Invalid input.  Erase the force instead.");
   EXPECT_EQ(attempt(6, 4.5, 2, w->optPolar[2], "-5", "0"), positive);
   EXPECT_EQ(attempt(6, 4.5, 2, w->optPolar[2], "", "0"), numbers);
+  const QLineF rod = w->Rod[1];
+  const QString tooLarge = "Invalid input.  The components are too large to draw.";
+  EXPECT_EQ(attempt(5.8, 3, 1, w->optAbsolute[1], "1e20", "3"), tooLarge);
+  EXPECT_EQ(attempt(5.8, 3, 1, w->optPolar[1], "1e20", "30"), tooLarge);
+  EXPECT_EQ(attempt(6, 4.5, 2, w->optRectangular[2], "0", "1e20"), tooLarge);
+  EXPECT_EQ(w->Rod[1], rod);
   EXPECT_EQ(w->model().member(1).X2, 6.0f);
   EXPECT_EQ(w->model().force(1).Fy, -1000.0f);
 }

@@ -257,6 +257,31 @@ TEST_F(TrussFileOnDisk, FailedReadKeepsThePreviousTrussAndFile) {
   EXPECT_EQ(readFile(path("good.trs")), good);
 }
 
+TEST_F(TrussFileOnDisk, PointsThePicturesCannotDrawAreNotRead) {
+  writeFile(path("good.trs"), kTriangleFile);
+  TrussSession s;
+  ASSERT_TRUE(ReadTrussFile(s, path("good.trs")).ok);
+  const QByteArray before = TrussFileText(s.model);
+  const char* const far[][2] = {
+      {"10,2,5", "1e20,2,5"},                  // a support
+      {"2,2,6,5,", "2,2,6,-1E+20,"},           // a member end
+      {"6,5,0,-1000", "-3e19,5,0,-1000"},      // where a force acts
+      {"6,5,0,-1000", "6,5,0,-1e20"},          // a force's tip
+      {"6,5,0,-1000", "6,5,2.0001e7,-1000"},   // the tip just out of reach
+  };
+  for (const auto& f : far) {
+    writeFile(path("far.trs"), replaced(kTriangleFile, f[0], f[1]));
+    const FileOutcome out = ReadTrussFile(s, path("far.trs"));
+    EXPECT_FALSE(out.ok) << f[1];
+    EXPECT_EQ(out.message, kReadFailedMessage) << f[1];
+    EXPECT_EQ(s.CurrentFile, path("good.trs"));
+    EXPECT_EQ(TrussFileText(s.model), before) << f[1];
+  }
+  // Far outside the rulers but within reach still opens.
+  writeFile(path("far.trs"), replaced(kTriangleFile, "6,5,0,-1000", "6,5,1.9e7,-1000"));
+  EXPECT_TRUE(ReadTrussFile(s, path("far.trs")).ok);
+}
+
 // Whatever opens can be saved and opened again, up to the reader's limit.
 TEST_F(TrussFileOnDisk, ATrussThatOpensIsSavedAndOpensAgain) {
   TrussModel big;

@@ -353,6 +353,26 @@ TEST_F(Window, ReportHeadingsAfterTheTablesKeepTheHeadingFont) {
     EXPECT_EQ(family(h), heading) << h;
 }
 
+TEST_F(Window, AForceReachingFarBeyondThePictureKeepsTheFirstPicture) {
+  triangle(*this);
+  force(6, 5, 0, -1);
+  w->model().force(1).Fy = -1e6f;  // its arrow a thousand units long
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  click(w->cmdNext2);
+  w->mnuFilePrint->trigger();
+  PrintReport* p = w->printReport;
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->Picture2.isNull());
+  EXPECT_LE(p->Picture2.height(), p->Picture1->height() + 2);
+  EXPECT_LE(p->Picture2.width(), p->Picture1->width() + 2);
+  // The members' part of the picture is there, in their blue.
+  int blue = 0;
+  for (int y = 0; y < p->Picture2.height(); ++y)
+    for (int x = 0; x < p->Picture2.width(); ++x) blue += p->Picture2.pixel(x, y) == qRgb(0, 0, 255);
+  EXPECT_GT(blue, 1000);
+}
+
 TEST_F(Window, PrintingWithoutUnknownsDoesNothing) {
   force(6, 5, 0, -1);
   click(w->cmdNext1);

@@ -174,6 +174,11 @@ void PrintReport::TrussPaint() {
   }
   p.FillStyle = platform::kFillTransparent;
   minX -= 8, minY -= 8, maxX += 8, maxY += 8;
+  // Nothing is painted beyond the naming picture, so the copy ends at its
+  // edges: a far arrow tip made a picture of blank pixels too large to hold.
+  minX = std::max(minX, 0.0), minY = std::max(minY, 0.0);
+  maxX = std::min(maxX, static_cast<double>(p.width())), maxY = std::min(maxY, static_cast<double>(p.height()));
+  maxX = std::max(maxX, minX), maxY = std::max(maxY, minY);
   const QImage all = p.persistentImage();
   Picture2 = QImage(static_cast<int>(maxX - minX) + 2, static_cast<int>(maxY - minY) + 2, QImage::Format_RGB32);
   Picture2.fill(Qt::white);
