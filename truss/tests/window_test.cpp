@@ -402,6 +402,9 @@ TEST_F(Window, Screenshots) {
   tool(5);
   clickAt(at(4, 3.5));
   w->grab().save(d.filePath("design-step1.png"));
+  click(w->optPolar[1]);
+  w->frNewCoords[1]->grab().save(d.filePath("member-panel-polar.png"));
+  click(w->optAbsolute[1]);
   click(w->cmdNext1);
   click(w->cmdAutoName[1]);
   w->grab().save(d.filePath("design-step2.png"));
