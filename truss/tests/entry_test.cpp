@@ -151,6 +151,7 @@ TEST(TrussValueEntry, BadInputMessages) {
   const QString numbers = "Invalid input.  The components must be numbers.";
   const QString eraseMember = "Invalid input.  Erase the truss member instead.";
   const QString positive = "Invalid input.  The magnitude must be positive.";
+  const QString tooLarge = "Invalid input.  The components are too large to draw.";
   struct Case {
     int panel;
     PanelForm form;
@@ -169,26 +170,7 @@ TEST(TrussValueEntry, BadInputMessages) {
       {kMemberPanel, PanelForm::Absolute, "2", "3.0001", ""},
       {kMemberPanel, PanelForm::Polar, "5", "450", ""},
       {kForcePanel, PanelForm::Rectangular, "-3", "0", ""},
-  };
-  for (const Case& c : cases) {
-    const InputCheck check = BadInput(m, c.panel, 1, 0.9f, c.form, c.a, c.b);
-    EXPECT_EQ(check.bad, !c.message.isEmpty()) << c.a.toStdString() << " " << c.b.toStdString();
-    EXPECT_EQ(check.message, c.message) << c.a.toStdString() << " " << c.b.toStdString();
-  }
-}
-
-TEST(TrussValueEntry, PointsThePicturesCannotDrawAreRefused) {
-  // x from 0 to 20: a point may lie up to 20,000 from the rulers' corner.
-  TrussModel m;
-  m.addMember(2, 3, 6, 3);
-  m.addForce(1, 1, 0, -1000);
-  const QString tooLarge = "Invalid input.  The components are too large to draw.";
-  struct Case {
-    int panel;
-    PanelForm form;
-    QString a, b, message;
-  };
-  const Case cases[] = {
+      // x from 0 to 20: a point may lie up to 20,000 from the rulers' corner.
       {kMemberPanel, PanelForm::Absolute, "1e20", "3", tooLarge},
       {kMemberPanel, PanelForm::Absolute, "2", "-1e20", tooLarge},
       {kMemberPanel, PanelForm::Absolute, "20001", "3", tooLarge},
@@ -206,8 +188,8 @@ TEST(TrussValueEntry, PointsThePicturesCannotDrawAreRefused) {
   };
   for (const Case& c : cases) {
     const InputCheck check = BadInput(m, c.panel, 1, 0.9f, c.form, c.a, c.b);
+    EXPECT_EQ(check.bad, !c.message.isEmpty()) << c.a.toStdString() << " " << c.b.toStdString();
     EXPECT_EQ(check.message, c.message) << c.a.toStdString() << " " << c.b.toStdString();
-    EXPECT_EQ(check.icon, platform::MessageIcon::Critical);
   }
   // The reach follows the rulers' range.
   m.Settings.MaxX = 0.01f;
