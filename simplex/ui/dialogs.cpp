@@ -17,13 +17,12 @@
 #include "platform/services.h"
 #include "simplex/core/number_text.h"
 #include "platform/up_down.h"
+#include "simplex/ui/screen.h"
 #include "simplex/ui/widgets.h"
 
 namespace simplex {
 
 namespace {
-
-QFont arial(double points, bool bold = false) { return platform::makeFont(QStringLiteral("Arial"), points, bold); }
 
 QLabel* label(const QString& text, QWidget* parent, bool bold = false, double points = 9) {
   auto* l = new QLabel(text, parent);
