@@ -437,6 +437,26 @@ TEST_F(Halvick, ATinyWindowStopsWhereTheToolbarAndTheGridsStillFit) {
   EXPECT_EQ(w->EqnGrid->y() + w->EqnGrid->height(), w->client->height() - 28);
 }
 
+// The slot of an erased element is taken by the next one: its label waits
+// for the new value instead of showing the old element's.
+TEST_F(Halvick, ANewElementsLabelIsBlankWhileItsValueIsAsked) {
+  oneLoop();
+  tool(ToolRole::Erase);
+  clickElement(battery);
+  QString shown = QStringLiteral("(no prompt)");
+  {
+    shared::ScopedModalRunner spy([&](QDialog& d) {
+      shown = w->lblBatRes[battery]->text();
+      d.reject();
+    });
+    tool(ToolRole::Source);
+    press({40, 160});
+  }
+  ASSERT_EQ(w->c.Elements[battery].kind, kSourceUp);
+  EXPECT_EQ(shown, "");
+  EXPECT_EQ(label(battery), "0 V");
+}
+
 TEST_F(Halvick, SigFigsRewriteTheGridsAndLabels) {
   loop({40, 80}, {200, 240});
   place(ToolRole::Source, {40, 160}, "10");

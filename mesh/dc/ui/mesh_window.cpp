@@ -617,6 +617,8 @@ void Form1::Form_MouseDown(int button, double x, double y) {
     if (ch.beep) QApplication::beep();
     if (!ch.any()) return;
     placeElementControls(ch.slot);
+    // The slot's label may still hold the caption of an element erased before.
+    lblBatRes[ch.slot]->clear();
     enterValue(ch.slot, true);
     refresh(false);
   } else if (role == ToolRole::Move) {
