@@ -11,6 +11,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
 #include <QToolButton>
 #include <cmath>
 
@@ -28,6 +31,7 @@
 #include "platform/help.h"
 #include "platform/manual_drag.h"
 #include "platform/palette.h"
+#include "platform/scroll_bar.h"
 #include "platform/services.h"
 #include "shared/forms/about_form.h"
 #include "shared/forms/custom_input_box.h"
@@ -77,11 +81,21 @@ platform::Grid* makeGrid(QWidget* parent) {
 // ---------------------------------------------------------------------------
 // Small controls.
 
-DrawingArea::DrawingArea(Form1* form) : QWidget(form), form_(form) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
+namespace {
+void whiteBackground(QWidget* w) {
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
   pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
+  w->setPalette(pal);
+}
+}  // namespace
+
+ClientArea::ClientArea(Form1* form) : QWidget(form), form_(form) { whiteBackground(this); }
+
+void ClientArea::resizeEvent(QResizeEvent*) { form_->Form_Resize(); }
+
+DrawingArea::DrawingArea(Form1* form, QWidget* view) : QWidget(view), form_(form) {
+  whiteBackground(this);
   setMouseTracking(true);
 }
 
@@ -100,14 +114,13 @@ void DrawingArea::mouseMoveEvent(QMouseEvent* e) {
 
 void DrawingArea::mouseReleaseEvent(QMouseEvent* e) { form_->Form_MouseUp(e->position().x(), e->position().y()); }
 
-void DrawingArea::resizeEvent(QResizeEvent*) { form_->Form_Resize(); }
-
-LegendBox::LegendBox(Form1* form) : QWidget(form->client), form_(form) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
+void DrawingArea::wheelEvent(QWheelEvent* e) {
+  QScrollBar* bar = e->modifiers() & Qt::ShiftModifier ? static_cast<QScrollBar*>(form_->DrawingHScroll)
+                                                       : static_cast<QScrollBar*>(form_->DrawingVScroll);
+  if (bar->isVisible()) QCoreApplication::sendEvent(bar, e);
 }
+
+LegendBox::LegendBox(Form1* form) : QWidget(form->client), form_(form) { whiteBackground(this); }
 
 void LegendBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -116,7 +129,7 @@ void LegendBox::paintEvent(QPaintEvent*) {
 
 void LegendBox::mousePressEvent(QMouseEvent* e) { form_->MeshData_MouseDown(e->position().y()); }
 
-ElementBox::ElementBox(Form1* form, int index) : QLabel(form->client), form_(form), index_(index) {
+ElementBox::ElementBox(Form1* form, int index) : QLabel(form->drawing), form_(form), index_(index) {
   setFixedSize(kElementPictureSize, kElementPictureSize);
   hide();
 }
@@ -127,7 +140,7 @@ void ElementBox::mousePressEvent(QMouseEvent* e) {
 
 void ElementBox::mouseReleaseEvent(QMouseEvent*) { form_->CctElement_MouseUp(index_); }
 
-ElementLabelBox::ElementLabelBox(Form1* form, int index) : QLabel(form->client), form_(form), index_(index) {
+ElementLabelBox::ElementLabelBox(Form1* form, int index) : QLabel(form->drawing), form_(form), index_(index) {
   setTextFormat(Qt::PlainText);
   hide();
 }
@@ -171,8 +184,17 @@ int Form1::toolOf(ToolRole role) const {
 }
 
 void Form1::buildControls() {
-  client = new DrawingArea(this);
+  client = new ClientArea(this);
   setCentralWidget(client);
+  drawingView = new QWidget(client);
+  drawing = new DrawingArea(this, drawingView);
+  DrawingHScroll = new platform::ScrollBar(Qt::Horizontal, client);
+  DrawingVScroll = new platform::ScrollBar(Qt::Vertical, client);
+  for (QScrollBar* bar : {static_cast<QScrollBar*>(DrawingHScroll), static_cast<QScrollBar*>(DrawingVScroll)}) {
+    bar->setSingleStep(8);
+    bar->hide();
+    connect(bar, &QScrollBar::valueChanged, this, &Form1::scrollDrawing);
+  }
 
   ImageList = new platform::ImageList(this, QSize(24, 24));
   Toolbar = new platform::Toolbar(client);
@@ -187,10 +209,12 @@ void Form1::buildControls() {
   }
   Toolbar->setButtonEnabled(undoButton(), false);
   // Small enough for any screen, large enough to keep every button and the
-  // grids of seven loops at the largest font below the toolbar.
+  // grids of seven loops at the largest font, with a scroll bar, below the
+  // toolbar.
   constexpr int kLargestPoints = 14;
   constexpr int kTallestGrids = kMaxLoops * 2 * kLargestPoints + 2;
-  client->setMinimumSize(Toolbar->sizeHint().width(), kToolbarHeight + 53 + kTallestGrids);
+  client->setMinimumSize(Toolbar->sizeHint().width(),
+                         kToolbarHeight + 53 + kTallestGrids + DrawingVScroll->sizeHint().width());
   connect(Toolbar, &platform::Toolbar::ButtonClick, this, &Form1::Toolbar_ButtonClick);
   connect(Toolbar, &platform::Toolbar::MouseMove, this,
           [this](int, int, double x, double) { Toolbar_MouseMove(x); });
@@ -229,7 +253,7 @@ void Form1::buildControls() {
   Timer->setEnabled(false);
   connect(Timer, &platform::Timer::Tick, this, &Form1::Timer_Timer);
 
-  platform::ManualDrag::setDropHandler(client, [this](QWidget* source, QPoint pos) {
+  platform::ManualDrag::setDropHandler(drawing, [this](QWidget* source, QPoint pos) {
     Form_DragDrop(source, pos.x(), pos.y());
   });
 }
@@ -349,18 +373,87 @@ void Form1::Form_Resize() {
   const int SW = client->width();
   Toolbar->setGeometry(0, 0, SW, kToolbarHeight);
   StatusBar1->setGeometry(0, SH - kStatusBar1Height, SW, kStatusBar1Height);
-  MeshData->move(kLegendLeft, SH - 28 - MeshData->height());
-  EqnGrid->move(EqnGrid->x(), SH - 28 - EqnGrid->height());
-  AnswerGrid->move(AnswerGrid->x(), EqnGrid->y());
-  StatusBar2->setGeometry(0, SH - 53 - EqnGrid->height(), SW, kStatusBar2Height);
+  placeGridsVertically(static_cast<int>(c.LoopCount * c.LegendRowHeight + 2) + gridBar_);
+  layoutDrawing();
+}
+
+void Form1::placeGridsVertically(int h) {
+  const int SH = client->height();
+  // The legend's rows stay level with the grids' rows above a scroll bar.
+  MeshData->move(kLegendLeft, SH - 28 - gridBar_ - MeshData->height());
+  // Tops level; only a grid that scrolls is a scroll bar taller.
+  const bool eqnBar = EqnGrid->ScrollBars() != platform::ScrollNone;
+  const bool answerBar = AnswerGrid->ScrollBars() != platform::ScrollNone;
+  EqnGrid->setGeometry(EqnGrid->x(), SH - 28 - h, EqnGrid->width(), h - (eqnBar ? 0 : gridBar_));
+  AnswerGrid->setGeometry(AnswerGrid->x(), SH - 28 - h, AnswerGrid->width(), h - (answerBar ? 0 : gridBar_));
+  StatusBar2->setGeometry(0, SH - 53 - h, client->width(), kStatusBar2Height);
   Line1->setGeometry(0, StatusBar2->y() + StatusBar2->height(), StatusBar2->width(), 1);
 }
+
+QRect Form1::drawingViewRect() const {
+  const int bottom = StatusBar2->isHidden() ? StatusBar1->y() : StatusBar2->y();
+  return QRect(0, kToolbarHeight, client->width(), std::max(0, bottom - kToolbarHeight));
+}
+
+QRect Form1::circuitExtent() const {
+  QRect r;
+  for (int s = 1; s <= c.LoopSlotCount; ++s) {
+    const LoopRecord& l = c.Loops[s];
+    if (!l.inUse()) continue;
+    // The outline is 4 wide and the arrowheads reach 3 beyond the corners.
+    r |= QRect(QPoint(static_cast<int>(std::floor(l.x1)), static_cast<int>(std::floor(l.y1))),
+               QPoint(static_cast<int>(std::ceil(l.x2)), static_cast<int>(std::ceil(l.y2))))
+             .adjusted(-4, -4, 4, 4);
+  }
+  for (int slot = 1; slot <= c.ElementSlotCount; ++slot) {
+    if (c.Elements[slot].kind == kFree || !CctElement[slot]) continue;
+    r |= CctElement[slot]->geometry();
+    r |= lblBatRes[slot]->geometry();
+  }
+  return r;
+}
+
+void Form1::layoutDrawing() {
+  const QRect view = drawingViewRect();
+  const QRect ext = circuitExtent();
+  const int right = ext.isNull() ? 0 : ext.right() + 1;
+  const int bottom = ext.isNull() ? 0 : ext.bottom() + 1;
+  const int bar = DrawingVScroll->sizeHint().width();
+  // Scroll bars only for a circuit that does not fit, so that a circuit that
+  // fits looks as it always did.
+  bool needH = right > view.width();
+  bool needV = bottom > view.bottom() + 1;
+  needH = needH || (needV && right > view.width() - bar);
+  needV = needV || (needH && bottom > view.bottom() + 1 - bar);
+  const int w = std::max(0, view.width() - (needV ? bar : 0));
+  const int h = std::max(0, view.height() - (needH ? bar : 0));
+  // Room beyond the circuit to go on drawing.
+  constexpr int kMargin = 40;
+  const int surfaceW = std::max(w, needH ? right + kMargin : 0);
+  const int surfaceH = std::max(view.top() + h, needV ? bottom + kMargin : 0);
+  drawingView->setGeometry(view.left(), view.top(), w, h);
+  {
+    const QSignalBlocker hold(DrawingHScroll), holdV(DrawingVScroll);
+    DrawingHScroll->setGeometry(view.left(), view.top() + h, w, bar);
+    DrawingHScroll->setRange(0, surfaceW - w);
+    DrawingHScroll->setPageStep(std::max(1, w));
+    DrawingVScroll->setGeometry(view.left() + w, view.top(), bar, h);
+    DrawingVScroll->setRange(0, surfaceH - view.top() - h);
+    DrawingVScroll->setPageStep(std::max(1, h));
+  }
+  DrawingHScroll->setVisible(needH);
+  DrawingVScroll->setVisible(needV);
+  drawing->resize(surfaceW, surfaceH);
+  scrollDrawing();
+}
+
+void Form1::scrollDrawing() { drawing->move(-DrawingHScroll->value(), -kToolbarHeight - DrawingVScroll->value()); }
 
 void Form1::DrawMeshData() {
   const int n = c.LoopCount;
   MeshData->setVisible(n != 0);
   const int h = static_cast<int>(n * c.LegendRowHeight + 1);
-  MeshData->setGeometry(kLegendLeft, client->height() - 28 - h, kLegendWidth, h);
+  MeshData->setGeometry(kLegendLeft, client->height() - 28 - gridBar_ - h, kLegendWidth, h);
   MeshData->setFont(font_);
   MeshData->update();
 }
@@ -372,6 +465,8 @@ void Form1::LayoutEquationGrids() {
     AnswerGrid->hide();
     StatusBar2->hide();
     Line1->hide();
+    gridBar_ = 0;
+    layoutDrawing();
     return;
   }
   for (platform::Grid* g : {EqnGrid, AnswerGrid}) g->setFontSize(fontSize_);
@@ -381,12 +476,7 @@ void Form1::LayoutEquationGrids() {
   AnswerGrid->setRows(n);
   // One pixel more than the rows and the legend: the grid's frame takes
   // one on each side, and a row cut short would scroll the grid.
-  const int h = static_cast<int>(n * c.LegendRowHeight + 2);
-  const int SH = client->height();
-  EqnGrid->setGeometry(EqnGrid->x(), SH - 28 - h, EqnGrid->width(), h);
-  AnswerGrid->setGeometry(AnswerGrid->x(), SH - 28 - h, AnswerGrid->width(), h);
-  StatusBar2->setGeometry(0, SH - 53 - h, client->width(), kStatusBar2Height);
-  Line1->setGeometry(0, StatusBar2->y() + StatusBar2->height(), StatusBar2->width(), 1);
+  placeGridsVertically(static_cast<int>(n * c.LegendRowHeight + 2) + gridBar_);
   EqnGrid->setColAlignment(-1, platform::AlignCenterCenter);
   AnswerGrid->setColAlignment(-1, platform::AlignCenterCenter);
   const int rowTwips = static_cast<int>(std::lround(15 * c.LegendRowHeight));
@@ -441,9 +531,7 @@ void Form1::SizeGridColumns() {
   // (n + 1) wSign + the value widths + n wName + 2, as the grid rounds each
   // column: a pixel short would scroll it.
   const int eqnWidth = EqnGrid->contentsSizePixels().width();
-  EqnGrid->resize(eqnWidth, EqnGrid->height());
-  EqnGrid->setLeftCol(0);
-  int answerWidth = 0;
+  int gap = 18;
   if (v_.program->answerColumns == 4) {
     double c1 = 0, c3 = 0;
     for (int r = 0; r < n; ++r) {
@@ -452,18 +540,39 @@ void Form1::SizeGridColumns() {
     }
     const double cols[] = {wAnswerName, c1 + 6, fontSize_ + 6, c3 + 6};
     for (int col = 0; col < 4; ++col) AnswerGrid->setColWidth(col, px(cols[col]));
-    AnswerGrid->move(EqnGrid->x() + eqnWidth + 15, AnswerGrid->y());  // 18 in DC
+    gap = 15;
   } else {
     AnswerGrid->setColWidth(0, px(wAnswerName));
     AnswerGrid->setColWidth(1, px(cw[0]));
-    AnswerGrid->move(EqnGrid->x() + eqnWidth + 18, AnswerGrid->y());
   }
-  answerWidth = AnswerGrid->contentsSizePixels().width();
-  AnswerGrid->resize(answerWidth, AnswerGrid->height());
-  AnswerGrid->setLeftCol(0);
+  const int answerWidth = AnswerGrid->contentsSizePixels().width();
+
+  // Grids wider than the window scroll sideways; the answers keep their
+  // whole width while the equations can give way.
+  const int room = client->width() - EqnGrid->x();
+  int eqnShown = eqnWidth;
+  if (eqnWidth + gap + answerWidth > room) eqnShown = std::max(room / 2, room - gap - answerWidth);
+  eqnShown = std::min(eqnShown, eqnWidth);
+  // A heading wider than its grid widens its panel and moves the answers
+  // along, so that each heading stays whole over its own grid.
+  const int panel2 = std::max(eqnShown + 14, StatusBar2->panelTextWidth(2));
+  const int answerLeft = EqnGrid->x() + panel2 - 14 + gap;
+  const int answerShown = std::min(answerWidth, std::max(room / 4, client->width() - answerLeft));
+  const int panel3 = std::max(answerShown + 14, StatusBar2->panelTextWidth(3));
+  const bool eqnCut = eqnShown < eqnWidth, answerCut = answerShown < answerWidth;
+  gridBar_ = eqnCut || answerCut ? EqnGrid->scrollBarThickness() : 0;
+  const int eqnLeftCol = EqnGrid->LeftCol(), answerLeftCol = AnswerGrid->LeftCol();
+  EqnGrid->setScrollBars(eqnCut ? platform::ScrollHorizontal : platform::ScrollNone);
+  AnswerGrid->setScrollBars(answerCut ? platform::ScrollHorizontal : platform::ScrollNone);
+  EqnGrid->resize(eqnShown, EqnGrid->height());
+  AnswerGrid->setGeometry(answerLeft, AnswerGrid->y(), answerShown, AnswerGrid->height());
+  placeGridsVertically(static_cast<int>(n * c.LegendRowHeight + 2) + gridBar_);
+  EqnGrid->setLeftCol(eqnCut ? eqnLeftCol : 0);
+  AnswerGrid->setLeftCol(answerCut ? answerLeftCol : 0);
   StatusBar2->setPanelWidth(1, px(EqnGrid->x() - 10));
-  StatusBar2->setPanelWidth(2, px(eqnWidth + 14));
-  StatusBar2->setPanelWidth(3, px(answerWidth + 14));
+  StatusBar2->setPanelWidth(2, px(panel2));
+  StatusBar2->setPanelWidth(3, px(panel3));
+  layoutDrawing();
 }
 
 void Form1::ensureElementControls(int slot) {
@@ -526,7 +635,8 @@ void Form1::refresh(bool layout) {
   ShowElementLabels();
   hiddenLoops.clear();
   Toolbar->setButtonEnabled(undoButton(), c.UndoAvailable);
-  client->update();
+  layoutDrawing();
+  drawing->update();
   MeshData->update();
 }
 
@@ -638,7 +748,7 @@ void Form1::Form_MouseDown(int button, double x, double y) {
     } else if (role == ToolRole::Color) {
       // The equations do not change with a colour.
       if (c.RecolourLoop(s).any()) {
-        client->update();
+        drawing->update();
         MeshData->update();
       }
     } else {
@@ -657,7 +767,7 @@ void Form1::Form_MouseMove(Qt::MouseButtons held, double x, double y) {
   if (role != ToolRole::Loop && !(role == ToolRole::Move && CornerDragActive)) return;
   EndX = PrevX = SnapCoordinate(static_cast<float>(x));
   EndY = PrevY = SnapCoordinate(static_cast<float>(y));
-  client->update();
+  drawing->update();
 }
 
 void Form1::Form_MouseUp(double x, double y) {
@@ -671,7 +781,7 @@ void Form1::Form_MouseUp(double x, double y) {
   } else if (role == ToolRole::Move && CornerDragActive && wasBanding) {
     apply(c.MoveLoopCorner(cornerPick, EndX, EndY));
   }
-  client->update();
+  drawing->update();
 }
 
 void Form1::enterValue(int slot, bool newElement) {
@@ -731,6 +841,7 @@ void Form1::reverseLabel(int slot) {
   if (!l) return;
   l->setText(v_.ReverseLabel(l->text(), c.SigFigs));
   l->adjustSize();
+  layoutDrawing();
 }
 
 void Form1::Form_DragDrop(QWidget* source, double x, double y) {
@@ -775,7 +886,7 @@ void Form1::MeshData_MouseDown(double y) {
 
 void Form1::blinkHide(int slot) {
   hiddenLoops.insert(slot);
-  client->update();
+  drawing->update();
   Timer->setEnabled(true);
 }
 
@@ -784,7 +895,7 @@ void Form1::Timer_Timer() {
   if (s.hideSlot) hiddenLoops.insert(s.hideSlot);
   if (s.showSlot) hiddenLoops.remove(s.showSlot);
   if (s.stop) Timer->setEnabled(false);
-  client->update();
+  drawing->update();
 }
 
 // ---------------------------------------------------------------------------
@@ -795,7 +906,8 @@ void Form1::mnuView_Click(int view) {
   for (int i = 0; i < 4; ++i) mnuViewItem[i]->setChecked(i == view);
   c.ViewMode = view;
   ShowElementLabels();
-  client->update();
+  layoutDrawing();
+  drawing->update();
 }
 
 void Form1::mnuSF_Click(int Index) {

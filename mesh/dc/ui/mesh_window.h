@@ -23,6 +23,7 @@ class QFrame;
 namespace platform {
 class Grid;
 class ImageList;
+class ScrollBar;
 class StatusBar;
 class Timer;
 class Toolbar;
@@ -36,19 +37,36 @@ namespace mesh {
 
 class Form1;
 
-// The client area, on which the loops are drawn.
+// The window's client area: the toolbar, the drawing's view, the legend,
+// the grids and the status bars.
+class ClientArea : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ClientArea(Form1* form);
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  Form1* form_;
+};
+
+// The surface the loops are drawn on, in drawing pixels from the client
+// area's top-left corner; it scrolls under a view between the toolbar and
+// the heading strip, so nothing of it ever covers the grids.
 class DrawingArea : public QWidget {
   Q_OBJECT
 
  public:
-  explicit DrawingArea(Form1* form);
+  explicit DrawingArea(Form1* form, QWidget* view);
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
-  void resizeEvent(QResizeEvent*) override;
+  void wheelEvent(QWheelEvent*) override;
 
  private:
   Form1* form_;
@@ -128,7 +146,11 @@ class Form1 : public QMainWindow {
   QSet<int> hiddenLoops;  // loops blinked off
 
   // Controls.
-  DrawingArea* client;
+  ClientArea* client;
+  QWidget* drawingView;  // the part of the client area the drawing shows in
+  DrawingArea* drawing;
+  platform::ScrollBar* DrawingHScroll;
+  platform::ScrollBar* DrawingVScroll;
   platform::Toolbar* Toolbar;
   platform::ImageList* ImageList;
   LegendBox* MeshData;
@@ -201,6 +223,9 @@ class Form1 : public QMainWindow {
   void paintLoops(QPainter& p) const;
   void paintLegend(QPainter& p) const;
   void Form_Resize();
+  // The client-area rectangle between the toolbar and the heading strip
+  // (the bottom status bar while no loop exists).
+  QRect drawingViewRect() const;
   QFont windowFont() const { return font_; }
   double fontSize() const { return fontSize_; }
   // The file dialog's folder and last name.
@@ -223,6 +248,13 @@ class Form1 : public QMainWindow {
   void apply(const CircuitChange& ch);
   void DrawMeshData();
   void LayoutEquationGrids();
+  // Sizes the drawing's view and its scroll bars to the circuit.
+  void layoutDrawing();
+  // Puts the grids of height h, the legend, the heading strip and its rule
+  // at the foot of the client area.
+  void placeGridsVertically(int h);
+  void scrollDrawing();
+  QRect circuitExtent() const;
   void ShowLoopEquations();
   void SizeGridColumns();
   void ShowElementLabels();
@@ -246,6 +278,7 @@ class Form1 : public QMainWindow {
   double fontSize_ = 9.75;
   int labelsRedrawFlag_ = 1;
   std::array<int, 10> columnWidth_{};
+  int gridBar_ = 0;  // the grids' scroll bar while they do not fit the width
 };
 
 }  // namespace mesh
