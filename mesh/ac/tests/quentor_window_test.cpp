@@ -66,6 +66,24 @@ TEST_F(Quentor, SevenLoopsLeaveEveryCellReachable) {
   EXPECT_EQ(w->c.Loops[1].direction, -1);
 }
 
+// The grids fit themselves to the window again when it is resized: whole
+// in a wide one, scrolling again when it is narrowed back.
+TEST_F(Quentor, GridsRefitWhenTheWindowIsResized) {
+  openBuilt(sevenAcLoops);
+  const QSize opening = w->size();
+  w->resize(1600, opening.height());
+  QApplication::processEvents();
+  ASSERT_EQ(w->client->width(), 1600);
+  EXPECT_EQ(w->EqnGrid->width(), w->EqnGrid->contentsSizePixels().width());
+  EXPECT_FALSE(w->EqnGrid->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(w->EqnGrid->y() + w->EqnGrid->height(), w->client->height() - 28);
+  expectEveryCellReachable();
+  w->resize(opening);
+  QApplication::processEvents();
+  EXPECT_TRUE(w->EqnGrid->horizontalScrollBar()->isVisible());
+  expectEveryCellReachable();
+}
+
 TEST_F(Quentor, ElevenButtonsWithTheirTipsAndHints) {
   EXPECT_EQ(w->windowTitle(), "Quentor - [untitled]");
   ASSERT_EQ(w->Toolbar->ButtonCount(), 11);

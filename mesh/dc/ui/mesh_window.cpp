@@ -251,6 +251,8 @@ void Form1::Form_Resize() {
   const int SW = client->width();
   Toolbar->setGeometry(0, 0, SW, kToolbarHeight);
   StatusBar1->setGeometry(0, SH - kStatusBar1Height, SW, kStatusBar1Height);
+  // The grids' widths and scroll bars follow the window's width.
+  SizeGridColumns();
   placeGridsVertically(static_cast<int>(c.LoopCount * c.LegendRowHeight + 2) + gridBar_);
   layoutDrawing();
 }
