@@ -816,6 +816,9 @@ TEST_F(Halvick, Screenshots) {
   w->DrawingVScroll->setValue(w->DrawingVScroll->maximum());
   w->EqnGrid->setLeftCol(w->EqnGrid->maxLeftCol());
   w->grab().save(dir + "/halvick_" + scale + "_7loops_scrolled.png");
+  reopen();
+  oneLoop();
+  w->grab().save(dir + "/halvick_" + scale + "_1loop.png");
 }
 
 }  // namespace
