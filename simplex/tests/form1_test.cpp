@@ -1066,7 +1066,15 @@ TEST_F(Window, EveryCellShowsItsWholeNumberAtSevenFigures) {
   w->mnuRestart->trigger();
   EXPECT_EQ(w->Grid[2]->colWidth(), 1020);
   press(2, 0, 0);
-  typeHere("-0.04545455");
+  // While the edit goes on the layout stays, the editor over its cell; the
+  // columns widen when it ends.
+  QTest::keyClicks(w->Grid[2], "-");
+  QTest::keyClicks(w->txtInput, "0.04545455");
+  statusOver(2, 1, 0);
+  EXPECT_EQ(w->Grid[2]->colWidth(), 1020);
+  const QRect first(w->Grid[2]->mapTo(w->client, w->Grid[2]->cellRect(0, 0).topLeft()), w->Grid[2]->cellRect(0, 0).size());
+  EXPECT_TRUE(first.adjusted(-1, -1, 1, 1).contains(QRect(w->txtInput->mapTo(w->client, QPoint(0, 0)), w->txtInput->size())));
+  QTest::keyClick(w->txtInput, Qt::Key_Return);
   EXPECT_GT(w->Grid[2]->colWidth(), 1020);
   wholeTexts();
   // The pointer's help and the editor go by the wider columns.

@@ -81,7 +81,8 @@ void Form1::refresh(unsigned changes) {
 }
 
 void Form1::fitColumns() {
-  if (fittingColumns_) return;
+  // An open editor keeps its cell where it is; the edit's end fits the columns.
+  if (fittingColumns_ || txtInput->isVisible()) return;
   // The grid's line and a cell's margins take 5 pixels of a column.
   constexpr int kCellFrame = 5;
   const int fitPx = px(Snap15(state().FontScale * 1020)) - kCellFrame;
