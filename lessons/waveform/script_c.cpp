@@ -262,7 +262,7 @@ void lesson12(FrmMain& w) {
     show(w, QStringLiteral("@p@pThe two basic values between 0 and 2@gp@g rads are @i@gq@g@i = ") +
                 v4(s.AngularVelocity[2]) + QStringLiteral(" rads and @i@gq@g@i = ") + v4(s.AngularVelocity[3]) +
                 QStringLiteral(" rads, so the set of all values is@p@t"));
-    w.Image1(6)->show();
+    w.ShowSolutionBrace();
     show(w, QString(10, QLatin1Char(' ')) + v4(s.AngularVelocity[2]) + QStringLiteral(" + 2 @gp@g @in@i  rads") +
                 QStringLiteral("@p@t") + QString(10, QLatin1Char(' ')) + v4(s.AngularVelocity[3]) +
                 QStringLiteral(" + 2 @gp@g @in@i  rads  @p@pwhere @in@i is any integer."));

@@ -424,6 +424,32 @@ TEST_F(LessonFixture, OwnArcsineExampleRefusesWhatIsNotASingleAndSolvesTheRest) 
   EXPECT_FALSE(window.Image1(6)->isVisible());
 }
 
+// However the lines above the solution wrap, the picture "θ = {" stands on
+// white text page: no text under it.
+TEST_F(LessonFixture, SolutionBraceCoversNoText) {
+  const struct {
+    const char* value;
+    bool degrees;
+  } cases[] = {{"0.5", false}, {"-0.65", false}, {"0.5", true}, {"0.05", false}, {"-1", true}};
+  for (const auto& c : cases) {
+    startLesson(4);
+    window.Degrees(c.degrees ? 1 : 0)->setChecked(true);
+    window.Text1()->setText(QString::fromLatin1(c.value));
+    ok();
+    ASSERT_TRUE(window.Image1(6)->isVisible()) << c.value;
+    const QImage page = window.textPage()->shownImage();
+    const QRect under = window.Image1(6)->geometry().intersected(page.rect());
+    ASSERT_FALSE(under.isEmpty()) << c.value;
+    EXPECT_EQ(countColour(page.copy(under), 15), under.width() * under.height())
+        << c.value << (c.degrees ? " degrees" : " radians");
+    const QByteArray dir = qgetenv("TM_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+      window.grab().save(QStringLiteral("%1/page-4-500-%2-%3.png")
+                             .arg(QString::fromLocal8Bit(dir), QString::fromLatin1(c.value),
+                                  c.degrees ? QStringLiteral("degs") : QStringLiteral("rads")));
+  }
+}
+
 TEST_F(LessonFixture, PhaseLessonWordsLeadOrLagAndFreezesTheBarWhileTheClockRuns) {
   for (int value : {0, -36, 20}) {
     startLesson(6);
