@@ -772,6 +772,41 @@ TEST_F(LessonFixture, OwnAdditionChecksTheBoxes) {
   }
 }
 
+// An amplitude beyond what the figures can be drawn in is refused as too
+// large, not as one that is not above 0.
+TEST_F(LessonFixture, AmplitudesTooLargeToDrawSaySo) {
+  const struct {
+    int lesson;
+    const char* amplitude;
+    const char* expected;  // empty: accepted
+  } cases[] = {
+      {12, "1E40", "must have an amplitude A small enough to draw."},
+      {12, "3.4E38", "must have an amplitude A small enough to draw."},  // its axis would not be finite
+      {12, "-1E40", "must have amplitude A"},
+      {12, "1E30", ""},
+      {19, "1e39", "must have an amplitude A 1 small enough to draw."},
+      {19, "1E38", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lesson) + " " + c.amplitude);
+    startLesson(c.lesson);
+    (c.lesson == 12 ? window.AVal() : window.A1Val())->setText(QString::fromLatin1(c.amplitude));
+    if (c.lesson == 12) window.YVal()->setText(QStringLiteral("1"));
+    const int16_t before = window.state().StepNumber;
+    TextPageReader page(window);
+    ok();
+    const QString words = page.words();
+    if (*c.expected == 0) {
+      EXPECT_NE(window.state().StepNumber, before);
+      continue;
+    }
+    EXPECT_EQ(window.state().StepNumber, before);
+    EXPECT_TRUE(words.contains(QString::fromLatin1(c.expected))) << words.toStdString();
+    EXPECT_EQ(words.contains(QStringLiteral("small enough")), QByteArray(c.expected).contains("small enough"))
+        << words.toStdString();
+  }
+}
+
 TEST_F(LessonFixture, OwnAdditionOfCancellingPhasorsIsZeroAtAngleZero) {
   startLesson(19);
   window.A1Val()->setText(QStringLiteral("2.5"));
