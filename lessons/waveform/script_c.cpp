@@ -907,7 +907,13 @@ void lesson19(FrmMain& w) {
                      QStringLiteral("@n = ") + pr,
                  {2, 1, 2, 1});
     const int16_t unit = w.PhiRad()->isChecked() ? 1 : 2;
-    for (int k = 1; k <= 2; ++k) lessons::PolarToRect(unit, s.Amplitude[k], s.Phase[k], s.TipX[k], s.TipY[k]);
+    for (int k = 1; k <= 2; ++k) {
+      lessons::PolarToRect(unit, s.Amplitude[k], s.Phase[k], s.TipX[k], s.TipY[k]);
+      // On an axis the other component is rounding only (sin 180 degrees as a
+      // float): it is 0, as the sum of cancelling phasors is.
+      for (float* c : {&s.TipX[k], &s.TipY[k]})
+        if (std::fabs(static_cast<double>(*c)) <= 1e-6 * std::fabs(s.Amplitude[k])) *c = 0;
+    }
     s.TipX[3] = s.TipX[2] + s.TipX[1];
     s.TipY[3] = s.TipY[2] + s.TipY[1];
     // Phasors that cancel leave only rounding: the sum is 0 at angle 0.

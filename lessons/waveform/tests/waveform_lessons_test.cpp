@@ -826,6 +826,36 @@ TEST_F(LessonFixture, OwnAdditionOfCancellingPhasorsIsZeroAtAngleZero) {
   EXPECT_EQ(window.Phi1Val()->text(), "0");
 }
 
+// Phasors on the axes: the component across the axis is 0, not the float's
+// rounding of sin 180 degrees or cos 90 degrees.
+TEST_F(LessonFixture, OwnAdditionShowsComponentsOnTheAxesAsZero) {
+  const struct {
+    const char *a1, *a2, *p1, *p2;
+    bool radians;
+    const char* shown;
+  } cases[] = {
+      {"2", "2", "0", "180", false, "(2, 0) + (-2, 0) = (0, 0)"},
+      {"3", "1", "90", "-90", false, "(0, 3) + (0, -1) = (0, 2)"},
+      {"1", "2", "-180", "90", false, "(-1, 0) + (0, 2) = (-1, 2)"},
+      {"2", "2", "0", "3.1415927", true, "(2, 0) + (-2, 0) = (0, 0)"},
+      {"2", "1", "0", "0.001", false, "(2, 0) + (1, 1.745E-5) = (3, 1.745E-5)"},  // a real component stays
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    startLesson(19);
+    window.A1Val()->setText(QString::fromLatin1(c.a1));
+    window.A2Val()->setText(QString::fromLatin1(c.a2));
+    window.Phi1Val()->setText(QString::fromLatin1(c.p1));
+    window.Phi2Val()->setText(QString::fromLatin1(c.p2));
+    (c.radians ? window.PhiRad() : window.PhiDeg())->setChecked(true);
+    ok();
+    TextPageReader page(window);
+    ok();
+    ASSERT_EQ(window.ScriptNumber(), "19-1903");
+    EXPECT_TRUE(page.words().contains(QString::fromLatin1(c.shown))) << page.words().toStdString();
+  }
+}
+
 // The notes of lesson 1 stand behind the negative angles only.
 TEST_F(LessonFixture, AngleNotesFollowTheNegativeAngles) {
   startLesson(1);
