@@ -354,11 +354,13 @@ void LessonWindow::cmdContents_Click() {
   pict0_->hide();
   picContents_->show();
   // The focus must not stay on a button of the hidden lesson page.
-  QWidget* focus = cmdContentsOK_;
-  if (contentsFocusOnEntry_)
-    for (int i = 1; i <= kLessonCount; ++i)
-      if (optLesson_[i] != nullptr && optLesson_[i]->isChecked()) focus = optLesson_[i];
-  focus->setFocus(Qt::TabFocusReason);
+  if (!contentsFocusOnEntry_) {
+    cmdContentsOK_->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  // The chosen entry shows that it has the keys, however Contents was pressed.
+  for (int i = 1; i <= kLessonCount; ++i)
+    if (optLesson_[i] != nullptr && optLesson_[i]->isChecked()) optLesson_[i]->setFocus(Qt::ShortcutFocusReason);
 }
 
 void LessonWindow::cmdPrev_Click() {

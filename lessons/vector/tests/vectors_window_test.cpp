@@ -100,6 +100,12 @@ class VectorsWindowTest : public ::testing::Test {
     return n;
   }
 
+  // A picture for a look by eye, when TM_SCREENSHOT_DIR names a folder.
+  void saveShot(const char* name) {
+    const QByteArray dir = qgetenv("TM_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) window.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+  }
+
   LocaleGuard locale_;
   platform::testing::FakeServices fakes;
   Vectors window;
@@ -512,6 +518,7 @@ TEST_F(VectorsWindowTest, ReturnOnTheLastPageDoesNotEndTheProgram) {
   ASSERT_FALSE(window.cmdOKLesson()->isEnabled());
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   EXPECT_NE(QApplication::focusWidget(), window.cmdExitLesson());
+  saveShot("vector-page-306-keyboard");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_TRUE(window.isVisible());
 }
@@ -525,6 +532,7 @@ TEST_F(VectorsWindowTest, ContentsButtonLeavesTheKeysOnTheChosenEntry) {
   click(window.cmdContents());
   QRadioButton* chosen = window.optLesson(7);
   EXPECT_EQ(QApplication::focusWidget(), chosen);
+  saveShot("vector-contents-from-lesson");
   for (QWidget* target : {static_cast<QWidget*>(chosen), static_cast<QWidget*>(window.cmdContentsOK()),
                           static_cast<QWidget*>(window.cmdContentsExit())}) {
     target->setFocus();
