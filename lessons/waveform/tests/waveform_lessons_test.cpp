@@ -582,6 +582,16 @@ void setBoxes(waveform::FrmMain& w, const char* a, const char* om, const char* p
   w.YVal()->setText(QString::fromUtf8(y));
 }
 
+// Lesson 19's two amplitudes, two phases and their unit.
+void setAdditionBoxes(waveform::FrmMain& w, const char* a1, const char* a2, const char* p1, const char* p2,
+                      bool radians) {
+  w.A1Val()->setText(QString::fromLatin1(a1));
+  w.A2Val()->setText(QString::fromLatin1(a2));
+  w.Phi1Val()->setText(QString::fromLatin1(p1));
+  w.Phi2Val()->setText(QString::fromLatin1(p2));
+  (radians ? w.PhiRad() : w.PhiDeg())->setChecked(true);
+}
+
 // OK until the indicator shows the step, at most a page limit.
 void okUntil(LessonFixture& t, waveform::FrmMain& w, int16_t step) {
   for (int i = 0; i < 40 && w.state().StepNumber != step; ++i) {
@@ -760,11 +770,7 @@ TEST_F(LessonFixture, OwnAdditionChecksTheBoxes) {
   };
   for (const Case& c : cases) {
     startLesson(19);
-    window.A1Val()->setText(QString::fromLatin1(c.a1));
-    window.A2Val()->setText(QString::fromLatin1(c.a2));
-    window.Phi1Val()->setText(QString::fromLatin1(c.p1));
-    window.Phi2Val()->setText(QString::fromLatin1(c.p2));
-    (c.radians ? window.PhiRad() : window.PhiDeg())->setChecked(true);
+    setAdditionBoxes(window, c.a1, c.a2, c.p1, c.p2, c.radians);
     ok();
     SCOPED_TRACE(std::string(c.a1) + " " + c.a2 + " " + c.p1 + " " + c.p2);
     EXPECT_EQ(window.state().StepNumber, c.accepted ? 1902 : 1901);
@@ -843,11 +849,7 @@ TEST_F(LessonFixture, OwnAdditionShowsComponentsOnTheAxesAsZero) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
     startLesson(19);
-    window.A1Val()->setText(QString::fromLatin1(c.a1));
-    window.A2Val()->setText(QString::fromLatin1(c.a2));
-    window.Phi1Val()->setText(QString::fromLatin1(c.p1));
-    window.Phi2Val()->setText(QString::fromLatin1(c.p2));
-    (c.radians ? window.PhiRad() : window.PhiDeg())->setChecked(true);
+    setAdditionBoxes(window, c.a1, c.a2, c.p1, c.p2, c.radians);
     ok();
     TextPageReader page(window);
     ok();
