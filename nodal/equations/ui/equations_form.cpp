@@ -15,6 +15,7 @@
 #include "nodal/equations/number_text.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/numbers.h"
 #include "platform/picture_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/tab_strip.h"
@@ -58,6 +59,12 @@ class SurfaceMetrics : public TextMetrics {
   }
   platform::Surface& s_;
 };
+
+// A grid's natural size as "W,H", read back by the layout: the numbers take
+// "." in every locale, since a decimal comma would split them at the wrong place.
+QString SizeTag(double W, double H) {
+  return platform::fileText(static_cast<float>(W)) + QLatin1Char(',') + platform::fileText(static_cast<float>(H));
+}
 
 platform::PictureBox* NewPicture(QWidget* parent) {
   auto* p = new platform::PictureBox(parent);
@@ -213,8 +220,7 @@ void FrmEquations::LoadGridWithEquations(platform::Grid& grid, const GridTexts& 
   const GridSize size = EquationGridSize(cells, FontIndex, f.NormalSize, FontMetricsOf(f.FontName));
   for (int i = 0; i <= n; ++i) grid.setRowHeight(i, Twips(size.rowHeight));
   for (int j = 0; j < size.columnWidths.size(); ++j) grid.setColWidth(j, Twips(size.columnWidths[j]));
-  grid.setTag(GeneralNumberText(static_cast<float>(size.width)) + QLatin1Char(',') +
-              GeneralNumberText(static_cast<float>(size.height)));
+  grid.setTag(SizeTag(size.width, size.height));
   FitGrid(grid, size.width, size.height, MaxGridWidth(), MaxGridHeight());
   for (int j = 0; j <= n + 1; ++j) {
     grid.setColAlignment(j, platform::AlignCenterCenter);
@@ -238,8 +244,7 @@ void FrmEquations::LoadGridWithSolutions(const QStringList& rows) {
   for (int i = 0; i < UnknownCount; ++i) grid.setRowHeight(i, Twips(size.rowHeight));
   grid.setColWidth(0, Twips(size.width));
   const double H = size.rowHeight * UnknownCount;
-  grid.setTag(GeneralNumberText(static_cast<float>(size.width)) + QLatin1Char(',') +
-              GeneralNumberText(static_cast<float>(H)));
+  grid.setTag(SizeTag(size.width, H));
   FitGrid(grid, size.width, H, MaxGridWidth(), MaxGridHeight());
   grid.setRedraw(true);
 }
@@ -312,8 +317,10 @@ void FrmEquations::Form_Resize() {
   for (platform::Grid* g : {EqnGrid, RREFGrid, AnsGrid}) {
     const QString tag = g->Tag();
     if (tag.isEmpty()) continue;
-    FitGrid(*g, shared::GetField(tag, 1, QStringLiteral(",")).toDouble(),
-            shared::GetField(tag, 2, QStringLiteral(",")).toDouble(), MaxGridWidth(), MaxGridHeight());
+    double gw = 0, gh = 0;
+    platform::parseFileNumber(shared::GetField(tag, 1, QStringLiteral(",")), gw);
+    platform::parseFileNumber(shared::GetField(tag, 2, QStringLiteral(",")), gh);
+    FitGrid(*g, gw, gh, MaxGridWidth(), MaxGridHeight());
   }
 }
 

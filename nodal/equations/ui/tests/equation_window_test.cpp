@@ -2,7 +2,11 @@
 // the worked circuits drawn with the tools, named and taken to step 3.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -414,4 +418,63 @@ TEST_F(EquationWindowTest, Screens) {
   shot(&eq(), "eq_two_end");
   tab(1);
   shot(&eq(), "eq_two_count");
+}
+
+// With a decimal comma in the cells the grids keep the sizes they have under
+// a decimal point, but for the width of the two signs.
+TEST_F(EquationWindowTest, GridsInAGermanLocaleHaveTheirEnglishSizes) {
+  struct Case {
+    const char* name;
+    QByteArray file;
+    float dx, dy;
+  } cases[] = {
+      {"two unknowns", TwoUnknownFile, DX, DY},
+      {"no reference node", Replace(TwoUnknownFile, "\"0\",\"0\"", "\"C\",\"C\""), DX, DY},
+      {"ladder", LadderFile(), 40, 40},
+  };
+  struct Locale {
+    Locale(QLocale l) { QLocale::setDefault(l); }
+    ~Locale() { QLocale::setDefault(QLocale::c()); }
+  };
+  struct Sizes {
+    std::vector<QSize> grids;
+    std::vector<platform::GridScrollBars> bars;
+    std::vector<int> columns;
+  };
+  auto measure = [&](const Case& c, int f, const char* locale, const char* shotName) {
+    Locale l{QLocale(QString::fromLatin1(locale))};
+    SetUp();
+    w->resize(1000, 700);
+    w->FontIndex = f;
+    solve(c.file, c.dx, c.dy);
+    tab(2);
+    eq().resize(700, 800);
+    Sizes s;
+    for (platform::Grid* g : {eq().EqnGrid, eq().RREFGrid, eq().AnsGrid}) {
+      s.grids.push_back(g->size());
+      s.bars.push_back(g->ScrollBars());
+      s.columns.push_back(g->Cols());
+    }
+    if (shotName) shot(&eq(), QStringLiteral("eq_%1_%2pt_%3").arg(shotName).arg(f == 3 ? 12 : 16).arg(locale));
+    TearDown();
+    return s;
+  };
+  const QFontMetricsF signs(platform::makeFont("Times New Roman", 16));
+  const double sign = std::ceil(std::fabs(signs.horizontalAdvance(',') - signs.horizontalAdvance('.')));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int f : {3, 4}) {
+      SCOPED_TRACE(f);
+      const char* shotName = c.file == TwoUnknownFile ? "two" : nullptr;
+      const Sizes en = measure(c, f, "en_US", shotName);
+      const Sizes de = measure(c, f, "de_DE", shotName);
+      for (size_t g = 0; g < en.grids.size(); ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(de.bars[g], en.bars[g]);
+        EXPECT_EQ(de.grids[g].height(), en.grids[g].height());
+        // Each column holds at most one sign in its widest text.
+        EXPECT_NEAR(de.grids[g].width(), en.grids[g].width(), en.columns[g] * sign + 1);
+      }
+    }
+  }
 }
