@@ -263,9 +263,19 @@ void FrmEquations::FitGrid(platform::Grid& grid, double W, double H, double MaxW
   grid.resize(Pixels(fit.width) + frame, Pixels(fit.height) + frame);
 }
 
-void FrmEquations::renderPage(const QString& text) {
+double FrmEquations::renderPage(const QString& text) {
+  platform::PictureBox& page = *picBackground;
+  const FontSet& f = Words.Set();
+  // Drawing is cut at the page's bottom, so the page first grows to hold the
+  // sentence even with every word on a line of its own; the layout then sets
+  // its height.
+  const double lines = text.count(QLatin1Char(' ')) + text.count(QStringLiteral("@p")) + 2;
+  const double room = std::max(0.0, page.CurrentY) + lines * f.LineSpacing + f.LargeSize * 2;
+  if (page.height() < room) page.resize(page.width(), static_cast<int>(std::ceil(room)));
   QString t = text;
-  Words.RenderText(*picBackground, 0, 0, 0, t);
+  Words.RenderText(page, 0, 0, 0, t);
+  // The sentence's last line lies above the two new lines that end it.
+  return page.CurrentY - 2 * f.LineSpacing + page.TextHeight(QStringLiteral("8"));
 }
 
 void FrmEquations::placeOnPage(QWidget* control, double room) {
@@ -288,11 +298,23 @@ void FrmEquations::Form_Resize() {
   const int pageWidth = scrollEquations->x() - 16;
   if (pageWidth >= 0 && H - 48 >= 0) picBackground->resize(pageWidth, H - 48);
 
+  // The grids take their sizes for this width before the page is laid out
+  // around them, so that no text is placed under a grid that then grows.
+  for (platform::Grid* g : {EqnGrid, RREFGrid, AnsGrid}) {
+    const QString tag = g->Tag();
+    if (tag.isEmpty()) continue;
+    double gw = 0, gh = 0;
+    platform::parseFileNumber(shared::GetField(tag, 1, QStringLiteral(",")), gw);
+    platform::parseFileNumber(shared::GetField(tag, 2, QStringLiteral(",")), gh);
+    FitGrid(*g, gw, gh, MaxGridWidth(), MaxGridHeight());
+  }
+
   renderPage(QStringLiteral("@x@n") + EqnText[1] + QStringLiteral("@p@p"));
   placeOnPage(picEquations[1], 100);
   renderPage(QStringLiteral("@p") + EqnText[3] + QStringLiteral("@p@p"));
   placeOnPage(picEquations[2], 100);
-  renderPage(QStringLiteral("@p") + EqnText[4] + QStringLiteral("@p@p"));
+  const double pictureBottom = picBackground->CurrentY;
+  const double fourth = renderPage(QStringLiteral("@p") + EqnText[4] + QStringLiteral("@p@p"));
   const bool grids = UnknownCount >= 2;
   for (platform::Grid* g : {EqnGrid, RREFGrid, AnsGrid}) g->setVisible(grids);
   if (grids) {
@@ -301,6 +323,10 @@ void FrmEquations::Form_Resize() {
     placeOnPage(RREFGrid, 100);
     renderPage(QStringLiteral("@p") + EqnText[6] + QStringLiteral("@p@p"));
     placeOnPage(AnsGrid, 8);
+  } else {
+    // The page ends 100 below the second picture, or under the last sentence when that runs lower.
+    const int end = static_cast<int>(std::lround(pictureBottom + 100));
+    picBackground->resize(picBackground->width(), std::max(end, static_cast<int>(std::ceil(fourth))));
   }
 
   const int overflow = picBackground->height() + 16 - (H - TabHeight);
@@ -314,14 +340,6 @@ void FrmEquations::Form_Resize() {
     scrollEquations->setPageStep(static_cast<int>(std::min(32000.0, large)));
   }
 
-  for (platform::Grid* g : {EqnGrid, RREFGrid, AnsGrid}) {
-    const QString tag = g->Tag();
-    if (tag.isEmpty()) continue;
-    double gw = 0, gh = 0;
-    platform::parseFileNumber(shared::GetField(tag, 1, QStringLiteral(",")), gw);
-    platform::parseFileNumber(shared::GetField(tag, 2, QStringLiteral(",")), gh);
-    FitGrid(*g, gw, gh, MaxGridWidth(), MaxGridHeight());
-  }
 }
 
 void FrmEquations::scrollEquations_Change() {
