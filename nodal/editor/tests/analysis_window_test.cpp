@@ -2,6 +2,9 @@
 // steps; the refusals of each step; node naming.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "nodal/editor/tests/window_fixture.h"
 #include "nodal/editor/ui/view_labels.h"
 #include "nodal/equations/tests/fixtures.h"
@@ -401,4 +404,49 @@ TEST_F(Steps, NodesAreNamedOnlyInStep2) {
   EXPECT_EQ(w->panelText(2),
             " Step 2: Click the label of a node to give it a name.  Unamed ones are marked [ ]  ");
   EXPECT_EQ(label(elementAt(64 + DX, 48 + DY)), "20 \u03A9");
+}
+
+TEST_F(Steps, NamesTheEquationsWouldCutAreRefused) {
+  const QString refused = "Warning: Invalid entry.  A name may not contain a bracket or any of the signs + - * / = @";
+  draw(OneUnknownFile, DX, DY);
+  click(w->cmdNext1);
+  nameNodes(OneUnknownFile, DX, DY);
+  const int a = nodeAt(64 + DX, 0 + DY);
+  for (const char* name : {"(A", "V(1)", "A)", "A+B", "A-1", "A\u20131", "a*b", "x/y", "A=B", "@x"}) {
+    SCOPED_TRACE(name);
+    const size_t shown = fakes.messageBox.shown.size();
+    answers.push_back(QString::fromUtf8(name));
+    click(w->lblNode[a]);
+    ASSERT_EQ(fakes.messageBox.shown.size(), shown + 1);
+    EXPECT_EQ(lastMessage(), refused);
+    EXPECT_EQ(fakes.messageBox.shown.back().icon, platform::MessageIcon::Exclamation);
+    EXPECT_EQ(w->Cct.Nodes[a].Name, "A");
+    EXPECT_EQ(w->lblNode[a]->text(), "A");
+  }
+  // Brackets of another shape, and an E that ends a name, are kept apart.
+  for (const char* name : {"V[1]", "E", "V1E"}) {
+    answers.push_back(name);
+    click(w->lblNode[a]);
+    EXPECT_EQ(w->Cct.Nodes[a].Name, name);
+  }
+  click(w->cmdNext2);
+  EXPECT_EQ(w->Step, 3);
+
+  // A name read from a file meets the same test on the way to step 3.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("named.nod");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(Replace(OneUnknownFile, "\"A\",\"A\"", "\"V(1)\",\"V(1)\""));
+  f.close();
+  open();
+  fakes.fileDialog.answers.push_back(path);
+  w->mnuFileOpen->trigger();
+  click(w->cmdNext1);
+  ASSERT_EQ(w->Step, 2);
+  EXPECT_EQ(nodeLabel(64, 0), "V(1)");
+  click(w->cmdNext2);
+  EXPECT_EQ(w->Step, 2);
+  EXPECT_EQ(lastMessage(), refused);
+  EXPECT_EQ(results.equationsShown, 0);
 }

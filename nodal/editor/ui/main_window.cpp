@@ -1147,6 +1147,11 @@ void FrmMain::cmdPrev2_Click() {
 void FrmMain::cmdNext2_Click() {
   Anl.SigFigs = SigFigs;
   Anl.FontIndex = FontIndex;
+  // Names read from a file have not met the naming step's test.
+  if (const AnalysisResult names = Anl.CheckNames(); !names.ok()) {
+    refusal(names.message);
+    return;
+  }
   const AnalysisResult r = Anl.LeaveStepTwo();
   for (const QString& w : r.warnings) refusal(w);
   if (!r.ok()) {
