@@ -740,6 +740,11 @@ void FrmMain::markHandle(int handle, float x, float y) {
 void FrmMain::Toolbar_ButtonClick(int button) {
   hideHandles();
   if (button >= 1 && button <= 7) {
+    // Names, equations and results belong to the circuit as step 1 left it:
+    // a tool taken up later goes back to the editing step, where the next
+    // Next works them out again for the changed circuit.
+    if (Step == 3) cmdPrev3_Click();
+    if (Step == 2) cmdPrev2_Click();
     Tool = button;
     Toolbar->setButtonValue(button, true);
     Cct.UndoEraseReady = false;
@@ -1106,8 +1111,6 @@ void FrmMain::showStepPanel(int step) {
   picStep2->setVisible(step == 2);
   picStep3->setVisible(step == 3);
   (step == 1 ? picToolBox : step == 2 ? picStep2 : picStep3)->raise();
-  // The results of steps 2 and 3 belong to the circuit as step 1 left it.
-  for (int i = 1; i <= 7; ++i) Toolbar->setButtonEnabled(i, step == 1);
 }
 
 void FrmMain::cmdNext1_Click() {
