@@ -442,8 +442,9 @@ TEST_F(EquationWindowTest, GridsInAGermanLocaleHaveTheirEnglishSizes) {
       {"ladder", LadderFile(), 40, 40},
   };
   struct Locale {
-    Locale(QLocale l) { QLocale::setDefault(l); }
-    ~Locale() { QLocale::setDefault(QLocale::c()); }
+    QLocale before;
+    explicit Locale(const QLocale& l) { QLocale::setDefault(l); }
+    ~Locale() { QLocale::setDefault(before); }
   };
   struct Sizes {
     std::vector<QSize> grids;
