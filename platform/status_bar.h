@@ -41,6 +41,8 @@ class StatusBar : public QStatusBar {
   void setPanelBevel(int index, PanelBevel bevel);
   bool PanelVisible(int index) const;
   void setPanelVisible(int index, bool visible);
+  // Shown where the pointer rests on the panel; without one, a text the
+  // panel cuts is shown whole there.
   void setPanelToolTipText(int index, const QString& text);
   // A panel's rectangle as shown, in pixels, and the panel at a point (0 none).
   QRect panelRect(int index) const;
@@ -51,6 +53,9 @@ class StatusBar : public QStatusBar {
   using QWidget::setStyle;
   QString SimpleText() const { return simpleText_; }
   void setSimpleText(const QString& text);
+  // What the pointer at `pos` shows: the panel's tool tip, or the whole text
+  // where the bar cuts it; empty for none.
+  QString toolTipAt(QPoint pos) const;
 
   // Height in twips (the font's natural height when never set).
   void setHeightTwips(int twips);
@@ -74,6 +79,8 @@ class StatusBar : public QStatusBar {
   Panel* at(int index);
   const Panel* at(int index) const;
   std::vector<QRect> layoutPanels() const;
+  bool fits(const QString& text, int room) const;
+  QString shownText(const QString& text, int room) const;
   int gripWidth() const;
 
   std::vector<Panel> panels_;
