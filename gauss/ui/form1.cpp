@@ -178,7 +178,7 @@ void Form1::buildEquationPanel() {
     box->installEventFilter(this);
     connect(box, &CoeffBox::clicked, this, &Form1::Coeff_Click);
     Coeff[k] = box;
-    auto* t = new QLabel(picEqs);
+    auto* t = new NumberLabel(picEqs);
     t->setAlignment(Qt::AlignCenter);
     setTextColour(t, red());
     t->hide();
@@ -292,8 +292,8 @@ void Form1::buildManualArea() {
   for (QRadioButton* o : {ERO1Op[0], ERO1Op[1], ERO2Op[0], ERO2Op[1]})
     o->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
 
-  ERO1Num = new QLineEdit(ERO1Fram);
-  ERO2Num = new QLineEdit(ERO2Fram);
+  ERO1Num = new NumberBox(ERO1Fram);
+  ERO2Num = new NumberBox(ERO2Fram);
   for (QLineEdit* e : {ERO1Num, ERO2Num}) {
     e->setToolTip(kNumberHint);
     e->setAlignment(Qt::AlignCenter);
@@ -365,8 +365,8 @@ void Form1::applyLayout() {
   for (int k = 0; k < BoxCount(n) && k < kMaxBoxes; ++k) {
     setGeometryTw(Coeff[k], g.Coeff[k]);
     setGeometryTw(Temp[k], g.Temp[k]);
-    Coeff[k]->setFont(boxFont);
-    Temp[k]->setFont(boxFont);
+    Coeff[k]->setBaseFont(boxFont);
+    Temp[k]->setBaseFont(boxFont);
   }
   for (int k = 0; k < n * n && k < 16; ++k) {
     lblVar[k]->setText(VarLabel[k % n]);
@@ -402,8 +402,8 @@ void Form1::applyLayout() {
   setGeometryTw(ERO2pm, g.ERO2pm);
   setGeometryTw(ERO1Num, g.ERO1Num);
   setGeometryTw(ERO2Num, g.ERO2Num);
-  ERO1Num->setFont(boxFont);
-  ERO2Num->setFont(boxFont);
+  ERO1Num->setBaseFont(boxFont);
+  ERO2Num->setBaseFont(boxFont);
   for (auto* group : {&ERO1, &ERO2a, &ERO2b, &ERO3a, &ERO3b}) {
     for (int r = 0; r < 4; ++r) {
       QRadioButton* o = (*group)[r];

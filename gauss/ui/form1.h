@@ -28,6 +28,8 @@ namespace gauss {
 
 class Assist;
 class CoeffBox;
+class NumberBox;
+class NumberLabel;
 class EquationPanel;
 class ClickableImage;
 
@@ -76,7 +78,7 @@ class Form1 : public QMainWindow {
   QGroupBox* frHelp;
   EquationPanel* picEqs;
   std::array<CoeffBox*, 20> Coeff;
-  std::array<QLabel*, 20> Temp;
+  std::array<NumberLabel*, 20> Temp;
   std::array<QLabel*, 16> lblVar;
   std::array<QLabel*, 4> LArrow;
   std::array<QLabel*, 4> RowMess;
@@ -108,8 +110,8 @@ class Form1 : public QMainWindow {
   QGroupBox* ERO2pm;
   std::array<QRadioButton*, 4> ERO1, ERO2a, ERO2b, ERO3a, ERO3b;
   std::array<QRadioButton*, 2> ERO1Op, ERO2Op;
-  QLineEdit* ERO1Num;
-  QLineEdit* ERO2Num;
+  NumberBox* ERO1Num;
+  NumberBox* ERO2Num;
   std::array<QLabel*, 3> Labl15to17;
   QPushButton* cmdGo;
   QPushButton* cmdOK;

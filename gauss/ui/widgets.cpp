@@ -6,12 +6,86 @@
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/fonts.h"
 #include "platform/palette.h"
 
 namespace gauss {
+
+QFont fontToFit(const QFont& base, const QString& text, int room) {
+  QFont f = base;
+  const int needed = QFontMetrics(f).horizontalAdvance(text);
+  if (room <= 0 || needed <= room) return f;
+  // Fonts are sized in pixels or in points; widths do not scale exactly with
+  // the size, so step down from the estimate.
+  const bool pixels = base.pixelSize() > 0;
+  const qreal step = pixels ? 1 : 0.25, least = pixels ? 6 : 4;
+  qreal size = (pixels ? base.pixelSize() : base.pointSizeF()) * room / needed;
+  for (;;) {
+    size = std::max(least, std::floor(size / step) * step);
+    if (pixels)
+      f.setPixelSize(static_cast<int>(size));
+    else
+      f.setPointSizeF(size);
+    if (size <= least || QFontMetrics(f).horizontalAdvance(text) <= room) return f;
+    size -= step;
+  }
+}
+
+NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, &NumberBox::fit);
+}
+
+void NumberBox::setBaseFont(const QFont& font) {
+  base_ = font;
+  hasBase_ = true;
+  fit();
+}
+
+void NumberBox::resizeEvent(QResizeEvent* e) {
+  QLineEdit::resizeEvent(e);
+  fit();
+}
+
+void NumberBox::fit() {
+  if (!hasBase_) return;
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  // The line edit keeps two pixels each side of its text.
+  const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                       .marginsRemoved(textMargins())
+                       .width() -
+                   4;
+  const QFont f = fontToFit(base_, text(), room);
+  if (font() != f) setFont(f);
+}
+
+NumberLabel::NumberLabel(QWidget* parent) : QLabel(parent) {}
+
+void NumberLabel::setBaseFont(const QFont& font) {
+  base_ = font;
+  hasBase_ = true;
+  fit();
+}
+
+void NumberLabel::setText(const QString& text) {
+  QLabel::setText(text);
+  fit();
+}
+
+void NumberLabel::resizeEvent(QResizeEvent* e) {
+  QLabel::resizeEvent(e);
+  fit();
+}
+
+void NumberLabel::fit() {
+  if (!hasBase_) return;
+  const QFont f = fontToFit(base_, text(), contentsRect().width() - 2 * margin());
+  if (font() != f) setFont(f);
+}
 
 void CoeffBox::mousePressEvent(QMouseEvent* e) {
   QLineEdit::mousePressEvent(e);

@@ -11,10 +11,48 @@
 
 namespace gauss {
 
-class CoeffBox : public QLineEdit {
+// The font, `base` or smaller, in which `text` takes at most `room` pixels.
+QFont fontToFit(const QFont& base, const QString& text, int room);
+
+// A box for one number. A text wider than the box is shown whole in a smaller
+// font: a number cut at the box's edge reads as another number.
+class NumberBox : public QLineEdit {
   Q_OBJECT
  public:
-  CoeffBox(int index, QWidget* parent) : QLineEdit(parent), index_(index) {}
+  explicit NumberBox(QWidget* parent);
+  // The font of the texts that fit.
+  void setBaseFont(const QFont& font);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void fit();
+  QFont base_;
+  bool hasBase_ = false;
+};
+
+// The same for a label that shows a number.
+class NumberLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit NumberLabel(QWidget* parent);
+  void setBaseFont(const QFont& font);
+  void setText(const QString& text);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void fit();
+  QFont base_;
+  bool hasBase_ = false;
+};
+
+class CoeffBox : public NumberBox {
+  Q_OBJECT
+ public:
+  CoeffBox(int index, QWidget* parent) : NumberBox(parent), index_(index) {}
   int index() const { return index_; }
  signals:
   void clicked(int index);
