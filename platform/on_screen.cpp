@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -47,9 +48,15 @@ QRect fitOnScreen(const QRect& wanted, const QSize& minimum, const QRect& availa
 void keepOnScreen(QWidget* window) {
   if (!window || !window->isWindow()) return;
   if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-  const QRect frame = window->frameGeometry(), inner = window->geometry();
-  // The frame's share, known once the window system has framed the window.
-  const QSize border = frame.size() - inner.size();
+  QRect frame = window->frameGeometry();
+  const QRect inner = window->geometry();
+  // The frame's share, known once the window system has framed the window;
+  // until then a title bar is reckoned with above it.
+  QSize border = frame.size() - inner.size();
+  if (border.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
+    border.setHeight(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+    frame.setHeight(frame.height() + border.height());
+  }
   QScreen* screen = QGuiApplication::screenAt(frame.center());
   if (!screen) screen = window->screen();
   if (!screen) return;
