@@ -35,40 +35,15 @@ QFont fontToFit(const QFont& base, const QString& text, int room) {
   }
 }
 
-NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textChanged, this, &NumberBox::fit);
+NumberBox::NumberBox(QWidget* parent) : ShowsNumberWhole(parent) {
+  connect(this, &QLineEdit::textChanged, this, [this] { fit(); });
 }
 
-void NumberBox::setBaseFont(const QFont& font) {
-  base_ = font;
-  hasBase_ = true;
-  fit();
-}
-
-void NumberBox::resizeEvent(QResizeEvent* e) {
-  QLineEdit::resizeEvent(e);
-  fit();
-}
-
-void NumberBox::fit() {
-  if (!hasBase_) return;
+int NumberBox::room() const {
   QStyleOptionFrame option;
   initStyleOption(&option);
   // The line edit keeps two pixels each side of its text.
-  const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                       .marginsRemoved(textMargins())
-                       .width() -
-                   4;
-  const QFont f = fontToFit(base_, text(), room);
-  if (font() != f) setFont(f);
-}
-
-NumberLabel::NumberLabel(QWidget* parent) : QLabel(parent) {}
-
-void NumberLabel::setBaseFont(const QFont& font) {
-  base_ = font;
-  hasBase_ = true;
-  fit();
+  return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins()).width() - 4;
 }
 
 void NumberLabel::setText(const QString& text) {
@@ -76,16 +51,7 @@ void NumberLabel::setText(const QString& text) {
   fit();
 }
 
-void NumberLabel::resizeEvent(QResizeEvent* e) {
-  QLabel::resizeEvent(e);
-  fit();
-}
-
-void NumberLabel::fit() {
-  if (!hasBase_) return;
-  const QFont f = fontToFit(base_, text(), contentsRect().width() - 2 * margin());
-  if (font() != f) setFont(f);
-}
+int NumberLabel::room() const { return contentsRect().width() - 2 * margin(); }
 
 void CoeffBox::mousePressEvent(QMouseEvent* e) {
   QLineEdit::mousePressEvent(e);

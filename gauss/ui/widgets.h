@@ -14,39 +14,52 @@ namespace gauss {
 // The font, `base` or smaller, in which `text` takes at most `room` pixels.
 QFont fontToFit(const QFont& base, const QString& text, int room);
 
-// A box for one number. A text wider than the box is shown whole in a smaller
-// font: a number cut at the box's edge reads as another number.
-class NumberBox : public QLineEdit {
-  Q_OBJECT
+// A widget that shows one number. A text wider than the widget is shown
+// whole in a smaller font: a number cut at the edge reads as another number.
+template <class Base>
+class ShowsNumberWhole : public Base {
  public:
-  explicit NumberBox(QWidget* parent);
+  using Base::Base;
   // The font of the texts that fit.
-  void setBaseFont(const QFont& font);
+  void setBaseFont(const QFont& font) {
+    base_ = font;
+    hasBase_ = true;
+    fit();
+  }
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override {
+    Base::resizeEvent(e);
+    fit();
+  }
+  // The pixels the text may take.
+  virtual int room() const = 0;
+  void fit() {
+    if (!hasBase_) return;
+    const QFont f = fontToFit(base_, Base::text(), room());
+    if (Base::font() != f) Base::setFont(f);
+  }
 
  private:
-  void fit();
   QFont base_;
   bool hasBase_ = false;
 };
 
-// The same for a label that shows a number.
-class NumberLabel : public QLabel {
-  Q_OBJECT
+class NumberBox : public ShowsNumberWhole<QLineEdit> {
  public:
-  explicit NumberLabel(QWidget* parent);
-  void setBaseFont(const QFont& font);
+  explicit NumberBox(QWidget* parent);
+
+ protected:
+  int room() const override;
+};
+
+class NumberLabel : public ShowsNumberWhole<QLabel> {
+ public:
+  using ShowsNumberWhole::ShowsNumberWhole;
   void setText(const QString& text);
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  void fit();
-  QFont base_;
-  bool hasBase_ = false;
+  int room() const override;
 };
 
 class CoeffBox : public NumberBox {

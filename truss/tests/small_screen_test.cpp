@@ -22,15 +22,7 @@ class SmallScreen : public Window {
 
 TEST_F(SmallScreen, TheReportGridWindowBelowTheMainWindowOpensOnTheScreen) {
   EXPECT_EQ(platform::testing::offScreen(w.get()), "");
-  clampAt(2, 2);
-  rollerAt(10, 2);
-  memberAt(2, 2, 10, 2);
-  memberAt(2, 2, 6, 5);
-  memberAt(10, 2, 6, 5);
-  forceAt(6, 5, 0, -1);
-  click(w->cmdNext1);
-  click(w->cmdAutoName[1]);
-  click(w->cmdNext2);
+  solvedTriangle(*this);
   click(w->cmdReportSystemEqs);
   ReportWindow* r = w->Report;
   ASSERT_TRUE(r && r->isVisible() && r->EqnGrid->isVisible());

@@ -36,24 +36,6 @@ QStringList column(ReportWindow* r, int c) {
   return out;
 }
 
-// Clamp at (2, 2), roller at (10, 2), members D, E, F.
-void triangle(Window& t) {
-  t.clampAt(2, 2);
-  t.rollerAt(10, 2);
-  t.memberAt(2, 2, 10, 2);
-  t.memberAt(2, 2, 6, 5);
-  t.memberAt(10, 2, 6, 5);
-}
-
-// Loaded with 1000 down at the top, named and taken to the report step.
-void solvedTriangle(Window& t) {
-  triangle(t);
-  t.forceAt(6, 5, 0, -1);
-  t.click(t.w->cmdNext1);
-  t.click(t.w->cmdAutoName[1]);
-  t.click(t.w->cmdNext2);
-}
-
 }  // namespace
 
 TEST_F(Window, TriangleDrawnNamedAndSolved) {
