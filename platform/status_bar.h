@@ -44,6 +44,8 @@ class StatusBar : public QStatusBar {
   // Shown where the pointer rests on the panel; without one, a text the
   // panel cuts is shown whole there.
   void setPanelToolTipText(int index, const QString& text);
+  // The width in pixels a panel needs to show its text whole.
+  int panelTextWidth(int index) const;
   // A panel's rectangle as shown, in pixels, and the panel at a point (0 none).
   QRect panelRect(int index) const;
   int panelAt(QPoint pos) const;
