@@ -15,3 +15,11 @@ function(tm_add_test)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TM_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}"
     TIMEOUT 600)
 endfunction()
+
+# Runs a test on the offscreen platform with one 1600 x 1200 screen at a scale
+# factor; further arguments are more environment settings (NAME=value).
+function(tm_test_on_small_screen TEST SCALE)
+  set_tests_properties(${TEST} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/testing/screen_1600x1200.json;TM_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR};QT_SCALE_FACTOR=${SCALE};${ARGN}"
+    TIMEOUT 600)
+endfunction()

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/palette.h"
@@ -196,6 +198,11 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event) {
 
 void placeTwips(QWidget* control, double left, double top, double width, double height) {
   control->setGeometry(twipsRect(left, top, width, height));
+}
+
+void widenToText(QLabel* label, int right) {
+  const int needed = label->sizeHint().width();
+  if (needed > label->width()) label->resize(std::max(label->width(), std::min(needed, right - label->x())), label->height());
 }
 
 // ---- BusyCursor -----------------------------------------------------------

@@ -4,6 +4,8 @@
 // Interval 0, key preview, default and cancel buttons on plain windows, a
 // busy-cursor guard and control arrays loaded at run time.
 #include <QObject>
+
+class QLabel;
 #include <QPushButton>
 #include <QPointer>
 #include <QScrollBar>
@@ -141,6 +143,11 @@ class ButtonKeys : public QObject {
 
 // Places a control on a form whose scale is twips (left, top, width, height).
 void placeTwips(QWidget* control, double left, double top, double width, double height);
+
+// Widens a one-line label to the width its text needs, its right edge at most
+// at `right` (its parent's pixels): a label sized for a shorter text would cut
+// the text. A label its text fits keeps its width.
+void widenToText(QLabel* label, int right);
 
 // The busy mouse pointer for the life of the guard.
 class BusyCursor {

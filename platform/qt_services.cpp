@@ -11,6 +11,7 @@
 
 #include "platform/folders.h"
 #include "platform/keyboard.h"
+#include "platform/on_screen.h"
 
 namespace platform {
 
@@ -219,6 +220,7 @@ void installQtServices() {
   s.clipboard = &clipboard;
   s.sleeper = &sleeper;
   installKeyboardConventions();
+  keepWindowsOnScreen();
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // The Qt implementations of the platform services, for program mains:
 // installQtServices() puts them in force (the random source stays the
-// fixed-seed default).
+// fixed-seed default), with the keyboard conventions and windows kept on the
+// screen.
 #include <QMessageBox>
 #include <memory>
 

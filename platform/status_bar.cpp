@@ -205,14 +205,33 @@ int StatusBar::panelAt(QPoint pos) const {
   return 0;
 }
 
+bool StatusBar::fits(const QString& text, int room) const {
+  return fontMetrics().horizontalAdvance(text) <= room;
+}
+
+QString StatusBar::shownText(const QString& text, int room) const {
+  // A cut text ends in an ellipsis, so the student knows to rest the pointer on it.
+  return fits(text, room) ? text : fontMetrics().elidedText(text, Qt::ElideRight, room);
+}
+
+QString StatusBar::toolTipAt(QPoint pos) const {
+  if (style_ == StatusSimpleText)
+    return fits(simpleText_, width() - 2 * kInset) ? QString() : simpleText_;
+  const int index = panelAt(pos);
+  const Panel* p = at(index);
+  if (!p) return QString();
+  if (!p->toolTip.isEmpty()) return p->toolTip;
+  return fits(p->text, panelRect(index).width() - 2 * kInset) ? QString() : p->text;
+}
+
 void StatusBar::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QPalette pal = palette();
   p.fillRect(rect(), pal.color(QPalette::Window));
   p.setPen(pal.color(QPalette::WindowText));
   if (style_ == StatusSimpleText) {
-    p.drawText(rect().adjusted(kInset, 0, -kInset, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               simpleText_);
+    const QRect r = rect().adjusted(kInset, 0, -kInset, 0);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText(simpleText_, r.width()));
     return;
   }
   const std::vector<QRect> rects = layoutPanels();
@@ -234,8 +253,8 @@ void StatusBar::paintEvent(QPaintEvent*) {
     p.setPen(pal.color(QPalette::WindowText));
     p.save();
     p.setClipRect(r.adjusted(1, 1, -1, -1));
-    p.drawText(r.adjusted(kInset, 1, -kInset, -1), panel.alignment | Qt::AlignVCenter | Qt::TextSingleLine,
-               panel.text);
+    const QRect inner = r.adjusted(kInset, 1, -kInset, -1);
+    p.drawText(inner, panel.alignment | Qt::AlignVCenter | Qt::TextSingleLine, shownText(panel.text, inner.width()));
     p.restore();
   }
 }
@@ -257,10 +276,9 @@ void StatusBar::mouseMoveEvent(QMouseEvent* event) {
 
 bool StatusBar::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
-    auto* help = static_cast<QHelpEvent*>(event);
-    const Panel* p = at(panelAt(help->pos()));
-    if (p && !p->toolTip.isEmpty())
-      QToolTip::showText(help->globalPos(), p->toolTip, this);
+    const QString tip = toolTipAt(static_cast<QHelpEvent*>(event)->pos());
+    if (!tip.isEmpty())
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
     else
       QToolTip::hideText();
     return true;

@@ -41,6 +41,8 @@ class StatusBar : public QStatusBar {
   void setPanelBevel(int index, PanelBevel bevel);
   bool PanelVisible(int index) const;
   void setPanelVisible(int index, bool visible);
+  // Shown where the pointer rests on the panel; without one, a text the
+  // panel cuts is shown whole there.
   void setPanelToolTipText(int index, const QString& text);
   // The width in pixels a panel needs to show its text whole.
   int panelTextWidth(int index) const;
@@ -53,6 +55,9 @@ class StatusBar : public QStatusBar {
   using QWidget::setStyle;
   QString SimpleText() const { return simpleText_; }
   void setSimpleText(const QString& text);
+  // What the pointer at `pos` shows: the panel's tool tip, or the whole text
+  // where the bar cuts it; empty for none.
+  QString toolTipAt(QPoint pos) const;
 
   // Height in twips (the font's natural height when never set).
   void setHeightTwips(int twips);
@@ -76,6 +81,8 @@ class StatusBar : public QStatusBar {
   Panel* at(int index);
   const Panel* at(int index) const;
   std::vector<QRect> layoutPanels() const;
+  bool fits(const QString& text, int room) const;
+  QString shownText(const QString& text, int room) const;
   int gripWidth() const;
 
   std::vector<Panel> panels_;

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -728,4 +730,32 @@ TEST_F(Window, CommaLocaleShowsCommasAndWritesPoints) {
   EXPECT_EQ(shown(), (QStringList{"1", "0", "-3", "0", "1", "3,5"}));
   EXPECT_TRUE(w->close());
   EXPECT_TRUE(fakes.messageBox.shown.empty());
+}
+
+// Whether a line edit shows its whole text: the text within its contents,
+// less the two pixels each side the box keeps clear.
+bool showsWhole(const QLineEdit* box) {
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+  const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+  return box->fontMetrics().horizontalAdvance(box->text()) <= contents.width() - 4;
+}
+
+TEST_F(Window, ANumberWiderThanItsBoxIsShownWholeInASmallerFont) {
+  enter(2, {"-3", "-8", "0.25", "-8", "1", "0.5"});
+  click(w->cmdAutomatic);
+  const QFont base = w->Coeff[0]->font();
+  bool smaller = false;
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_TRUE(showsWhole(w->Coeff[k])) << k << " " << w->Coeff[k]->text().toStdString();
+    smaller = smaller || w->Coeff[k]->fontMetrics().height() < QFontMetrics(base).height();
+  }
+  EXPECT_TRUE(smaller) << shown().join(" ").toStdString();
+  // The multiplier box takes a clicked coefficient's text.
+  click(w->cmdManual);
+  click(w->ERO1[1]);
+  click(w->Coeff[5]);
+  EXPECT_EQ(w->ERO1Num->text(), w->Coeff[5]->text());
+  EXPECT_TRUE(showsWhole(w->ERO1Num)) << w->ERO1Num->text().toStdString();
 }

@@ -2,7 +2,11 @@
 // The main window of the row-operation trainer: the equation panel with its
 // coefficient boxes, the entry, check and choice panels, the manual
 // row-operation area and the menus. The arithmetic, texts, file and layout
-// live in gauss_core; this class shows them and routes the events.
+// live in gauss_core; this class shows them and routes the events. Its code
+// is in form1.cpp (the window, menus and steps), document.cpp (the file, the
+// save question, the report), row_operation_editor.cpp (the operations, the
+// clicks on the boxes, the assistant) and equation_panels.cpp (the panels
+// built and laid out, the matrix shown in the boxes).
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -20,6 +24,9 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 
+namespace platform {
+struct FileDialogRequest;
+}
 namespace shared {
 class RecentFileMenu;
 }
@@ -28,6 +35,8 @@ namespace gauss {
 
 class Assist;
 class CoeffBox;
+class NumberBox;
+class NumberLabel;
 class EquationPanel;
 class ClickableImage;
 
@@ -76,7 +85,7 @@ class Form1 : public QMainWindow {
   QGroupBox* frHelp;
   EquationPanel* picEqs;
   std::array<CoeffBox*, 20> Coeff;
-  std::array<QLabel*, 20> Temp;
+  std::array<NumberLabel*, 20> Temp;
   std::array<QLabel*, 16> lblVar;
   std::array<QLabel*, 4> LArrow;
   std::array<QLabel*, 4> RowMess;
@@ -108,8 +117,8 @@ class Form1 : public QMainWindow {
   QGroupBox* ERO2pm;
   std::array<QRadioButton*, 4> ERO1, ERO2a, ERO2b, ERO3a, ERO3b;
   std::array<QRadioButton*, 2> ERO1Op, ERO2Op;
-  QLineEdit* ERO1Num;
-  QLineEdit* ERO2Num;
+  NumberBox* ERO1Num;
+  NumberBox* ERO2Num;
   std::array<QLabel*, 3> Labl15to17;
   QPushButton* cmdGo;
   QPushButton* cmdOK;
@@ -162,21 +171,29 @@ class Form1 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The window.
   void buildMenus();
-  void buildStartPanel();
-  void buildEquationPanel();
-  void buildSmallPanels();
-  void buildManualArea();
+  void connectControls();
   void SetUpSystem(int Mode);
   void LoadMatrixFromEntries();
-  void showBoxesFromMatrix();
-  void setBoxColour(int k, const QColor& colour);
+  void openFile(const QString& path);
+  // The document.
+  platform::FileDialogRequest fileRequest() const;
+  QString chooseFileToOpen();  // empty: none chosen
+  bool readFile(const QString& path);
+  // The row-operation editor.
   void openingSteps();
   void closingSteps();
   void showOperationFrame(QGroupBox* shown);  // nullptr: none
   void enableRowOperationMenus(bool on);
-  bool readFile(const QString& path);
+  // The panels.
+  void buildStartPanel();
+  void buildEquationPanel();
+  void buildSmallPanels();
+  void buildManualArea();
   void applyLayout();
+  void showBoxesFromMatrix();
+  void setBoxColour(int k, const QColor& colour);
 
   int boxCount() const { return BoxCount(NumEquations); }
 

@@ -6,12 +6,52 @@
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/fonts.h"
 #include "platform/palette.h"
 
 namespace gauss {
+
+QFont fontToFit(const QFont& base, const QString& text, int room) {
+  QFont f = base;
+  const int needed = QFontMetrics(f).horizontalAdvance(text);
+  if (room <= 0 || needed <= room) return f;
+  // Fonts are sized in pixels or in points; widths do not scale exactly with
+  // the size, so step down from the estimate.
+  const bool pixels = base.pixelSize() > 0;
+  const qreal step = pixels ? 1 : 0.25, least = pixels ? 6 : 4;
+  qreal size = (pixels ? base.pixelSize() : base.pointSizeF()) * room / needed;
+  for (;;) {
+    size = std::max(least, std::floor(size / step) * step);
+    if (pixels)
+      f.setPixelSize(static_cast<int>(size));
+    else
+      f.setPointSizeF(size);
+    if (size <= least || QFontMetrics(f).horizontalAdvance(text) <= room) return f;
+    size -= step;
+  }
+}
+
+NumberBox::NumberBox(QWidget* parent) : ShowsNumberWhole(parent) {
+  connect(this, &QLineEdit::textChanged, this, [this] { fit(); });
+}
+
+int NumberBox::room() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  // The line edit keeps two pixels each side of its text.
+  return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins()).width() - 4;
+}
+
+void NumberLabel::setText(const QString& text) {
+  QLabel::setText(text);
+  fit();
+}
+
+int NumberLabel::room() const { return contentsRect().width() - 2 * margin(); }
 
 void CoeffBox::mousePressEvent(QMouseEvent* e) {
   QLineEdit::mousePressEvent(e);

@@ -11,10 +11,61 @@
 
 namespace gauss {
 
-class CoeffBox : public QLineEdit {
+// The font, `base` or smaller, in which `text` takes at most `room` pixels.
+QFont fontToFit(const QFont& base, const QString& text, int room);
+
+// A widget that shows one number. A text wider than the widget is shown
+// whole in a smaller font: a number cut at the edge reads as another number.
+template <class Base>
+class ShowsNumberWhole : public Base {
+ public:
+  using Base::Base;
+  // The font of the texts that fit.
+  void setBaseFont(const QFont& font) {
+    base_ = font;
+    hasBase_ = true;
+    fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    Base::resizeEvent(e);
+    fit();
+  }
+  // The pixels the text may take.
+  virtual int room() const = 0;
+  void fit() {
+    if (!hasBase_) return;
+    const QFont f = fontToFit(base_, Base::text(), room());
+    if (Base::font() != f) Base::setFont(f);
+  }
+
+ private:
+  QFont base_;
+  bool hasBase_ = false;
+};
+
+class NumberBox : public ShowsNumberWhole<QLineEdit> {
+ public:
+  explicit NumberBox(QWidget* parent);
+
+ protected:
+  int room() const override;
+};
+
+class NumberLabel : public ShowsNumberWhole<QLabel> {
+ public:
+  using ShowsNumberWhole::ShowsNumberWhole;
+  void setText(const QString& text);
+
+ protected:
+  int room() const override;
+};
+
+class CoeffBox : public NumberBox {
   Q_OBJECT
  public:
-  CoeffBox(int index, QWidget* parent) : QLineEdit(parent), index_(index) {}
+  CoeffBox(int index, QWidget* parent) : NumberBox(parent), index_(index) {}
   int index() const { return index_; }
  signals:
   void clicked(int index);

@@ -222,3 +222,28 @@ TEST(StatusBar, InAMainWindowTheSpringEndsBeforeTheSizeGrip) {
   EXPECT_LT(bar->panelRect(2).right(), grip->geometry().left());
   EXPECT_GT(bar->panelRect(2).width(), 300);
 }
+
+TEST(StatusBar, ATextThePanelCutsIsShownWholeWhereThePointerRests) {
+  StatusBar bar;
+  bar.resize(300, 22);
+  const QString longText = "Select the entering variable ==> then the leaving variable ==> then Pivot";
+  bar.addPanel(" Stage 1 ", 0, PanelContents);
+  bar.addPanel(longText, 0, PanelSpring);
+  bar.addPanel("short", 1500);
+  ASSERT_GT(bar.fontMetrics().horizontalAdvance(longText), bar.panelRect(2).width());
+  EXPECT_EQ(bar.toolTipAt(bar.panelRect(2).center()), longText);
+  EXPECT_EQ(bar.toolTipAt(bar.panelRect(1).center()), "");  // fits
+  EXPECT_EQ(bar.toolTipAt(bar.panelRect(3).center()), "");
+  bar.setPanelToolTipText(2, "Advice");  // a tip of its own comes first
+  EXPECT_EQ(bar.toolTipAt(bar.panelRect(2).center()), "Advice");
+  // Wide enough, the text needs no tip.
+  bar.setPanelToolTipText(2, "");
+  bar.resize(bar.fontMetrics().horizontalAdvance(longText) + 200, 22);
+  EXPECT_EQ(bar.toolTipAt(bar.panelRect(2).center()), "");
+
+  bar.setStyle(StatusSimpleText);
+  bar.setSimpleText(longText + longText);
+  EXPECT_EQ(bar.toolTipAt(QPoint(5, 10)), longText + longText);
+  bar.setSimpleText("Ready");
+  EXPECT_EQ(bar.toolTipAt(QPoint(5, 10)), "");
+}

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "shared/forms/form_geometry.h"
 #include "shared/forms/modal_runner.h"
@@ -35,6 +36,8 @@ AboutForm::AboutForm(const QString& title, const QPixmap& icon, QWidget* parent,
   Label5->setObjectName(QStringLiteral("Label5"));
   Label5->setGeometry(twipsRect(1680, 540, 825, 240));
   Label5->setFont(platform::makeFont(QStringLiteral("Arial"), 9.75));
+
+  for (QLabel* l : {Label1, Label5}) platform::widenToText(l, width());
 
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Command1->setObjectName(QStringLiteral("Command1"));

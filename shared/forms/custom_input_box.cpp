@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
-#include <algorithm>
 #include <cmath>
 
 #include "platform/fonts.h"
+#include "platform/on_screen.h"
 #include "shared/forms/form_geometry.h"
 #include "shared/forms/modal_runner.h"
 
@@ -80,11 +80,9 @@ QString CustomInputBox::InputBox2(const QString& title, const QString& Prompt, c
     QScreen* screen = QGuiApplication::screenAt(at);
     if (!screen) screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen) {
-      const QRect room = screen->availableGeometry();
-      at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - box.width())));
       // The window's title bar, not yet known, comes above the box.
-      const int title = box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-      at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - box.height() - title)));
+      const QSize framed = box.size() + QSize(0, box.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+      at = platform::fitOnScreen(QRect(at, framed), framed, screen->availableGeometry()).topLeft();
     }
     box.move(at);
   }

@@ -283,6 +283,16 @@ TEST(AboutBox, OwnCaptionAndVersion) {
   EXPECT_EQ(about.Label5->text(), "Version 5.4");
 }
 
+TEST(AboutBox, TitleAndVersionAreShownWhole) {
+  for (const char* version : {"Version 5", "Version 5.4"}) {
+    shared::AboutForm about("Korvane", hostIcon(), nullptr, version);
+    for (QLabel* l : {about.Label1, about.Label5}) {
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << version;
+      EXPECT_LE(l->geometry().right(), about.width() - 1);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -28,6 +28,7 @@
 #include "platform/status_bar.h"
 #include "platform/testing/fake_services.h"
 #include "platform/testing/screenshots.h"
+#include "platform/testing/screen_check.h"
 #include "platform/up_down.h"
 #include "shared/forms/recent_file_menu.h"
 #include "shared/forms/modal_runner.h"
@@ -1146,4 +1147,21 @@ TEST_F(Window, AtItsMinimumSizeThePanelsAndTableauStayInView) {
   panelInView(w->picInputTableau);
   tableauInView();
   platform::testing::SaveScreenshots(w.get(), "simplex-minimum-size-18pt", "SIMPLEX_SHOTS");
+TEST_F(Window, LongStatusTextsCanBeReadWholeAtTheOpeningSize) {
+  // Six variables: the joined forms outgrow the bar.
+  const Problem wide{L({"x1", "x2", "x3", "x4", "x5", "x6", "s1", "s2", "rhs"}),
+                     {L({"1.25", "2.5", "3.75", "4.5", "1.5", "2.25", "1", "0", "40"}),
+                      L({"2.125", "1.375", "3.625", "1.875", "2.5", "1.5", "0", "1", "60"})},
+                     L({"-12.375", "-13.625", "-14.875", "-15.125", "-16.25", "-17.5", "0", "0", "0"}),
+                     L({"s1", "s2"})};
+  newByHand(2, 8);
+  setHelp(1);
+  typeTableau(wide);
+  click(w->cmdInputDone);
+  ASSERT_EQ(w->Stage(), 21);
+  EXPECT_GT(w->StatusBar1->fontMetrics().horizontalAdvance(statusOver(3, 0, 1)), w->StatusBar1->panelRect(2).width());
+  for (const auto& [g, r, c] : {std::tuple{2, 0, 2}, {3, 0, 1}, {2, 1, 0}}) {
+    const QString text = statusOver(g, r, c);
+    EXPECT_EQ(platform::testing::readableStatus(w->StatusBar1, 2), text) << g << " " << r << " " << c;
+  }
 }

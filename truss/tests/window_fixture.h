@@ -86,4 +86,22 @@ class Window : public ::testing::Test {
   QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 };
 
+// Clamp at (2, 2), roller at (10, 2), members D, E, F.
+inline void triangle(Window& t) {
+  t.clampAt(2, 2);
+  t.rollerAt(10, 2);
+  t.memberAt(2, 2, 10, 2);
+  t.memberAt(2, 2, 6, 5);
+  t.memberAt(10, 2, 6, 5);
+}
+
+// Loaded with 1000 down at the top, named and taken to the report step.
+inline void solvedTriangle(Window& t) {
+  triangle(t);
+  t.forceAt(6, 5, 0, -1);
+  t.click(t.w->cmdNext1);
+  t.click(t.w->cmdAutoName[1]);
+  t.click(t.w->cmdNext2);
+}
+
 }  // namespace truss::testing

@@ -15,6 +15,7 @@
 #include "platform/grid.h"
 
 #include "truss/tests/window_fixture.h"
+#include "platform/testing/screen_check.h"
 #include "platform/help.h"
 #include "truss/ui/help_topics.h"
 #include "truss/ui/options_dialog.h"
@@ -33,24 +34,6 @@ QStringList column(ReportWindow* r, int c) {
   QStringList out;
   for (int row = 1; row < r->EqnGrid->Rows(); ++row) out << r->cellText(row, 0) + QLatin1Char('=') + r->cellText(row, c);
   return out;
-}
-
-// Clamp at (2, 2), roller at (10, 2), members D, E, F.
-void triangle(Window& t) {
-  t.clampAt(2, 2);
-  t.rollerAt(10, 2);
-  t.memberAt(2, 2, 10, 2);
-  t.memberAt(2, 2, 6, 5);
-  t.memberAt(10, 2, 6, 5);
-}
-
-// Loaded with 1000 down at the top, named and taken to the report step.
-void solvedTriangle(Window& t) {
-  triangle(t);
-  t.forceAt(6, 5, 0, -1);
-  t.click(t.w->cmdNext1);
-  t.click(t.w->cmdAutoName[1]);
-  t.click(t.w->cmdNext2);
 }
 
 }  // namespace
@@ -575,4 +558,22 @@ TEST_F(Window, TheLargestSolvedTrussPrintsItsReportAtOnce) {
   ASSERT_FALSE(piece.atEnd());
   EXPECT_EQ(piece.fragment().charFormat().foreground().color(), black);
   EXPECT_TRUE(piece.fragment().text().startsWith("1 0 0 ")) << piece.fragment().text().left(20).toStdString();
+}
+
+TEST_F(Window, ToolTipsAndStepTextsCanBeReadWholeAtTheOpeningSize) {
+  const auto readable = [this] { return platform::testing::readableStatus(w->StatusBar1, 1); };
+  for (int tool = 1; tool <= 8; ++tool) {
+    QTest::mouseMove(w->imgTool[tool], QPoint(5, 5));
+    EXPECT_EQ(readable(), w->statusText(1)) << tool;
+  }
+  // The pointer leaves tool 8: a later window's first move there must be a move.
+  QTest::mouseMove(w->imgTool[1], QPoint(5, 5));
+  triangle(*this);
+  forceAt(6, 5, 0, -1);
+  click(w->cmdNext1);
+  EXPECT_EQ(readable(), w->statusText(1));
+  click(w->cmdAutoName[1]);
+  click(w->cmdNext2);
+  EXPECT_TRUE(w->statusText(1).startsWith(" Step 3"));
+  EXPECT_EQ(readable(), w->statusText(1));
 }
