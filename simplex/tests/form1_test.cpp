@@ -1147,6 +1147,8 @@ TEST_F(Window, AtItsMinimumSizeThePanelsAndTableauStayInView) {
   panelInView(w->picInputTableau);
   tableauInView();
   platform::testing::SaveScreenshots(w.get(), "simplex-minimum-size-18pt", "SIMPLEX_SHOTS");
+}
+
 TEST_F(Window, LongStatusTextsCanBeReadWholeAtTheOpeningSize) {
   // Six variables: the joined forms outgrow the bar.
   const Problem wide{L({"x1", "x2", "x3", "x4", "x5", "x6", "s1", "s2", "rhs"}),
