@@ -4,8 +4,14 @@
 // dialogs. Installed once for the process by installQtServices() and by the
 // GUI test entry point, so tests see what a user sees.
 
+class QWidget;
+
 namespace platform {
 
 void installKeyboardConventions();
+
+// Esc closes the window, whatever its close does (hide, keep its contents or
+// step back), wherever the focus is inside it.
+void closeOnEscape(QWidget& window);
 
 }  // namespace platform

@@ -33,6 +33,7 @@
 #include "simplex/ui/form1.h"
 #include "simplex/ui/help_topics.h"
 #include "simplex/ui/report_window.h"
+#include "platform/testing/window_keys.h"
 #include "simplex/ui/tableau_grid.h"
 #include "simplex/ui/widgets.h"
 
@@ -594,6 +595,23 @@ TEST_F(Window, RestartUndoAndTheKeptReport) {
   click(w->cmdInputDone);
   EXPECT_EQ(w->Stage(), 21);
   EXPECT_TRUE(reportText().startsWith("The Tabrin\n"));
+}
+
+TEST_F(Window, TheReportWindowFromTheKeyboardHidesOnEscAndCopiesPlainText) {
+  enterLpA(1);
+  pivot(0, 0);
+  w->mnuFileReport->trigger();
+  ReportWindow& r = *w->report();
+  ASSERT_TRUE(platform::testing::ActivateWindow(r));
+  platform::testing::ExpectTabRing({r.RichTextBox1, r.cmdCopyToClipboard, r.cmdReportClose});
+  const QString kept = reportText();
+  platform::testing::ExpectEscapeCloses(r, {r.RichTextBox1, r.cmdCopyToClipboard, r.cmdReportClose}, [&] {
+    EXPECT_EQ(reportText(), kept);  // hidden, not emptied
+    w->mnuFileReport->trigger();
+    ASSERT_TRUE(platform::testing::ActivateWindow(r));
+  });
+  click(r.cmdCopyToClipboard);
+  EXPECT_EQ(fakes.clipboard.content.plainText, kept);
 }
 
 TEST_F(Window, EntryErrorsWithHelpOnKeepTheTableauInEntry) {

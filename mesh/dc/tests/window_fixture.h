@@ -7,6 +7,8 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
@@ -21,6 +23,8 @@
 #include "platform/image_list.h"
 #include "platform/toolbar.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/window_keys.h"
+#include "shared/forms/report_form.h"
 #include "shared/forms/custom_input_box.h"
 #include "shared/forms/modal_runner.h"
 
@@ -105,6 +109,17 @@ class MeshWindowTest : public ::testing::Test {
     const QPoint p = pic->mapFrom(w->client, to);
     QTest::mouseMove(pic, p);
     QTest::mouseRelease(pic, Qt::LeftButton, {}, p);
+  }
+  // The report window from the keyboard: Tab reaches Copy and Close, Esc closes it.
+  void expectReportKeyboard() {
+    w->mnuFilePrint_Click();
+    shared::frmReport& r = *w->report;
+    ASSERT_TRUE(platform::testing::ActivateWindow(r));
+    platform::testing::ExpectTabRing({r.RichTextBox1, r.cmdCopyToClipboard, r.cmdReportClose});
+    platform::testing::ExpectEscapeCloses(r, {r.RichTextBox1, r.cmdCopyToClipboard, r.cmdReportClose}, [&] {
+      w->mnuFilePrint_Click();
+      ASSERT_TRUE(platform::testing::ActivateWindow(r));
+    });
   }
   QString eqn(int r, int c) const { return w->EqnGrid->TextMatrix(r, c); }
   QString answer(int r, int c) const { return w->AnswerGrid->TextMatrix(r, c); }
