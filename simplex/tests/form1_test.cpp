@@ -33,6 +33,7 @@
 #include "simplex/ui/form1.h"
 #include "simplex/ui/help_topics.h"
 #include "simplex/ui/report_window.h"
+#include "platform/testing/named_pipe.h"
 #include "platform/testing/window_keys.h"
 #include "simplex/ui/tableau_grid.h"
 #include "simplex/ui/widgets.h"
@@ -515,6 +516,41 @@ TEST_F(Window, SavedProblemReopensUnchangedWithoutQuestion) {
   pivot(0, 0);
   w->close();
   EXPECT_TRUE(fakes.messageBox.shown.empty());
+}
+
+TEST_F(Window, ANamedPipeIsRefusedAtOnceAndTheProblemStays) {
+  enterLpA(1);
+  pivot(0, 0);
+  const QString pipePath = path("pipe.spx"), kept = path("kept.spx");
+  for (const QString& p : {pipePath, kept}) {
+    fakes.fileDialog.answers.push_back(p);
+    w->mnuFileSaveAs->trigger();
+  }
+  ASSERT_TRUE(QFile::remove(pipePath));
+  platform::testing::NamedPipe pipe(pipePath);
+  ASSERT_TRUE(pipe.made());
+  ASSERT_EQ(w->recentFiles->item(2)->data().toString(), pipePath);
+  const int stage = w->Stage();
+  const QStringList firstRow = row(2, 0);
+  const std::pair<const char*, std::function<void()>> routes[] = {
+      {"File, Open", [&] {
+         fakes.fileDialog.answers.push_back(pipePath);
+         w->mnuFileOpen->trigger();
+       }},
+      {"recent file", [&] { emit w->recentFiles->item(2)->triggered(); }}};
+  for (const auto& [name, open] : routes) {
+    SCOPED_TRACE(name);
+    fakes.messageBox.shown.clear();
+    QElapsedTimer t;
+    t.start();
+    open();
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_EQ(shownTexts(), std::vector<QString>{"Unable to read this file"});
+    EXPECT_EQ(w->windowTitle(), "The Tabrin - " + kept);
+    EXPECT_EQ(w->Stage(), stage);
+    EXPECT_EQ(row(2, 0), firstRow);
+    EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+  }
 }
 
 TEST_F(Window, BlankLinesAfterTheLastRowReadAsAbsent) {

@@ -1,6 +1,7 @@
 // The menus, the save question, the truss file through the window, and the
 // settings dialog.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include "shared/forms/custom_input_box.h"
 #include "shared/forms/modal_runner.h"
 #include "shared/forms/recent_file_menu.h"
+#include "platform/testing/named_pipe.h"
 #include "truss/tests/window_fixture.h"
 #include "truss/ui/options_dialog.h"
 #include "truss/ui/report_window.h"
@@ -289,6 +291,46 @@ TEST_F(Window, AFileThatDoesNotReadKeepsTheTruss) {
   EXPECT_EQ(w->model().liveMembers(), 1);
   EXPECT_TRUE(w->picDraw->isVisible());
   EXPECT_FALSE(w->recentFiles->item(1)->isVisible());
+}
+
+TEST_F(Window, ANamedPipeIsRefusedAtOnceAndTheTrussStays) {
+  clamp(2, 2);
+  roller(10, 2);
+  member(2, 2, 10, 2);
+  member(2, 2, 6, 5);
+  member(10, 2, 6, 5);
+  force(6, 5, 0, -1);
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  const QString pipePath = path("pipe.trs"), kept = path("kept.trs");
+  for (const QString& p : {pipePath, kept}) {
+    fakes.fileDialog.answers.push_back(p);
+    w->mnuFileSaveAs->trigger();
+  }
+  ASSERT_TRUE(QFile::remove(pipePath));
+  platform::testing::NamedPipe pipe(pipePath);
+  ASSERT_TRUE(pipe.made());
+  ASSERT_EQ(w->recentFiles->item(2)->data().toString(), pipePath);
+  const int step = w->session.CurrentStep;
+  const std::pair<const char*, std::function<void()>> routes[] = {
+      {"File, Open", [&] {
+         fakes.fileDialog.answers.push_back(pipePath);
+         w->mnuFileOpen->trigger();
+       }},
+      {"recent file", [&] { w->recentFiles->item(2)->trigger(); }}};
+  for (const auto& [name, open] : routes) {
+    SCOPED_TRACE(name);
+    fakes.messageBox.shown.clear();
+    QElapsedTimer t;
+    t.start();
+    open();
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_EQ(messages(), std::vector<QString>{"Unable to read file.  Keeping previous values."});
+    EXPECT_EQ(w->windowTitle(), "Gantrel - " + kept);
+    EXPECT_EQ(w->model().liveMembers(), 3);
+    EXPECT_EQ(w->session.CurrentStep, step);
+    EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+  }
 }
 
 TEST_F(Window, RenamingByClickingALabel) {

@@ -692,6 +692,11 @@ TEST_F(HalvickFiles, TheReportHoldsTheTitleFileTablesAndFourPictures) {
   EXPECT_EQ(fakes.clipboard.content.plainText, QString(text).remove(QChar(0xFFFC)));
 }
 
+TEST_F(HalvickFiles, ANamedPipeIsRefusedAtOnceAndTheCircuitStays) {
+  oneLoop();
+  expectPipeRefused(dir.path(), "dc");
+}
+
 TEST_F(HalvickFiles, TheReportWindowWorksFromTheKeyboard) {
   oneLoop();
   expectReportKeyboard();

@@ -5,7 +5,10 @@
 // are answered by the fakes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -14,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "mesh/dc/ui/mesh_window.h"
@@ -23,10 +27,12 @@
 #include "platform/image_list.h"
 #include "platform/toolbar.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/named_pipe.h"
 #include "platform/testing/window_keys.h"
 #include "shared/forms/report_form.h"
 #include "shared/forms/custom_input_box.h"
 #include "shared/forms/modal_runner.h"
+#include "shared/forms/recent_file_menu.h"
 
 namespace mesh::testing {
 
@@ -120,6 +126,43 @@ class MeshWindowTest : public ::testing::Test {
       w->mnuFilePrint_Click();
       ASSERT_TRUE(platform::testing::ActivateWindow(r));
     });
+  }
+  // With the circuit drawn and saved in folder: a named pipe of the
+  // program's extension is refused at once by Open and by its recent item,
+  // and the circuit stays.
+  void expectPipeRefused(const QString& folder, const QString& extension) {
+    const QString pipePath = folder + "/pipe." + extension, kept = folder + "/kept." + extension;
+    for (const QString& p : {pipePath, kept}) {
+      fakes.fileDialog.answers = {p};
+      w->mnuFileSaveAs->trigger();
+    }
+    ASSERT_TRUE(QFile::remove(pipePath));
+    platform::testing::NamedPipe pipe(pipePath);
+    ASSERT_TRUE(pipe.made());
+    ASSERT_EQ(w->recentFiles->item(2)->data().toString(), pipePath);
+    const QString title = w->windowTitle();
+    const int loops = w->c.LoopCount;
+    const QStringList equation = eqnRow(0);
+    const std::pair<const char*, std::function<void()>> routes[] = {
+        {"File, Open", [&] {
+           fakes.fileDialog.answers = {pipePath};
+           w->mnuFileOpen->trigger();
+         }},
+        {"recent file", [&] { w->recentFiles->item(2)->trigger(); }}};
+    for (const auto& [name, open] : routes) {
+      SCOPED_TRACE(name);
+      fakes.messageBox.shown.clear();
+      QElapsedTimer t;
+      t.start();
+      open();
+      EXPECT_LT(t.elapsed(), 1000);
+      ASSERT_EQ(fakes.messageBox.shown.size(), 1u);
+      EXPECT_EQ(fakes.messageBox.shown[0].text, "Unable to read file.  Keeping previous values.");
+      EXPECT_EQ(w->windowTitle(), title);
+      EXPECT_EQ(w->c.LoopCount, loops);
+      EXPECT_EQ(eqnRow(0), equation);
+      EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+    }
   }
   QString eqn(int r, int c) const { return w->EqnGrid->TextMatrix(r, c); }
   QString answer(int r, int c) const { return w->AnswerGrid->TextMatrix(r, c); }

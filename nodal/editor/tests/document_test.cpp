@@ -2,17 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "nodal/editor/tests/window_fixture.h"
 #include "nodal/equations/tests/fixtures.h"
 #include "nodal/editor/ui/help_topics.h"
 #include "platform/help.h"
 #include "platform/palette.h"
+#include "platform/testing/named_pipe.h"
 #include "shared/forms/recent_file_menu.h"
 
 using namespace nodal;
@@ -153,6 +156,39 @@ TEST_F(Document, FileFailuresChangeNothing) {
   EXPECT_EQ(lastMessage(), "File no longer exists.");
   EXPECT_EQ(fakes.messageBox.shown.back().icon, platform::MessageIcon::Exclamation);
   EXPECT_EQ(CircuitFileText(w->Cct), before);
+}
+
+TEST_F(Document, ANamedPipeIsRefusedAtOnceAndTheCircuitStays) {
+  draw(OneUnknownFile, DX, DY);
+  const QString pipePath = path("pipe.nod"), kept = path("kept.nod");
+  for (const QString& p : {pipePath, kept}) {
+    fakes.fileDialog.answers.push_back(p);
+    ASSERT_TRUE(w->mnuFileSaveAs_Click());
+  }
+  ASSERT_TRUE(QFile::remove(pipePath));
+  platform::testing::NamedPipe pipe(pipePath);
+  ASSERT_TRUE(pipe.made());
+  ASSERT_EQ(w->recentFiles->item(2)->data().toString(), pipePath);
+  const QByteArray before = CircuitFileText(w->Cct);
+  const std::pair<const char*, std::function<void()>> routes[] = {
+      {"File, Open", [&] {
+         fakes.fileDialog.answers.push_back(pipePath);
+         w->mnuFileOpen->trigger();
+       }},
+      {"recent file", [&] { w->recentFiles->item(2)->trigger(); }}};
+  for (const auto& [name, open] : routes) {
+    SCOPED_TRACE(name);
+    fakes.messageBox.shown.clear();
+    QElapsedTimer t;
+    t.start();
+    open();
+    EXPECT_LT(t.elapsed(), 1000);
+    ASSERT_EQ(fakes.messageBox.shown.size(), 1u);
+    EXPECT_EQ(lastMessage(), "Unable to read file.  Keeping previous values.");
+    EXPECT_EQ(CircuitFileText(w->Cct), before);
+    EXPECT_EQ(w->CircuitFileName, kept);
+    EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+  }
 }
 
 TEST_F(Document, FirstStartUsesTheDefaultsAndStoresAllSettings) {
