@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -140,6 +142,36 @@ TEST_F(RecentMenuTest, AmpersandShowsLiterally) {
   EXPECT_EQ(host.recent->item(1)->data().toString(), odd);
   host.recent->item(1)->trigger();
   EXPECT_EQ(host.opened, QStringList{odd});
+}
+
+TEST_F(RecentMenuTest, ALongOrOddPathShowsShortenedAndStillOpens) {
+  // Folders nested to a path of a few hundred characters; a name with a tab
+  // and a right-to-left mark in it.
+  QString folder = dir.path();
+  for (int i = 0; i < 6; ++i) folder += "/" + QString(50, QChar('a' + i));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString longPath = makeFile(dir, folder.mid(dir.path().size() + 1) + "/circuit & more.gj");
+  const QString oddPath = makeFile(dir, QString("odd\tname") + QChar(0x202E) + ".gj");
+  ASSERT_GT(longPath.size(), 300);
+  storeRecent(fakes, {longPath, oddPath});
+  HostWindow host;
+  host.show();
+  host.Form_Load();
+  const QFontMetrics fm(host.mnuFile->font());
+  const int halfScreen = host.screen()->availableGeometry().width() / 2;
+
+  const QString shortened = host.recent->item(1)->text();
+  EXPECT_LE(fm.horizontalAdvance(QString(shortened).replace("&&", "&")), halfScreen);
+  EXPECT_LT(shortened.size(), longPath.size());
+  EXPECT_TRUE(shortened.startsWith(dir.path().left(4))) << shortened.toStdString();
+  EXPECT_TRUE(shortened.endsWith("circuit && more.gj")) << shortened.toStdString();
+  EXPECT_TRUE(shortened.contains(QChar(0x2026)));
+  EXPECT_EQ(host.recent->item(2)->text(), dir.filePath("odd?name?.gj"));
+
+  host.recent->item(1)->trigger();
+  host.recent->item(2)->trigger();
+  EXPECT_EQ(host.opened, (QStringList{longPath, oddPath}));
+  EXPECT_TRUE(fakes.messageBox.shown.empty());
 }
 
 // Drives a modal dialog with a function instead of a modal loop.
