@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <algorithm>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -629,29 +628,13 @@ TEST_F(Window, ANamedPipeIsRefusedAtOnceAndEverythingStays) {
     fakes.fileDialog.answers.push_back(p);
     w->mnuFileSaveAs->trigger();
   }
-  ASSERT_TRUE(QFile::remove(pipePath));
-  platform::testing::NamedPipe pipe(pipePath);
-  ASSERT_TRUE(pipe.made());
-  ASSERT_EQ(w->recentFiles->item(2)->data().toString(), pipePath);
-  const std::pair<const char*, std::function<void()>> routes[] = {
-      {"File, Open", [&] {
-         fakes.fileDialog.answers.push_back(pipePath);
-         w->mnuFileOpen->trigger();
-       }},
-      {"recent file", [&] { emit w->recentFiles->recentFileClicked(2); }}};
-  for (const auto& [name, open] : routes) {
-    SCOPED_TRACE(name);
-    fakes.messageBox.shown.clear();
-    QElapsedTimer t;
-    t.start();
-    open();
-    EXPECT_LT(t.elapsed(), 1000);
-    EXPECT_EQ(messages(), std::vector<QString>{"Unable to read file.  Keeping previous values."});
-    EXPECT_EQ(w->FyleName, kept);
-    EXPECT_EQ(w->windowTitle(), "Rennick - " + kept);
-    EXPECT_EQ(shown(), (QStringList{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
-  }
+  platform::testing::ExpectPipeRefusedAtOnce(
+      fakes, pipePath, w->mnuFileOpen, w->recentFiles->item(2), "Unable to read file.  Keeping previous values.", [&] {
+        EXPECT_EQ(w->FyleName, kept);
+        EXPECT_EQ(w->windowTitle(), "Rennick - " + kept);
+        EXPECT_EQ(shown(), (QStringList{"1", "2", "3", "4", "5", "6"}));
+        EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+      });
 }
 
 TEST_F(Window, LoadedTextsAndQuotedFields) {

@@ -3,15 +3,20 @@
 // A reader that waits on it anyway is let go after a few seconds (a writer
 // opens and closes the pipe, so the read ends), so a test of such a reader
 // fails by the time it took instead of hanging.
+#include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <atomic>
+#include <functional>
+#include <gtest/gtest.h>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/testing/fake_services.h"
 
 namespace platform::testing {
 
@@ -52,5 +57,34 @@ class NamedPipe {
   std::atomic<bool> stop_{false};
   std::thread releaser_;
 };
+
+// The saved document at pipePath becomes a named pipe; then File, Open
+// (open, the dialog answering pipePath) and its recent item each give
+// `message` alone at once, and `unchanged` finds the open document as it was.
+inline void ExpectPipeRefusedAtOnce(FakeServices& fakes, const QString& pipePath, QAction* open,
+                                    QAction* recentItem, const QString& message,
+                                    const std::function<void()>& unchanged) {
+  ASSERT_TRUE(QFile::remove(pipePath));
+  NamedPipe pipe(pipePath);
+  ASSERT_TRUE(pipe.made());
+  ASSERT_EQ(recentItem->data().toString(), pipePath);
+  const std::pair<const char*, std::function<void()>> routes[] = {
+      {"File, Open", [&] {
+         fakes.fileDialog.answers = {pipePath};
+         open->trigger();
+       }},
+      {"recent file", [&] { recentItem->trigger(); }}};
+  for (const auto& [name, route] : routes) {
+    SCOPED_TRACE(name);
+    fakes.messageBox.shown.clear();
+    QElapsedTimer t;
+    t.start();
+    route();
+    EXPECT_LT(t.elapsed(), 1000);
+    ASSERT_EQ(fakes.messageBox.shown.size(), 1u);
+    EXPECT_EQ(fakes.messageBox.shown[0].text, message);
+    unchanged();
+  }
+}
 
 }  // namespace platform::testing

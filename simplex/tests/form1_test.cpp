@@ -526,31 +526,15 @@ TEST_F(Window, ANamedPipeIsRefusedAtOnceAndTheProblemStays) {
     fakes.fileDialog.answers.push_back(p);
     w->mnuFileSaveAs->trigger();
   }
-  ASSERT_TRUE(QFile::remove(pipePath));
-  platform::testing::NamedPipe pipe(pipePath);
-  ASSERT_TRUE(pipe.made());
-  ASSERT_EQ(w->recentFiles->item(2)->data().toString(), pipePath);
   const int stage = w->Stage();
   const QStringList firstRow = row(2, 0);
-  const std::pair<const char*, std::function<void()>> routes[] = {
-      {"File, Open", [&] {
-         fakes.fileDialog.answers.push_back(pipePath);
-         w->mnuFileOpen->trigger();
-       }},
-      {"recent file", [&] { emit w->recentFiles->item(2)->triggered(); }}};
-  for (const auto& [name, open] : routes) {
-    SCOPED_TRACE(name);
-    fakes.messageBox.shown.clear();
-    QElapsedTimer t;
-    t.start();
-    open();
-    EXPECT_LT(t.elapsed(), 1000);
-    EXPECT_EQ(shownTexts(), std::vector<QString>{"Unable to read this file"});
-    EXPECT_EQ(w->windowTitle(), "The Tabrin - " + kept);
-    EXPECT_EQ(w->Stage(), stage);
-    EXPECT_EQ(row(2, 0), firstRow);
-    EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
-  }
+  platform::testing::ExpectPipeRefusedAtOnce(fakes, pipePath, w->mnuFileOpen, w->recentFiles->item(2),
+                                             "Unable to read this file", [&] {
+                                               EXPECT_EQ(w->windowTitle(), "The Tabrin - " + kept);
+                                               EXPECT_EQ(w->Stage(), stage);
+                                               EXPECT_EQ(row(2, 0), firstRow);
+                                               EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+                                             });
 }
 
 TEST_F(Window, BlankLinesAfterTheLastRowReadAsAbsent) {

@@ -1,7 +1,6 @@
 // The menus, the save question, the truss file through the window, and the
 // settings dialog.
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
@@ -307,30 +306,14 @@ TEST_F(Window, ANamedPipeIsRefusedAtOnceAndTheTrussStays) {
     fakes.fileDialog.answers.push_back(p);
     w->mnuFileSaveAs->trigger();
   }
-  ASSERT_TRUE(QFile::remove(pipePath));
-  platform::testing::NamedPipe pipe(pipePath);
-  ASSERT_TRUE(pipe.made());
-  ASSERT_EQ(w->recentFiles->item(2)->data().toString(), pipePath);
   const int step = w->session.CurrentStep;
-  const std::pair<const char*, std::function<void()>> routes[] = {
-      {"File, Open", [&] {
-         fakes.fileDialog.answers.push_back(pipePath);
-         w->mnuFileOpen->trigger();
-       }},
-      {"recent file", [&] { w->recentFiles->item(2)->trigger(); }}};
-  for (const auto& [name, open] : routes) {
-    SCOPED_TRACE(name);
-    fakes.messageBox.shown.clear();
-    QElapsedTimer t;
-    t.start();
-    open();
-    EXPECT_LT(t.elapsed(), 1000);
-    EXPECT_EQ(messages(), std::vector<QString>{"Unable to read file.  Keeping previous values."});
-    EXPECT_EQ(w->windowTitle(), "Gantrel - " + kept);
-    EXPECT_EQ(w->model().liveMembers(), 3);
-    EXPECT_EQ(w->session.CurrentStep, step);
-    EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
-  }
+  platform::testing::ExpectPipeRefusedAtOnce(
+      fakes, pipePath, w->mnuFileOpen, w->recentFiles->item(2), "Unable to read file.  Keeping previous values.", [&] {
+        EXPECT_EQ(w->windowTitle(), "Gantrel - " + kept);
+        EXPECT_EQ(w->model().liveMembers(), 3);
+        EXPECT_EQ(w->session.CurrentStep, step);
+        EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+      });
 }
 
 TEST_F(Window, RenamingByClickingALabel) {

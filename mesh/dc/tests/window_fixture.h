@@ -7,8 +7,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -17,7 +15,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
-#include <functional>
 #include <memory>
 
 #include "mesh/dc/ui/mesh_window.h"
@@ -136,33 +133,16 @@ class MeshWindowTest : public ::testing::Test {
       fakes.fileDialog.answers = {p};
       w->mnuFileSaveAs->trigger();
     }
-    ASSERT_TRUE(QFile::remove(pipePath));
-    platform::testing::NamedPipe pipe(pipePath);
-    ASSERT_TRUE(pipe.made());
-    ASSERT_EQ(w->recentFiles->item(2)->data().toString(), pipePath);
     const QString title = w->windowTitle();
     const int loops = w->c.LoopCount;
     const QStringList equation = eqnRow(0);
-    const std::pair<const char*, std::function<void()>> routes[] = {
-        {"File, Open", [&] {
-           fakes.fileDialog.answers = {pipePath};
-           w->mnuFileOpen->trigger();
-         }},
-        {"recent file", [&] { w->recentFiles->item(2)->trigger(); }}};
-    for (const auto& [name, open] : routes) {
-      SCOPED_TRACE(name);
-      fakes.messageBox.shown.clear();
-      QElapsedTimer t;
-      t.start();
-      open();
-      EXPECT_LT(t.elapsed(), 1000);
-      ASSERT_EQ(fakes.messageBox.shown.size(), 1u);
-      EXPECT_EQ(fakes.messageBox.shown[0].text, "Unable to read file.  Keeping previous values.");
-      EXPECT_EQ(w->windowTitle(), title);
-      EXPECT_EQ(w->c.LoopCount, loops);
-      EXPECT_EQ(eqnRow(0), equation);
-      EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
-    }
+    platform::testing::ExpectPipeRefusedAtOnce(
+        fakes, pipePath, w->mnuFileOpen, w->recentFiles->item(2), "Unable to read file.  Keeping previous values.", [&] {
+          EXPECT_EQ(w->windowTitle(), title);
+          EXPECT_EQ(w->c.LoopCount, loops);
+          EXPECT_EQ(eqnRow(0), equation);
+          EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+        });
   }
   QString eqn(int r, int c) const { return w->EqnGrid->TextMatrix(r, c); }
   QString answer(int r, int c) const { return w->AnswerGrid->TextMatrix(r, c); }

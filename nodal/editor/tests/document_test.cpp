@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <functional>
 
 #include "nodal/editor/tests/window_fixture.h"
 #include "nodal/equations/tests/fixtures.h"
@@ -165,30 +163,13 @@ TEST_F(Document, ANamedPipeIsRefusedAtOnceAndTheCircuitStays) {
     fakes.fileDialog.answers.push_back(p);
     ASSERT_TRUE(w->mnuFileSaveAs_Click());
   }
-  ASSERT_TRUE(QFile::remove(pipePath));
-  platform::testing::NamedPipe pipe(pipePath);
-  ASSERT_TRUE(pipe.made());
-  ASSERT_EQ(w->recentFiles->item(2)->data().toString(), pipePath);
   const QByteArray before = CircuitFileText(w->Cct);
-  const std::pair<const char*, std::function<void()>> routes[] = {
-      {"File, Open", [&] {
-         fakes.fileDialog.answers.push_back(pipePath);
-         w->mnuFileOpen->trigger();
-       }},
-      {"recent file", [&] { w->recentFiles->item(2)->trigger(); }}};
-  for (const auto& [name, open] : routes) {
-    SCOPED_TRACE(name);
-    fakes.messageBox.shown.clear();
-    QElapsedTimer t;
-    t.start();
-    open();
-    EXPECT_LT(t.elapsed(), 1000);
-    ASSERT_EQ(fakes.messageBox.shown.size(), 1u);
-    EXPECT_EQ(lastMessage(), "Unable to read file.  Keeping previous values.");
-    EXPECT_EQ(CircuitFileText(w->Cct), before);
-    EXPECT_EQ(w->CircuitFileName, kept);
-    EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
-  }
+  platform::testing::ExpectPipeRefusedAtOnce(
+      fakes, pipePath, w->mnuFileOpen, w->recentFiles->item(2), "Unable to read file.  Keeping previous values.", [&] {
+        EXPECT_EQ(CircuitFileText(w->Cct), before);
+        EXPECT_EQ(w->CircuitFileName, kept);
+        EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+      });
 }
 
 TEST_F(Document, FirstStartUsesTheDefaultsAndStoresAllSettings) {
