@@ -26,6 +26,8 @@ struct StatusBar::Panel {
 namespace {
 constexpr int kGap = 2;    // between panels
 constexpr int kInset = 3;  // text from the panel's edge
+
+int textWidth(const QFontMetrics& fm, const QString& text) { return fm.horizontalAdvance(text) + 2 * kInset + 2; }
 }  // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
@@ -150,6 +152,11 @@ int StatusBar::gripWidth() const {
   return grip && grip->isVisible() ? grip->width() : 0;
 }
 
+int StatusBar::panelTextWidth(int index) const {
+  const Panel* p = at(index);
+  return p ? textWidth(fontMetrics(), p->text) : 0;
+}
+
 std::vector<QRect> StatusBar::layoutPanels() const {
   std::vector<QRect> rects(panels_.size());
   const QFontMetrics fm = fontMetrics();
@@ -159,7 +166,7 @@ std::vector<QRect> StatusBar::layoutPanels() const {
     const Panel& p = panels_[i];
     if (!p.visible) continue;
     int w = twipsToWholePixels(p.width);
-    if (p.autoSize == PanelContents) w = fm.horizontalAdvance(p.text) + 2 * kInset + 2;
+    if (p.autoSize == PanelContents) w = textWidth(fm, p.text);
     if (p.autoSize == PanelSpring) {
       ++springs;
       w = 0;

@@ -42,6 +42,8 @@ class StatusBar : public QStatusBar {
   bool PanelVisible(int index) const;
   void setPanelVisible(int index, bool visible);
   void setPanelToolTipText(int index, const QString& text);
+  // The width in pixels a panel needs to show its text whole.
+  int panelTextWidth(int index) const;
   // A panel's rectangle as shown, in pixels, and the panel at a point (0 none).
   QRect panelRect(int index) const;
   int panelAt(QPoint pos) const;

@@ -22,6 +22,9 @@ struct InstructionLine {
   const char* text;
 };
 
+const char* const kContentsLine = "Click on Contents at any time to show the Table of Contents screen";
+const char* const kPreviousNextLine = "Click on < Previous or Next > to go to the previous or next topic";
+
 const InstructionLine kLines[] = {
     {240, InstructionLine::Heading, "Instructions for the Table of Contents Page"},
     {720, InstructionLine::Bullet, "Choose a topic"},
@@ -30,16 +33,24 @@ const InstructionLine kLines[] = {
     {1920, InstructionLine::Rule, nullptr},
     {2160, InstructionLine::Heading, "Instructions for the Topic Pages"},
     {2640, InstructionLine::Bullet, "Click on the OK button to progress through the topic"},
-    {3000, InstructionLine::Bullet, "Click on Contents at any time to show the Table of Contents screen"},
-    {3360, InstructionLine::Bullet, "Click on < Previous or Next > to go to the previous or next topic"},
+    {3000, InstructionLine::Bullet, kContentsLine},
+    {3360, InstructionLine::Bullet, kPreviousNextLine},
     {3720, InstructionLine::Bullet, "Click on the Exit button at any time to exit the program"},
     {4200, InstructionLine::Rule, nullptr},
     {4440, InstructionLine::Plain, "Press F1 at any time to see this Instruction screen again"},
 };
 
+// The programs list the Contents and the Previous/Next lines in either order.
+const char* lineText(const InstructionLine& line, FrmInstructions::TopicOrder order) {
+  if (order == FrmInstructions::TopicOrder::ContentsFirst || line.text == nullptr) return line.text;
+  if (line.text == kContentsLine) return kPreviousNextLine;
+  if (line.text == kPreviousNextLine) return kContentsLine;
+  return line.text;
+}
+
 }  // namespace
 
-FrmInstructions::FrmInstructions(QWidget* parent) : QDialog(parent) {
+FrmInstructions::FrmInstructions(QWidget* parent, TopicOrder order) : QDialog(parent) {
   setObjectName(QStringLiteral("frmInstructions"));
   setWindowTitle(QStringLiteral("Instructions"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -47,7 +58,7 @@ FrmInstructions::FrmInstructions(QWidget* parent) : QDialog(parent) {
 
   for (const auto& line : kLines) {
     if (line.kind == InstructionLine::Rule) continue;
-    auto* label = new QLabel(QString::fromLatin1(line.text), this);
+    auto* label = new QLabel(QString::fromLatin1(lineText(line, order)), this);
     const bool heading = line.kind == InstructionLine::Heading;
     label->setFont(heading ? arial(12, true) : arial(9.75, false));
     label->adjustSize();

@@ -9,7 +9,9 @@ namespace lessons {
 class FrmInstructions : public QDialog {
   Q_OBJECT
  public:
-  explicit FrmInstructions(QWidget* parent = nullptr);
+  // Where the line on Contents stands among the topic-page lines.
+  enum class TopicOrder { ContentsFirst, PreviousNextFirst };
+  explicit FrmInstructions(QWidget* parent = nullptr, TopicOrder order = TopicOrder::ContentsFirst);
   QPushButton* okButton() const { return cmdOK_; }
 
  protected:

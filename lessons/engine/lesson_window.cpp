@@ -125,10 +125,12 @@ LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent) {
 
   // F1 from anywhere in the window; Enter runs the page step, Esc quits from the contents page.
   platform::KeyPreview::onF1(this, [this] { showInstructions(); });
-  auto* keys = new platform::ButtonKeys(this);
-  keys->setDefaultButton(cmdOKLesson_);
-  keys->setCancelButton(cmdContentsExit_);
+  keys_ = new platform::ButtonKeys(this);
+  keys_->setDefaultButton(cmdOKLesson_);
+  keys_->setCancelButton(cmdContentsExit_);
 }
+
+void LessonWindow::setEscEndsProgram(bool on) { keys_->setCancelButton(on ? cmdContentsExit_ : nullptr); }
 
 LessonWindow::~LessonWindow() = default;
 
@@ -276,6 +278,14 @@ bool LessonWindow::eventFilter(QObject* watched, QEvent* event) {
       if (part) break;
       // The arrows walk the entries in their order, both columns, round at the ends.
       const int key = static_cast<QKeyEvent*>(event)->key();
+      // Where the focus comes back to the entry, Return there starts it as
+      // it started it on the contents OK.
+      if (contentsFocusOnEntry_ && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+          !(static_cast<QKeyEvent*>(event)->modifiers() &
+            (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        cmdContentsOK_->click();
+        return true;
+      }
       int step = 0;
       if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
       if (key == Qt::Key_Up || key == Qt::Key_Left) step = -1;
@@ -295,14 +305,19 @@ bool LessonWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void LessonWindow::showInstructions() {
   if (instructions_ != nullptr) return;
-  instructions_ = new FrmInstructions(this);
+  focusBeforeInstructions_ = focusWidget();
+  instructions_ = new FrmInstructions(this, instructionsOrder_);
   instructions_->setWindowModality(Qt::ApplicationModal);
   connect(instructions_, &QDialog::finished, this, &LessonWindow::instructionsClosed);
   instructions_->show();
 }
 
 void LessonWindow::instructionsClosed() {
-  if (picContents_->isVisible()) cmdContentsOK_->setFocus();
+  // The window takes the keys back at once, with the control that had them.
+  QWidget* back = focusBeforeInstructions_;
+  if (picContents_->isVisible()) back = cmdContentsOK_;
+  activateWindow();
+  if (back != nullptr && back->isVisible() && back->isEnabled()) back->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void LessonWindow::cmdOK_Click() {
@@ -339,7 +354,13 @@ void LessonWindow::cmdContents_Click() {
   pict0_->hide();
   picContents_->show();
   // The focus must not stay on a button of the hidden lesson page.
-  cmdContentsOK_->setFocus();
+  if (!contentsFocusOnEntry_) {
+    cmdContentsOK_->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  // The chosen entry shows that it has the keys, however Contents was pressed.
+  for (int i = 1; i <= kLessonCount; ++i)
+    if (optLesson_[i] != nullptr && optLesson_[i]->isChecked()) optLesson_[i]->setFocus(Qt::ShortcutFocusReason);
 }
 
 void LessonWindow::cmdPrev_Click() {

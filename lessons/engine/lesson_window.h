@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace platform {
+class ButtonKeys;
 class PictureBox;
 }
 
@@ -90,6 +91,14 @@ class LessonWindow : public QWidget {
   // The window's resize handling: new layout and a restart of the current lesson.
   virtual void Form_Resize();
 
+  // What sets the two tutorials apart on the shared screens.
+  void setInstructionsOrder(FrmInstructions::TopicOrder order) { instructionsOrder_ = order; }
+  // Esc on the contents page ends the program.
+  void setEscEndsProgram(bool on);
+  // The lesson page's Contents button leaves the focus on the chosen entry
+  // rather than on the contents OK, and Return there starts it.
+  void setContentsFocusOnEntry(bool on) { contentsFocusOnEntry_ = on; }
+
   // Contents entries and labels, positions in twips of the contents page.
   QRadioButton* addContentsEntry(int index, const QString& caption, float left, float top, float width = -1);
   // A label that belongs to the caption of entry index (a second line, a
@@ -131,6 +140,10 @@ class LessonWindow : public QWidget {
   std::array<QRadioButton*, kLessonCount + 1> optLesson_{};
   std::map<QObject*, int> captionParts_;
   QPointer<FrmInstructions> instructions_;
+  FrmInstructions::TopicOrder instructionsOrder_ = FrmInstructions::TopicOrder::ContentsFirst;
+  QPointer<QWidget> focusBeforeInstructions_;
+  platform::ButtonKeys* keys_ = nullptr;
+  bool contentsFocusOnEntry_ = false;
   LessonLayout layout_;
   float coverWidth_ = kCoverWidth;
   float coverHeight_ = kCoverHeight;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
+#include <limits>
 
 #include "lessons/engine/figures.h"
 #include "lessons/waveform/scripts.h"
@@ -79,6 +80,22 @@ QString equationText(FrmMain& w, const QString& phase) {
 
 QString pagePhase(FrmMain& w) { return w.PhiRads()->isChecked() ? w.PhaseTextRad : w.PhaseTextDeg; }
 
+// A number beyond the 32-bit float, which every figure is drawn in.
+bool tooLargeToDraw(const QString& text) {
+  return platform::isNumeric(text) && platform::toDouble(text) > std::numeric_limits<float>::max();
+}
+
+// The amplitude axis of lesson 12 spans three scale steps each way.
+bool axisHolds(float amplitude) {
+  float start = 0, step = 0;
+  int16_t decimals = 0, minor = 0;
+  lessons::ChooseAxisScale(0, amplitude, 3, start, step, decimals, minor);
+  return std::isfinite(-3 * step);
+}
+
+const QString kAmplitudeTooLarge =
+    QStringLiteral("@p@p@g\u00B7@g  must have an amplitude @iA@i small enough to draw.");
+
 void lesson12(FrmMain& w) {
   w.setPageStep(C, 1200, [](FrmMain& w) {
     BeginLesson(w, 12);
@@ -113,8 +130,10 @@ void lesson12(FrmMain& w) {
         "this value."};
     QString errors;
     // A value must also be a finite 32-bit float.
-    for (int i = 0; i < 4; ++i)
-      if (!platform::isNumeric(boxes[i]->text(), true)) errors += QString::fromUtf8(notNumeric[i]);
+    for (int i = 0; i < 4; ++i) {
+      if (platform::isNumeric(boxes[i]->text(), true)) continue;
+      errors += i == 0 && tooLargeToDraw(boxes[i]->text()) ? kAmplitudeTooLarge : QString::fromUtf8(notNumeric[i]);
+    }
     if (!errors.isEmpty()) {
       w.textPage()->Cls();
       show(w, QStringLiteral("@x@b@uError:@u@b") + errors);
@@ -134,6 +153,7 @@ void lesson12(FrmMain& w) {
     if (changed) {
       QString range;
       if (!(a > 0)) range += QString::fromUtf8(notNumeric[0]);
+      else if (!axisHolds(a)) range += kAmplitudeTooLarge;
       if (!(om > 0)) range += QString::fromUtf8(notNumeric[1]);
       else if (!std::isfinite(12.5663706f / om))
         range += QStringLiteral("@p@p@g\u00B7@g  must have an angular velocity @gw@g large enough to draw two "
@@ -262,7 +282,7 @@ void lesson12(FrmMain& w) {
     show(w, QStringLiteral("@p@pThe two basic values between 0 and 2@gp@g rads are @i@gq@g@i = ") +
                 v4(s.AngularVelocity[2]) + QStringLiteral(" rads and @i@gq@g@i = ") + v4(s.AngularVelocity[3]) +
                 QStringLiteral(" rads, so the set of all values is@p@t"));
-    w.Image1(6)->show();
+    w.ShowSolutionBrace();
     show(w, QString(10, QLatin1Char(' ')) + v4(s.AngularVelocity[2]) + QStringLiteral(" + 2 @gp@g @in@i  rads") +
                 QStringLiteral("@p@t") + QString(10, QLatin1Char(' ')) + v4(s.AngularVelocity[3]) +
                 QStringLiteral(" + 2 @gp@g @in@i  rads  @p@pwhere @in@i is any integer."));
@@ -829,6 +849,10 @@ void lesson19(FrmMain& w) {
     for (int i = 0; i < 4; ++i) {
       // A value must also be a finite 32-bit float.
       if (platform::isNumeric(boxes[i]->text(), true)) continue;
+      if (i < 2 && tooLargeToDraw(boxes[i]->text())) {
+        errors += QStringLiteral("@p@p@g\u00B7@g  must have an amplitude @iA@i@l%1@l small enough to draw.").arg(i + 1);
+        continue;
+      }
       errors += i < 2 ? QString::fromUtf8(kAmplitudeLine[i])
                       : phaseLine(i - 1, "between @g-p@g and +@gp@g radians or between @g-@g180@ho@h and +180@ho@h.");
     }
@@ -883,7 +907,13 @@ void lesson19(FrmMain& w) {
                      QStringLiteral("@n = ") + pr,
                  {2, 1, 2, 1});
     const int16_t unit = w.PhiRad()->isChecked() ? 1 : 2;
-    for (int k = 1; k <= 2; ++k) lessons::PolarToRect(unit, s.Amplitude[k], s.Phase[k], s.TipX[k], s.TipY[k]);
+    for (int k = 1; k <= 2; ++k) {
+      lessons::PolarToRect(unit, s.Amplitude[k], s.Phase[k], s.TipX[k], s.TipY[k]);
+      // On an axis the other component is rounding only (sin 180 degrees as a
+      // float): it is 0, as the sum of cancelling phasors is.
+      for (float* c : {&s.TipX[k], &s.TipY[k]})
+        if (std::fabs(static_cast<double>(*c)) <= 1e-6 * std::fabs(s.Amplitude[k])) *c = 0;
+    }
     s.TipX[3] = s.TipX[2] + s.TipX[1];
     s.TipY[3] = s.TipY[2] + s.TipY[1];
     // Phasors that cancel leave only rounding: the sum is 0 at angle 0.

@@ -234,6 +234,13 @@ void FrmMain::DrawArcsineFigure065() {
                     comma() ? QStringLiteral(" -0,65") : QStringLiteral(" -0.65"), true);
 }
 
+void FrmMain::ShowSolutionBrace() {
+  // The lines above wrap by the values' widths: the picture goes with the two
+  // lines it stands before, never over the line above them.
+  Image1(6)->move(lessons::twipsToPx(200), lessons::twipsToPx(textPage()->CurrentY - 105));
+  Image1(6)->show();
+}
+
 void FrmMain::ShowArcsineSolution() {
   picOption0()->hide();
   const float v = lessons::TextToSingle(Text1()->text());
@@ -243,7 +250,7 @@ void FrmMain::ShowArcsineSolution() {
   auto [before, after] = ArcsineSolutionText(Text1()->text(), s, degrees);
   renderer().RenderText(1, 0, 0, 0, before);
   if (s.none) return;
-  Image1(6)->show();
+  ShowSolutionBrace();
   renderer().RenderText(1, 0, 0, 0, after);
   platform::PictureBox* f = figurePage();
   lessons::WorldWindow& w = worldWindow();

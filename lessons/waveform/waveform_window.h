@@ -174,6 +174,8 @@ class FrmMain : public lessons::LessonWindow {
   void DrawArcsineFigure08();
   void DrawArcsineFigure065();
   void ShowArcsineSolution();
+  // Shows the picture "θ = {" before the two lines that start at the print position.
+  void ShowSolutionBrace();
   void Pict_MouseDown(int index, int button, int shift, float x, float y);
   void DrawWaveformAxes();
   void PlotWaveform();

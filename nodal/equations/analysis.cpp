@@ -51,12 +51,22 @@ QString MessageFor(AnalysisCode code) {
       return QStringLiteral("You can only have one reference node named 0.  You must rename the other ones.");
     case AnalysisCode::DuplicateNames:
       return QStringLiteral("Names must be unique.  You must rename the duplicate ones.");
+    case AnalysisCode::SignInName:
+      return QStringLiteral("Warning: Invalid entry.  A name may not contain a bracket or any of the signs + - * / = @");
   }
   return {};
 }
 
 namespace {
 const QString Reference = QStringLiteral("0");
+
+// The equations are cut into terms at these signs, and "@" starts a style
+// tag in the sentences: a name holding one would come out garbled.
+bool HasEquationSign(const QString& name) {
+  for (QChar c : name)
+    if (QStringView(u"()+-\u2013*/=@").contains(c)) return true;
+  return false;
+}
 }
 
 // ---- Node names and order -------------------------------------------------
@@ -121,7 +131,14 @@ QString Analysis::RenameNode(int node, const QString& text) {
   // The file keeps names in double quotes without an escape.
   if (text.contains(QLatin1Char('"')))
     return QStringLiteral("Warning: Invalid entry.  A name may not contain a double quote.");
+  if (HasEquationSign(text)) return MessageFor(AnalysisCode::SignInName);
   c_.Nodes[node].Name = text;
+  return {};
+}
+
+AnalysisResult Analysis::CheckNames() const {
+  for (int i = 1; i <= c_.NodeCount; ++i)
+    if (HasEquationSign(c_.Nodes[i].Name)) return AnalysisResult::fail(AnalysisCode::SignInName);
   return {};
 }
 

@@ -33,6 +33,7 @@ enum class AnalysisCode {
   TooManyDanglingEnds,
   TwoReferenceNodes,
   DuplicateNames,
+  SignInName,                  // a name the equations could not keep apart from their signs
   CantSolve,                   // singular system, overflow, an element on no branch
   // The program's own run-time error codes.
   TwoCurrentSources = 0x5401,
@@ -163,9 +164,12 @@ class Analysis {
   // Automatic names by location: pattern 1 V1, V2, ...; 2 A, B, ...; 3 a, b, ...
   AnalysisResult AutoName(int pattern);
   void ClearNames();
-  // A name the user typed: empty keeps the old one; a double quote is refused.
+  // A name the user typed: empty keeps the old one; a double quote, and the
+  // signs that the equations are cut at, are refused.
   // Returns the message to show, empty when accepted.
   QString RenameNode(int node, const QString& text);
+  // Refuses names, such as those read from a file, that RenameNode would not take.
+  AnalysisResult CheckNames() const;
 
   // Also refuses a battery in a loop from a node back to itself.
   AnalysisResult EqnSet0();

@@ -19,9 +19,9 @@ Visualiser::Visualiser(const ControlSizes& s) : sizes(s) {
 void Visualiser::Form_Resize(float sw, float sh) {
   if (sw <= 0) return;
   layout = computeLayout(sw, sh, sizes);
-  // A curve on the screen stays where it was: it is cut and animated against
-  // the axis and the panel edge it was drawn against, until it is cleared.
-  if (taskMenuEnabled) followLayout();
+  // A curve already on the screen stays where it was, but what is built from
+  // it from now on stands on the axis and panel edge that are drawn.
+  followLayout();
   setSliderRange(layout.sliderMin, layout.sliderMax);
 }
 

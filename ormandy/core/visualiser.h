@@ -48,8 +48,8 @@ class Visualiser {
   short PenDown = 0;
   short RedrawCurve = 0;
   short CurrentTopic = 99;
-  // The x axis and the upper panel's right edge of the curve on the screen;
-  // between exercises those of the layout.
+  // The x axis and the upper panel's right edge of the layout, which what is
+  // built from a curve stands on.
   float AxisY = 0;
   float PanelRight = 0;
   // What is drawn on the window itself, and the drawing position.

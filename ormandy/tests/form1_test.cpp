@@ -411,42 +411,46 @@ TEST_F(Form1Test, ResizeMovesThePanelsButNotTheExercise) {
   shoot("twice-size");
 }
 
-// A resize in the middle of an exercise leaves it whole: it goes on against
-// the axis and the panel edge it was drawn against.
-TEST_F(Form1Test, ResizeDuringAnExerciseKeepsItsAxis) {
+// A resize in the middle of an exercise leaves the curve and the strips on
+// the screen where they are; what is built from them afterwards stands on the
+// axis and the panel edge that are drawn.
+TEST_F(Form1Test, ResizeDuringAnExerciseBuildsOnTheDrawnAxis) {
+  // A line drawn, the window resized, then digitized: the derivative's bars
+  // stand on the new axis (900 x 700: at 529.5), not 130 pixels above it.
   w->mnuTaskDifferentiation->trigger();
   clickTool(kPencil);
   press(100, 200);
   release(340, 80);
+  w->setClientSize(900, 700);
+  ASSERT_FLOAT_EQ(w->model.layout.AxisY, 529.5f);
   click(w->cmdDigitize);
   click(w->cmdDiff);
-  for (int k = 0; k < 20; ++k) w->Timer1->tick();
-  w->setClientSize(900, 700);
   runOut(w->Timer1);
-  for (size_t c = 13; c <= 24; ++c) EXPECT_EQ(at(w->Strip[c]).top(), 378) << c;  // one constant slope
+  for (size_t c = 13; c <= 24; ++c) EXPECT_NEAR(at(w->Strip[c]).bottom() + 1, 530.5, 1) << c;  // rising: on it
+  shoot("resized-derivative");
   click(w->cmdClear);
   w->setClientSize(710, 510);
 
-  // A curve drawn, the window resized before digitizing: the rectangles still stand on its axis.
+  // A curve drawn, the window resized before digitizing: the rectangles reach
+  // down to the axis as it is drawn now.
   w->mnuTaskArea->trigger();
   clickTool(8);  // y = x^2 + 1, above the axis
   w->setClientSize(900, 700);
   click(w->cmdTrapezoid);
-  for (size_t s = 1; s <= 12; ++s) EXPECT_NEAR(at(w->Strip[s]).bottom() + 1, 387, 1) << s;
-  EXPECT_EQ(at(w->Label4[3]).top(), 391);
+  for (size_t s = 1; s <= 12; ++s) EXPECT_NEAR(at(w->Strip[s]).bottom() + 1, 529.5, 1) << s;
+  EXPECT_EQ(at(w->Label4[3]).top(), 534);
   click(w->cmdInt);
   runOut(w->Timer1);
-  for (int k = 0; k < 40; ++k) w->Timer2->tick();
-  w->setClientSize(800, 600);
   runOut(w->Timer2);
   const QRect bar = at(w->Strip[25]);
-  EXPECT_EQ(bar.left() + bar.width(), 485);  // 8 inside the panel the curve was drawn in
+  EXPECT_EQ(bar.left() + bar.width(), 26 + (900 - 58 - 185) - 8);  // 8 inside the panel as it is drawn
   EXPECT_NEAR(w->model.GridLine[13].x2, bar.left(), 1);  // the level line at F(a) meets it
   EXPECT_GT(bar.height(), 0);
   EXPECT_EQ(w->Strip[25]->grab().toImage().pixelColor(bar.width() / 2, bar.height() / 2), QColor(192, 192, 192));
   shoot("resized-area");
   // Cleared, the next exercise is cut against the axis of the window as it is now.
   click(w->cmdClear2);
+  w->setClientSize(800, 600);
   clickTool(8);
   click(w->cmdTrapezoid);
   for (size_t s = 1; s <= 12; ++s) EXPECT_NEAR(at(w->Strip[s]).bottom() + 1, 454.5, 1) << s;

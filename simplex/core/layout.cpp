@@ -12,6 +12,8 @@ TableauLayout ComputeLayout(const LayoutInput& in) {
   const double fs = in.fontScale;
   o.statusBarHeight = Snap15(fs * 375);
   o.colW = Snap15(fs * 1020);
+  o.cellW = in.fontScale * 1020.0f;
+  if (in.wideColW > o.colW) o.cellW = o.colW = in.wideColW;
   o.rowH = Snap15(fs * 360);
   o.headRowH = Snap15(fs * 495);
 
@@ -108,9 +110,10 @@ ScrollPosition FrameCell(int activeGrid, int r, int c, const ScrollPosition& now
   return next;
 }
 
-GridCell CellAtPoint(int grid, double x, double y, float fontScale, int hValue, int vValue, int nRows, int nCols) {
+GridCell CellAtPoint(int grid, double x, double y, float fontScale, int hValue, int vValue, int nRows, int nCols,
+                     double cellW) {
   GridCell cell;
-  const float colW = fontScale * 1020.0f;
+  const float colW = cellW > 0 ? static_cast<float>(cellW) : fontScale * 1020.0f;
   const float rowH = fontScale * 360.0f;
   cell.col = grid == 4 || grid == 5 ? 0 : static_cast<int>(std::floor(x / colW)) + hValue;
   cell.row = grid == 1 || grid == 3 ? 0 : static_cast<int>(std::floor(y / rowH)) + vValue;
@@ -119,8 +122,9 @@ GridCell CellAtPoint(int grid, double x, double y, float fontScale, int hValue, 
   return cell;
 }
 
-QRectF EditorRect(int grid, int r, int c, double gridLeft, double gridTop, int h, int v, float fontScale) {
-  const float w = 1020.0f * fontScale;
+QRectF EditorRect(int grid, int r, int c, double gridLeft, double gridTop, int h, int v, float fontScale,
+                  double cellW) {
+  const float w = cellW > 0 ? static_cast<float>(cellW) : 1020.0f * fontScale;
   const float rowH = 360.0f * fontScale;
   float left = static_cast<float>(gridLeft);
   float top = static_cast<float>(gridTop);

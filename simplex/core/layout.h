@@ -19,6 +19,8 @@ struct LayoutInput {
   int nRows = 2;
   int nCols = 3;
   float fontScale = 1.0f;
+  // The column width the widest number needs, when the usual one would cut it.
+  double wideColW = 0;
   // Measured captions: headings 0..3 and arrows 0..3.
   std::array<QSizeF, 4> headSize{};
   std::array<QSizeF, 4> arrowSize{};
@@ -26,6 +28,9 @@ struct LayoutInput {
 
 struct TableauLayout {
   double colW = 0, rowH = 0, headRowH = 0;
+  // The column width the cell editor and the pointer go by: the unrounded
+  // product of the font scale unless the columns were widened.
+  double cellW = 0;
   double statusBarHeight = 0;
   int nRowsShown = 2;
   int nColsShown = 2;
@@ -64,10 +69,13 @@ struct GridCell {
   int row = 0;
   int col = 0;
 };
-GridCell CellAtPoint(int grid, double x, double y, float fontScale, int hValue, int vValue, int nRows, int nCols);
+// cellW: the layout's, or 0 for the usual column width of the font scale.
+GridCell CellAtPoint(int grid, double x, double y, float fontScale, int hValue, int vValue, int nRows, int nCols,
+                     double cellW = 0);
 
 // The cell editor over cell (r, c) of a grid at (gridLeft, gridTop),
 // scrolled h columns and v rows: the nominal cell inset by 30 on every side.
-QRectF EditorRect(int grid, int r, int c, double gridLeft, double gridTop, int h, int v, float fontScale);
+QRectF EditorRect(int grid, int r, int c, double gridLeft, double gridTop, int h, int v, float fontScale,
+                  double cellW = 0);
 
 }  // namespace simplex

@@ -341,8 +341,14 @@ void SimplexTutor::ratioColumn() {
   const int rhs = s.NCols - 1;
   for (int i = 0; i < s.NRows - 1; ++i) {
     const double a = arrays_.Tableau[i][enterCol_];
-    display.SetGridText(a == 0 ? QStringLiteral("infinity") : display.FormatSigFigs(arrays_.Tableau[i][rhs] / a),
-                        RatioGrid, i, 0);
+    const double ratio = arrays_.Tableau[i][rhs] / a;
+    QString text;
+    if (a == 0) text = QStringLiteral("infinity");
+    // A quotient past the largest number is no "infinity" of a zero
+    // coefficient: it says so, and a press on it meets the pivot's overflow.
+    else if (!std::isfinite(ratio)) text = ratio > 0 ? QStringLiteral("too large") : QStringLiteral("-too large");
+    else text = display.FormatSigFigs(ratio);
+    display.SetGridText(text, RatioGrid, i, 0);
   }
   SetCellColors(1, enterCol_, 0);
   if (ui_.panel == Panel::Column) {
@@ -556,8 +562,17 @@ bool SimplexTutor::NeedFileSave() const {
 StepResult SimplexTutor::Save() {
   const auto before = snapshot();
   StepResult r;
-  if (!acceptedProblem_ || !SaveSpxFile(state().CurrentFile, CurrentProblem()))
+  if (!acceptedProblem_ || !SaveSpxFile(state().CurrentFile, CurrentProblem())) {
     r.messages.push_back(warning(QStringLiteral("Unable to save this file")));
+    return finish(before, r);
+  }
+  // The title and the recent files name a file once it is written: a Save As
+  // that failed left them as they were.
+  const QString caption = QStringLiteral("The Tabrin - ") + state().CurrentFile;
+  if (ui_.caption != caption) {
+    ui_.caption = caption;
+    r.addToRecentFiles = true;
+  }
   return finish(before, r);
 }
 
@@ -565,10 +580,9 @@ StepResult SimplexTutor::SaveAs(const QString& path) {
   const auto before = snapshot();
   if (path.isEmpty()) return {};
   state().CurrentFile = path;
-  ui_.caption = QStringLiteral("The Tabrin - ") + path;
   if (stage_ >= 20) ui_.saveEnabled = true;
   StepResult r = Save();
-  r.addToRecentFiles = true;
+  if (r.messages.empty()) r.addToRecentFiles = true;
   return finish(before, r);
 }
 
@@ -619,6 +633,13 @@ StepResult SimplexTutor::OpenRecentFile(const QString& path) {
     return r;
   }
   return OpenFile(path);
+}
+
+std::optional<Message> SimplexTutor::RefusedEntry(int grid, const QString& text) {
+  // The problem file quotes names and has no escape for a quote inside one.
+  if ((grid == NamesGrid || grid == BasicGrid) && text.contains(QLatin1Char('"')))
+    return warning(QStringLiteral("Error: A variable name cannot contain a double quote (\")."));
+  return std::nullopt;
 }
 
 Message SimplexTutor::SaveQuestion() {

@@ -121,6 +121,10 @@ class SimplexTutor {
   StepResult Restart();
   void SetCellColors(int swich, int c1 = 0, int r1 = 0);
 
+  // What the grid cannot take as the text of one of its cells, said where it
+  // is typed; nothing when it can.
+  static std::optional<Message> RefusedEntry(int grid, const QString& text);
+
   // The problem file.
   bool NeedFileSave() const;
   // Asked with Yes and No when NeedFileSave is true; Yes saves (Save As when

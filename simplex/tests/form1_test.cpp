@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QToolButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "platform/palette.h"
 #include "platform/status_bar.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/screenshots.h"
 #include "platform/up_down.h"
 #include "shared/forms/recent_file_menu.h"
 #include "shared/forms/modal_runner.h"
@@ -825,12 +827,14 @@ TEST_F(Window, PivotsFromTheKeyboard) {
 TEST_F(Window, F1OpensTheInstructionsAndSmallWindowsKeepTheirLayout) {
   QTest::keyClick(w.get(), Qt::Key_F1);
   EXPECT_EQ(instructionsShown, 1);
-  const QPoint at = w->picHelp->pos();
-  // 399 pixels is 5985 twips: too narrow to lay out again.
+  // 399 pixels is 5985 twips, too narrow to lay out: the window stops at its
+  // minimum, where it still does.
   w->resize(399, w->height() + 200);
-  EXPECT_EQ(w->picHelp->pos(), at);
+  EXPECT_GE(platform::pixelsToTwips(w->client->width()), 6000);
+  EXPECT_EQ(w->picHelp->x(), (w->client->width() - w->picHelp->width()) / 2);
+  const QRect at = w->picHelp->geometry();
   w->resize(420, w->height());
-  EXPECT_NE(w->picHelp->pos(), at);
+  EXPECT_NE(w->picHelp->geometry(), at);
 }
 
 TEST_F(Window, ANarrowWindowKeepsEveryPanelAndItsButtonsInReach) {
@@ -954,4 +958,230 @@ TEST_F(Window, SaveWritesTheConfirmedTableauAndAFailedSaveStopsNew) {
   EXPECT_EQ(shownTexts(), (std::vector<QString>{kQuestion, "Unable to save this file"}));
   EXPECT_EQ(w->Stage(), 21);
   EXPECT_EQ(cell(2, 1, 4), "8");
+}
+
+TEST_F(Window, WizardLinesKeepTheirHeightAtEveryCount) {
+  TableauSetup wz;
+  wz.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&wz));
+  auto readable = [&wz](int lines) {
+    QCoreApplication::processEvents();
+    for (int i = 1; i <= lines; ++i) {
+      SCOPED_TRACE(i);
+      for (QWidget* c : std::initializer_list<QWidget*>{wz.lblEqn[i], wz.optLE[i], wz.optEQ[i], wz.optGE[i]}) {
+        ASSERT_TRUE(c->isVisible());
+        EXPECT_GE(c->height(), c->sizeHint().height());
+        const QRect r(c->mapTo(&wz, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(wz.rect().contains(r));
+      }
+    }
+  };
+  readable(2);
+  for (const char* m : {"3", "5", "6", "50"}) {
+    SCOPED_TRACE(m);
+    wz.txtEqs->setText(m);
+    readable(std::min(atoi(m), 5));
+  }
+  // Line 5 takes a press of the mouse; the buttons stay put from set to set.
+  QTest::mouseClick(wz.optGE[5], Qt::LeftButton);
+  EXPECT_TRUE(wz.optGE[5]->isChecked());
+  EXPECT_EQ(wz.lblExplanation[5]->text(), "add surplus variable s5 and artificial variable a5");
+  wz.txtEqs->setText("6");
+  const QPoint ok = wz.cmdOK->pos();
+  QTest::mouseClick(wz.cmdNext, Qt::LeftButton);
+  EXPECT_EQ(wz.lblEqn[1]->text(), "Constraint # 6");
+  EXPECT_EQ(wz.cmdOK->pos(), ok);
+  const QString folder = qEnvironmentVariable("SIMPLEX_SHOTS");
+  if (!folder.isEmpty()) {
+    QTest::mouseClick(wz.cmdPrev, Qt::LeftButton);
+    wz.grab().save(folder + "/wizard-6.png");
+  }
+}
+
+// The problem file quotes its names with no escape: a quote is refused where
+// it is typed, in a name or a basic variable, and the cell keeps its text.
+TEST_F(Window, AQuoteInANameIsRefusedWhereItIsTyped) {
+  newByHand(2, 4);
+  const char* const refusal = "Error: A variable name cannot contain a double quote (\").";
+  struct Case {
+    int grid, row, col;
+    const char* typed;  // after the cell's first character
+  };
+  const Case cases[] = {{1, 0, 0, ""}, {1, 0, 1, "x"}, {4, 1, 0, "s"}, {1, 0, 4, "rh"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.grid * 10 + k.col + k.row);
+    fakes.messageBox.shown.clear();
+    press(k.grid, k.row, k.col);
+    const QString before = cell(k.grid, k.row, k.col);
+    if (*k.typed) {
+      QTest::keyClicks(w->Grid[k.grid], QString::fromLatin1(k.typed).left(1));
+      QTest::keyClicks(w->txtInput, QString::fromLatin1(k.typed).mid(1));
+      QTest::keyClicks(w->txtInput, "\"");
+      EXPECT_EQ(w->txtInput->text(), k.typed);
+      EXPECT_EQ(cell(k.grid, k.row, k.col), k.typed);
+      QTest::keyClick(w->txtInput, Qt::Key_Return);
+    } else {
+      QTest::keyClicks(w->Grid[k.grid], "\"");
+      EXPECT_FALSE(w->txtInput->isVisible());
+      EXPECT_EQ(cell(k.grid, k.row, k.col), before);
+    }
+    ASSERT_EQ(shownTexts(), std::vector<QString>{refusal});
+    EXPECT_EQ(fakes.messageBox.shown[0].icon, MessageIcon::Exclamation);
+  }
+  // A quote in a number cell is a wrong number, refused on OK as any other.
+  fakes.messageBox.shown.clear();
+  press(2, 0, 0);
+  typeHere("\"");
+  EXPECT_EQ(cell(2, 0, 0), "\"");
+  EXPECT_TRUE(shownTexts().empty());
+}
+
+TEST_F(Window, AFailedSaveAsLeavesTheTitleAndRecentFiles) {
+  enterLpA(0);
+  const QString file = path("lp.spx");
+  fakes.fileDialog.answers.push_back(file);
+  w->mnuFileSaveAs->trigger();
+  ASSERT_EQ(w->windowTitle(), "The Tabrin - " + file);
+  fakes.fileDialog.answers.push_back(path("no such folder/lp.spx"));
+  w->mnuFileSaveAs->trigger();
+  EXPECT_EQ(shownTexts(), std::vector<QString>{"Unable to save this file"});
+  EXPECT_EQ(w->windowTitle(), "The Tabrin - " + file);
+  EXPECT_EQ(w->recentFiles->item(1)->text(), file);
+  EXPECT_FALSE(w->recentFiles->item(2)->isVisible());
+  // Once that file can be written, Save names it.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("no such folder"));
+  fakes.messageBox.shown.clear();
+  w->mnuFileSave->trigger();
+  EXPECT_TRUE(shownTexts().empty());
+  EXPECT_EQ(w->windowTitle(), "The Tabrin - " + path("no such folder/lp.spx"));
+  EXPECT_EQ(w->recentFiles->item(1)->text(), path("no such folder/lp.spx"));
+  EXPECT_EQ(w->recentFiles->item(2)->text(), file);
+}
+
+// At seven figures a number may be wider than the usual column: the columns
+// widen so that every cell shows its whole text, and narrow again after.
+TEST_F(Window, EveryCellShowsItsWholeNumberAtSevenFigures) {
+  newByHand(2, 4);
+  settingsScript = [](OptionsDialog& o) {
+    o.cmbSigFigs->setCurrentIndex(4);
+    o.optStatus[1]->setChecked(true);
+    QTest::mouseClick(o.cmdOK, Qt::LeftButton);
+  };
+  w->mnuSettings->trigger();
+  ASSERT_EQ(w->state().SigFigs, 7);
+  const Problem p{L({"x", "y", "s1", "s2", "rhs"}),
+                  {L({"22", "1", "1", "0", "1"}), L({"1", "3", "0", "1", "6"})},
+                  L({"3", "2", "0", "0", "0"}),
+                  L({"s1", "s2"})};
+  typeTableau(p);
+  click(w->cmdInputDone);
+  EXPECT_EQ(w->Grid[2]->colWidth(), 1020);
+  auto wholeTexts = [this] {
+    QCoreApplication::processEvents();
+    for (int g : {2, 3, 5}) {
+      const QFontMetrics m(w->Grid[g]->font());
+      for (int r = 0; r < w->tutor().grids().Rows(g); ++r)
+        for (int c = 0; c < w->tutor().grids().Cols(g); ++c) {
+          const QString t = cell(g, r, c);
+          // Shown columns only: those scrolled away are drawn when in view.
+          if (!w->Grid[g]->ColIsVisible(c)) continue;
+          EXPECT_LE(m.horizontalAdvance(t), w->Grid[g]->cellRect(r, c).width() - 4) << g << " " << t.toStdString();
+        }
+    }
+  };
+  press(3, 0, 0);
+  EXPECT_EQ(column(5), L({"0.04545455", "6"}));
+  wholeTexts();
+  EXPECT_GT(w->Grid[2]->colWidth(), 1020);
+  EXPECT_EQ(w->layout().colW, w->Grid[2]->colWidth());
+  click(w->cmdColumnDone);
+  press(5, 0, 0);
+  click(w->cmdRowDone);
+  EXPECT_EQ(row(2, 1), L({"0", "2.954545", "-0.04545455", "1", "5.954545"}));
+  wholeTexts();
+  const QString folder = qEnvironmentVariable("SIMPLEX_SHOTS");
+  if (!folder.isEmpty()) w->grab().save(folder + "/wide-columns.png");
+  w->mnuRestart->trigger();
+  EXPECT_EQ(w->Grid[2]->colWidth(), 1020);
+  press(2, 0, 0);
+  // While the edit goes on the layout stays, the editor over its cell; the
+  // columns widen when it ends.
+  QTest::keyClicks(w->Grid[2], "-");
+  QTest::keyClicks(w->txtInput, "0.04545455");
+  statusOver(2, 1, 0);
+  EXPECT_EQ(w->Grid[2]->colWidth(), 1020);
+  const QRect first(w->Grid[2]->mapTo(w->client, w->Grid[2]->cellRect(0, 0).topLeft()), w->Grid[2]->cellRect(0, 0).size());
+  EXPECT_TRUE(first.adjusted(-1, -1, 1, 1).contains(QRect(w->txtInput->mapTo(w->client, QPoint(0, 0)), w->txtInput->size())));
+  QTest::keyClick(w->txtInput, Qt::Key_Return);
+  EXPECT_GT(w->Grid[2]->colWidth(), 1020);
+  wholeTexts();
+  // The pointer's help and the editor go by the wider columns.
+  EXPECT_EQ(statusOver(1, 0, 3).left(4), " s2 ");
+  QTest::keyClicks(w->Grid[2], "5");
+  ASSERT_TRUE(w->txtInput->isVisible());
+  const QRect editor(w->txtInput->mapTo(w->client, QPoint(0, 0)), w->txtInput->size());
+  const QRect under(w->Grid[2]->mapTo(w->client, w->Grid[2]->cellRect(0, 1).topLeft()), w->Grid[2]->cellRect(0, 1).size());
+  EXPECT_TRUE(under.adjusted(-1, -1, 1, 1).contains(editor)) << editor.x() << " in " << under.x();
+}
+
+// Made as small as it goes, the window keeps each panel with its buttons and
+// two rows and columns of the tableau in view, at the largest font too.
+TEST_F(Window, AtItsMinimumSizeThePanelsAndTableauStayInView) {
+  auto inView = [this](QWidget* c) {
+    ASSERT_TRUE(c->isVisible());
+    const QRect r(c->mapTo(w->client, QPoint(0, 0)), c->size());
+    EXPECT_TRUE(w->client->rect().contains(r))
+        << c->metaObject()->className() << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+        << " in " << w->client->width() << "x" << w->client->height();
+  };
+  auto smallest = [this] {
+    w->resize(50, 50);
+    QCoreApplication::processEvents();
+    EXPECT_GE(platform::pixelsToTwips(w->client->width()), 6000);
+    EXPECT_GE(platform::pixelsToTwips(w->client->height()), 5200);
+  };
+  auto panelInView = [&](QFrame* panel) {
+    SCOPED_TRACE(panel->metaObject()->className());
+    inView(panel);
+    for (QWidget* child : panel->findChildren<QWidget*>())
+      if (child->isVisibleTo(panel)) inView(child);
+  };
+  auto tableauInView = [&] {
+    for (int g = 1; g <= 5; ++g) inView(w->Grid[g]);
+    EXPECT_GE(w->layout().nRowsShown, 2);
+    EXPECT_GE(w->layout().nColsShown, 2);
+    inView(w->StatusBar1);
+    for (QWidget* bar : {static_cast<QWidget*>(w->HScroll1), static_cast<QWidget*>(w->VScroll1)})
+      if (bar->isVisible()) inView(bar);
+  };
+  smallest();
+  panelInView(w->picHelp);
+  w->mnuFileNewEmpty->trigger();
+  panelInView(w->picEqs);
+  click(w->cmdEqsOK);
+  panelInView(w->picVars);
+  w->txtVars->setText(QStringLiteral("4"));
+  QTest::keyClick(w->txtVars, Qt::Key_Return);
+  typeTableau(kLpA);
+  panelInView(w->picInputTableau);
+  tableauInView();
+  click(w->cmdInputDone);
+  panelInView(w->picColumn);
+  press(3, 0, 0);
+  click(w->cmdColumnDone);
+  panelInView(w->picRow);
+  tableauInView();
+  platform::testing::SaveScreenshots(w.get(), "simplex-minimum-size", "SIMPLEX_SHOTS");
+  // The largest font with a tableau that needs both bars.
+  fakes.messageBox.answers.push_back(MessageAnswer::No);
+  newByHand(14, 16);
+  settingsScript = [](OptionsDialog& d) {
+    d.cmbFontSize->setCurrentIndex(4);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+  };
+  w->mnuSettings->trigger();
+  smallest();
+  panelInView(w->picInputTableau);
+  tableauInView();
+  platform::testing::SaveScreenshots(w.get(), "simplex-minimum-size-18pt", "SIMPLEX_SHOTS");
 }

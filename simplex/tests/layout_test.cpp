@@ -131,3 +131,22 @@ TEST(Layout, HoverCellAndEditorRectangle) {
   EXPECT_EQ(EditorRect(4, 3, 0, 1000, 2000, 5, 2, 1.0f), QRectF(1030, 2000 + 390, 960, 300));
   EXPECT_TRUE(EditorRect(5, 0, 0, 1000, 2000, 0, 0, 1.0f).isNull());
 }
+
+TEST(Layout, AWiderNumberWidensEveryColumnAndWhatGoesByThem) {
+  LayoutInput in = input(12600, 8000, 3, 5);
+  in.wideColW = 1005;  // narrower than the usual width: no change
+  const TableauLayout usual = ComputeLayout(in);
+  EXPECT_EQ(usual.colW, 1020);
+  EXPECT_EQ(usual.nColsShown, 5);
+  in.wideColW = 1500;
+  const TableauLayout l = ComputeLayout(in);
+  EXPECT_EQ(l.colW, 1500);
+  EXPECT_EQ(l.grid[2].width(), 5 * 1500 + 15);
+  EXPECT_EQ(l.grid[5].width(), 1500 + 15);
+  EXPECT_EQ(l.nColsShown, 5);
+  EXPECT_EQ(CellAtPoint(2, 3100, 10, 1.0f, 0, 0, 3, 5, l.cellW).col, 2);
+  EXPECT_EQ(EditorRect(2, 0, 2, 0, 0, 1, 0, 1.0f, l.cellW), QRectF(1530, 30, 1440, 300));
+  // Fewer columns fit a narrow window.
+  in.scaleWidth = 8000;
+  EXPECT_EQ(ComputeLayout(in).nColsShown, 2);
+}

@@ -470,6 +470,31 @@ TEST_F(PivotSteps, PivotTooLargeToHoldIsTakenBack) {
   EXPECT_EQ(s.Column(RatioGrid), L({"4.00E+300", "0"}));
 }
 
+// A ratio past the largest number says so, apart from the "infinity" of a
+// zero coefficient, and a press on it still meets the pivot's overflow.
+TEST_F(PivotSteps, OverflowingRatioIsNoInfinity) {
+  Session s;
+  s.Type({L({"x", "y", "s1", "s2", "s3", "rhs"}),
+          {L({"1E-300", "1", "1", "0", "0", "1E+300"}), L({"-1E-300", "3", "0", "1", "0", "1E+300"}),
+           L({"0", "1", "0", "0", "1", "5"})},
+          L({"1", "2", "0", "0", "0", "0"}),
+          L({"s1", "s2", "s3"})},
+         1);
+  auto& t = s.tutor;
+  ASSERT_TRUE(t.InputDone().messages.empty());
+  s.Enter(0);
+  EXPECT_EQ(s.Column(RatioGrid), L({"too large", "-too large", "infinity"}));
+  EXPECT_EQ(t.display.FindLeavingVariable(), "");
+  for (int row : {0, 1}) {
+    SCOPED_TRACE(row);
+    const auto r = s.Leave(row);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].text, "Error: The pivot produces a number too large to handle.");
+    EXPECT_EQ(t.Stage(), 30);
+  }
+  EXPECT_FALSE(s.Leave(2).changes);
+}
+
 TEST_F(PivotSteps, CountsAreBounded) {
   struct Case {
     const char* eqs;

@@ -10,19 +10,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/fonts.h"
 #include "platform/services.h"
 #include "simplex/core/number_text.h"
 #include "platform/up_down.h"
+#include "simplex/ui/screen.h"
 #include "simplex/ui/widgets.h"
 
 namespace simplex {
 
 namespace {
-
-QFont arial(double points, bool bold = false) { return platform::makeFont(QStringLiteral("Arial"), points, bold); }
 
 QLabel* label(const QString& text, QWidget* parent, bool bold = false, double points = 9) {
   auto* l = new QLabel(text, parent);
@@ -136,7 +136,21 @@ TableauSetup::TableauSetup(QWidget* parent) : QDialog(parent) {
   LastSetSize = 2;
   ButtonCheck();
   ShowSet();
-  setFixedSize(sizeHint().expandedTo(QSize(560, 0)));
+  setFixedWidth(sizeHint().expandedTo(QSize(560, 0)).width());
+  fitHeight();
+}
+
+void TableauSetup::fitHeight() {
+  // Room for every line a set of this count can show, so that the lines keep
+  // their height and the buttons below stay put from set to set.
+  const int lines = std::min((SetCount - 1) * 5 + LastSetSize, 5);
+  for (int i = 1; i <= 5; ++i) {
+    QSizePolicy p = frConstraint[i]->sizePolicy();
+    p.setRetainSizeWhenHidden(i <= lines);
+    frConstraint[i]->setSizePolicy(p);
+  }
+  layout()->invalidate();
+  setFixedHeight(layout()->totalSizeHint().height());
 }
 
 int TableauSetup::count(const QLineEdit* box) const { return static_cast<int>(std::nearbyint(TextToDouble(box->text()))); }
@@ -148,6 +162,7 @@ void TableauSetup::txtEqs_Change() {
   LastSetSize = (m - 1) % 5 + 1;
   ButtonCheck();
   ShowSet();
+  fitHeight();
 }
 
 void TableauSetup::ButtonCheck() {

@@ -62,6 +62,7 @@ class TableauSetup : public QDialog {
 
  private:
   void setKindButtons(int Index, int kind);
+  void fitHeight();
   int count(const QLineEdit* box) const;
   std::array<QButtonGroup*, 6> groups_{};
   QString tag_ = QStringLiteral("cancel");

@@ -1,19 +1,18 @@
+// The main window: its controls and menus, the stages of a problem from the
+// count panels and the wizard to the pivot steps, and the report, help and
+// exit. The document, the grids' editing, the refresh and the tableau's
+// layout have files of their own.
 #include "simplex/ui/form1.h"
-
-#include <algorithm>
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -21,7 +20,6 @@
 #include "platform/box_frame.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/palette.h"
 #include "platform/scroll_bar.h"
 #include "platform/services.h"
 #include "platform/status_bar.h"
@@ -32,6 +30,7 @@
 #include "simplex/ui/dialogs.h"
 #include "simplex/ui/help_topics.h"
 #include "simplex/ui/report_window.h"
+#include "simplex/ui/screen.h"
 #include "simplex/ui/tableau_grid.h"
 #include "simplex/ui/widgets.h"
 
@@ -41,13 +40,6 @@ namespace {
 
 constexpr double kDesignWidth = 12600;   // client area, twips
 constexpr double kDesignHeight = 8700;
-const QString kFileFilter = QStringLiteral("All Files (*);;Simplex Files (*.spx)");
-
-int px(double twips) { return static_cast<int>(std::lround(platform::twipsToPixels(twips))); }
-QRect pxRect(const QRectF& t) { return QRect(px(t.left()), px(t.top()), px(t.width()), px(t.height())); }
-double twips(int pixels) { return platform::pixelsToTwips(pixels); }
-
-QFont arial(double points, bool bold = false) { return platform::makeFont(QStringLiteral("Arial"), points, bold); }
 
 // The client area: reports its resizes and the pointer moving over it.
 class ClientArea : public QWidget {
@@ -72,19 +64,9 @@ QFrame* panel(QWidget* parent, double w, double h) {
   f->setLineWidth(1);
   f->setFilled(true);
   f->resize(px(w), px(h));
-  f->setProperty("designSize", f->size());
+  f->setProperty(kDesignSize, f->size());
   f->hide();
   return f;
-}
-
-// A panel wider than the window narrows to it, its texts wrapping and the
-// panel growing to hold them, so that its buttons stay in reach.
-void fitPanel(QFrame* p, int W) {
-  const QSize design = p->property("designSize").toSize();
-  const int w = std::min(design.width(), W);
-  int h = design.height();
-  if (w < design.width() && p->hasHeightForWidth()) h = std::max(h, p->heightForWidth(w));
-  p->resize(w, h);
 }
 
 QLabel* text(const QString& t, QWidget* parent, double points = 9, bool bold = false) {
@@ -357,11 +339,7 @@ void Form1::buildTableau() {
   txtInput->setFrame(false);
   txtInput->hide();
   txtInput->installEventFilter(this);
-  connect(txtInput, &QLineEdit::textEdited, this, [this](const QString& t) {
-    tutor_->display.SetGridText(t, ActiveGrid, tutor_->grids().CurrentRow(ActiveGrid),
-                                tutor_->grids().CurrentCol(ActiveGrid));
-    Grid[ActiveGrid]->sync();
-  });
+  connect(txtInput, &QLineEdit::textEdited, this, &Form1::txtInput_Change);
   HScroll1 = new platform::ScrollBar(Qt::Horizontal, client);
   VScroll1 = new platform::ScrollBar(Qt::Vertical, client);
   for (QScrollBar* b : {HScroll1, VScroll1}) {
@@ -372,422 +350,6 @@ void Form1::buildTableau() {
   }
   connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
   connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
-}
-
-// ---------------------------------------------------------------------------
-// Applying what the tutor changed.
-
-void Form1::showMessages(const Messages& messages) {
-  platform::MessageBoxService* box = platform::services().messageBox;
-  if (!box) return;
-  for (const Message& m : messages) box->show(m.text, kTitle, m.icon, platform::MessageButtons::Ok);
-}
-
-void Form1::apply(const StepResult& r) {
-  refresh(r.changes);
-  showMessages(r.messages);
-  if (r.changes & ChangedFocus) refreshFocus();
-  if (r.addToRecentFiles) {
-    recentFiles->AddRecentFile(state().CurrentFile);
-    dialogFileName_ = state().CurrentFile;
-  }
-  if (r.showInstructions) ShowInstructions();
-}
-
-void Form1::refresh(unsigned changes) {
-  const UiState& ui = tutor_->Ui();
-  if (changes & ChangedLayout) {
-    SetSize();
-    const bool viz = ui.tableauVisible;
-    for (int g = 1; g <= 5; ++g) Grid[g]->setVisible(viz);
-    for (int i = 0; i < 4; ++i) {
-      lblArrow[i]->setVisible(viz);
-      lblHead[i]->setVisible(viz);
-    }
-    for (QFrame* r : Rect) r->setVisible(viz);
-    HScroll1->setVisible(viz && layout_.hBarNeeded);
-    VScroll1->setVisible(viz && layout_.vBarNeeded);
-    if (viz) {
-      SynchronizeGrids(0, 0);
-      // The profit or cost column is out of view at the start of entry.
-      const bool lastColumnShown = HScroll1->isHidden() || HScroll1->value() == HScroll1->maximum();
-      lblHead[2]->setVisible(lastColumnShown);
-      lblArrow[2]->setVisible(lastColumnShown);
-    } else {
-      txtInput->hide();
-    }
-  }
-  for (int g = 1; g <= 5; ++g) {
-    Grid[g]->setFocusPolicy(ui.tabStop[g] ? Qt::StrongFocus : Qt::ClickFocus);
-    Grid[g]->sync();
-  }
-  refreshPanels();
-  mnuRestart->setEnabled(ui.restartEnabled);
-  mnuFileSave->setEnabled(ui.saveEnabled);
-  mnuFileSaveAs->setEnabled(ui.saveAsEnabled);
-  mnuFileSaveAs->setText(ui.saveAsCaption);
-  mnuSettings->setEnabled(ui.settingsEnabled);
-  StatusBar1->setPanelText(1, ui.statusLabel);
-  StatusBar1->setPanelText(2, ui.statusText);
-  QFont f = StatusBar1->font();
-  f.setBold(ui.statusBold);
-  StatusBar1->setFont(f);
-  setWindowTitle(ui.caption);
-}
-
-void Form1::refreshPanels() {
-  const UiState& ui = tutor_->Ui();
-  picHelp->setVisible(ui.panel == Panel::Help);
-  picEqs->setVisible(ui.panel == Panel::Eqs);
-  picVars->setVisible(ui.panel == Panel::Vars);
-  picInputTableau->setVisible(ui.panel == Panel::InputTableau);
-  picColumn->setVisible(ui.panel == Panel::Column);
-  picRow->setVisible(ui.panel == Panel::Row);
-  cmdColumnDone->setEnabled(ui.columnOkEnabled);
-  cmdRowDone->setEnabled(ui.rowOkEnabled);
-  cmdRowUndo->setEnabled(ui.rowUndoEnabled);
-  if (txtEqs->text() != ui.eqsText) txtEqs->setText(ui.eqsText);
-  if (txtVars->text() != ui.varsText) txtVars->setText(ui.varsText);
-}
-
-void Form1::refreshFocus() {
-  const int f = tutor_->Ui().focus;
-  QWidget* target = nullptr;
-  if (f >= 1 && f <= 5) target = Grid[f];
-  else if (f == FocusEqs) target = txtEqs;
-  else if (f == FocusVars) target = txtVars;
-  else if (f == FocusColumnOK) target = cmdColumnDone;
-  else if (f == FocusRowOK) target = cmdRowDone;
-  else if (f == FocusRowUndo) target = cmdRowUndo;
-  if (target && target->isVisible()) {
-    target->setFocus(Qt::OtherFocusReason);
-    // A grid that already had the focus still shows its cell in view.
-    if (f >= 1 && f <= 5) {
-      ActiveGrid = f;
-      SetFrame(tutor_->grids().CurrentRow(f), tutor_->grids().CurrentCol(f));
-    }
-  }
-  if (f == FocusEqs || f == FocusVars) static_cast<QLineEdit*>(target)->selectAll();
-}
-
-// ---------------------------------------------------------------------------
-// Layout.
-
-void Form1::Form_Resize() {
-  if (twips(client->width()) >= 6000 && twips(client->height()) >= 5200) {
-    LocateDialogs();
-    refresh(ChangedLayout);
-  }
-}
-
-void Form1::LocateDialogs() {
-  const int W = client->width();
-  const int H = client->height();
-  const int bar = px(375);
-  for (QFrame* p : {picHelp, picVars, picEqs, picInputTableau, picColumn, picRow}) fitPanel(p, W);
-  for (QFrame* p : {picHelp, picVars, picEqs}) p->move((W - p->width()) / 2, (H - bar - p->height()) / 2);
-  for (QFrame* p : {picInputTableau, picColumn, picRow}) p->move((W - p->width()) / 2, p->y());
-}
-
-void Form1::SetSize() {
-  const SimplexState& s = state();
-  const int fontSize = s.FontSize;
-  const QFont gridFont = arial(fontSize);
-  const QFont headFont = arial(fontSize - 2);
-  const QFont arrowFont = platform::makeFont(QStringLiteral("Symbol"), fontSize);
-  LayoutInput in;
-  in.scaleWidth = twips(client->width());
-  in.scaleHeight = twips(client->height());
-  in.entryPanelInnerHeight = twips(picInputTableau->height() - 2);
-  in.nRows = s.NRows;
-  in.nCols = s.NCols;
-  in.fontScale = s.FontScale;
-  const QFontMetricsF hm(headFont), am(arrowFont);
-  for (int i = 0; i < 4; ++i) {
-    lblHead[i]->setFont(headFont);
-    lblArrow[i]->setFont(arrowFont);
-    const QRectF hb = hm.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, lblHead[i]->text());
-    in.headSize[i] = QSizeF(twips(std::ceil(hb.width()) + 4), twips(std::ceil(hb.height()) + 2));
-    const QRectF ab = am.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, lblArrow[i]->text());
-    in.arrowSize[i] = QSizeF(twips(std::ceil(ab.width()) + 4), twips(std::ceil(ab.height())));
-  }
-  layout_ = ComputeLayout(in);
-  const TableauLayout& l = layout_;
-
-  StatusBar1->setGeometry(0, client->height() - px(l.statusBarHeight), client->width(), px(l.statusBarHeight));
-  StatusBar1->setHeightTwips(static_cast<int>(l.statusBarHeight));
-  StatusBar1->setFont(arial(fontSize - 2, tutor_->Ui().statusBold));
-  txtInput->setFont(gridFont);
-
-  VScroll1->blockSignals(true);
-  HScroll1->blockSignals(true);
-  VScroll1->setMaximum(l.vBarNeeded ? l.vBarMax : 0);
-  VScroll1->setValue(0);
-  HScroll1->setMaximum(l.hBarNeeded ? l.hBarMax : 0);
-  HScroll1->setValue(0);
-  VScroll1->blockSignals(false);
-  HScroll1->blockSignals(false);
-  if (l.vBarNeeded) VScroll1_Change();
-  if (l.hBarNeeded) HScroll1_Change();
-
-  for (QFrame* p : {picInputTableau, picColumn, picRow}) p->move(p->x(), px(l.panelTop(twips(p->height()))));
-  for (int i = 0; i < 5; ++i) Rect[i]->setGeometry(pxRect(l.rect[i]));
-  tutor_->display.SetTableauSize();
-  for (int g = 1; g <= 5; ++g) {
-    Grid[g]->setFontSize(fontSize);
-    // The grid's frame takes a pixel more on each side than the classic one.
-    Grid[g]->setGeometry(pxRect(l.grid[g]).adjusted(0, 0, 1, 1));
-    Grid[g]->setCellSize(static_cast<int>(l.colW), static_cast<int>(g == 1 ? l.headRowH - 15 : l.rowH));
-    Grid[g]->sync();
-  }
-  for (int i = 0; i < 4; ++i) {
-    lblHead[i]->setGeometry(pxRect(l.head[i]));
-    lblArrow[i]->setGeometry(pxRect(l.arrow[i]));
-  }
-  const bool shown = tutor_->Ui().tableauVisible;
-  HScroll1->hide();
-  if (shown) {
-    lblHead[2]->show();
-    lblArrow[2]->show();
-  }
-  if (l.hBarNeeded) {
-    HScroll1->setGeometry(pxRect(l.hBar));
-    if (shown) {
-      HScroll1->show();
-      lblHead[2]->hide();
-      lblArrow[2]->hide();
-    }
-  }
-  VScroll1->hide();
-  if (l.vBarNeeded) {
-    VScroll1->setGeometry(pxRect(l.vBar));
-    if (shown) VScroll1->show();
-  }
-  for (QWidget* w : {static_cast<QWidget*>(Rect[0]), static_cast<QWidget*>(Rect[1])}) w->lower();
-  StatusBar1->raise();
-}
-
-void Form1::SynchronizeGrids(int L, int T) {
-  const ScrollPosition p =
-      ClampScroll(L, T, layout_, state().NRows, state().NCols, !HScroll1->isHidden(), !VScroll1->isHidden());
-  for (int g : {1, 2, 3}) Grid[g]->setLeftCol(p.leftCol);
-  if (!HScroll1->isHidden()) HScroll1->setValue(p.leftCol);
-  for (int g : {2, 4, 5}) Grid[g]->setTopRow(p.topRow);
-  if (!VScroll1->isHidden()) VScroll1->setValue(p.topRow);
-  LeftColShown = p.leftCol;
-  TopRowShown = p.topRow;
-}
-
-void Form1::SetFrame(int R, int C) {
-  const ScrollPosition next = FrameCell(ActiveGrid, R, C, {LeftColShown, TopRowShown}, layout_);
-  if (next.leftCol != LeftColShown || next.topRow != TopRowShown) SynchronizeGrids(next.leftCol, next.topRow);
-}
-
-void Form1::HScroll1_Change() {
-  const int v = HScroll1->value();
-  for (int g : {1, 2, 3}) Grid[g]->setLeftCol(v);
-  LeftColShown = v;
-  txtInput->hide();
-  const bool last = v == HScroll1->maximum();
-  if (tutor_->Ui().tableauVisible) {
-    lblHead[2]->setVisible(last);
-    lblArrow[2]->setVisible(last);
-  }
-}
-
-void Form1::VScroll1_Change() {
-  const int v = VScroll1->value();
-  for (int g : {2, 4, 5}) Grid[g]->setTopRow(v);
-  TopRowShown = v;
-  txtInput->hide();
-}
-
-// ---------------------------------------------------------------------------
-// Grid editing and navigation.
-
-void Form1::PickCell(int InputGrid, int R1, int C1) {
-  if (InputGrid < 1 || InputGrid > 5) return;
-  TableauGrids& g = tutor_->grids();
-  if (R1 < 0 || R1 >= g.Rows(InputGrid)) return;
-  g.SetCurrentRow(InputGrid, R1);
-  if (C1 < 0 || C1 >= g.Cols(InputGrid)) return;
-  g.SetCurrentCol(InputGrid, C1);
-  Grid[InputGrid]->sync();
-}
-
-void Form1::loadEditorText() {
-  const TableauGrids& g = tutor_->grids();
-  txtInput->setText(g.GridText(ActiveGrid, g.CurrentRow(ActiveGrid), g.CurrentCol(ActiveGrid)));
-}
-
-void Form1::ShowTextBoxOverCell() {
-  const int h = HScroll1->isHidden() ? 0 : HScroll1->value();
-  const int v = VScroll1->isHidden() ? 0 : VScroll1->value();
-  const TableauGrids& g = tutor_->grids();
-  const QRect grid = Grid[ActiveGrid]->geometry();
-  const QRectF r = EditorRect(ActiveGrid, g.CurrentRow(ActiveGrid), g.CurrentCol(ActiveGrid), twips(grid.left()),
-                              twips(grid.top()), h, v, state().FontScale);
-  if (r.isNull()) return;
-  txtInput->setGeometry(pxRect(r));
-  txtInput->show();
-  txtInput->raise();
-}
-
-void Form1::SelectNextCell() {
-  const TableauGrids& g = tutor_->grids();
-  int r = g.CurrentRow(ActiveGrid);
-  int c = g.CurrentCol(ActiveGrid) + 1;
-  if (c == g.Cols(ActiveGrid)) {
-    c = 0;
-    ++r;
-  }
-  if (r == g.Rows(ActiveGrid)) {
-    r = 0;
-    ++ActiveGrid;
-  }
-  if (ActiveGrid == 5) ActiveGrid = 1;
-  PickCell(ActiveGrid, r, c);
-  Grid[ActiveGrid]->setFocus(Qt::OtherFocusReason);
-  SetFrame(r, c);
-}
-
-void Form1::Grid_GotFocus(int Index) {
-  ActiveGrid = Index;
-  loadEditorText();
-  SetFrame(tutor_->grids().CurrentRow(Index), tutor_->grids().CurrentCol(Index));
-}
-
-void Form1::Grid_EnterCell(int Index) {
-  SetFrame(tutor_->grids().CurrentRow(Index), tutor_->grids().CurrentCol(Index));
-  if (Index == ActiveGrid) loadEditorText();
-}
-
-void Form1::Grid_MouseDown(int Index) {
-  // The grids scroll together, never one on its own.
-  SynchronizeGrids(LeftColShown, TopRowShown);
-  const int stage = Stage();
-  if (Index >= 1 && Index <= 4 && stage == 10) {
-    ActiveGrid = Index;
-    loadEditorText();
-  } else if (Index == 3 && (stage == 20 || stage == 21)) {
-    apply(tutor_->DoEnteringVariable());
-  } else if (Index == 5 && stage == 30) {
-    apply(tutor_->DoLeavingVariable());
-  }
-}
-
-void Form1::Grid_MouseMove(int Index, Qt::MouseButtons buttons, double X, double Y) {
-  if (buttons == Qt::NoButton) MouseOverWhichCell(Index, X, Y);
-  if (buttons & Qt::LeftButton) SynchronizeGrids(LeftColShown, TopRowShown);
-}
-
-void Form1::Grid_MouseUp(int) {}
-
-void Form1::Grid_DblClick(int Index) {
-  if (Stage() != 10 || Index == 5) return;
-  ActiveGrid = Index;
-  loadEditorText();
-  ShowTextBoxOverCell();
-  txtInput->setCursorPosition(txtInput->text().size());
-  txtInput->setFocus(Qt::OtherFocusReason);
-}
-
-void Form1::Grid_KeyPress(int Index, const QString& text) {
-  if (text.isEmpty()) return;
-  const int stage = Stage();
-  if (stage != 10) {
-    // From the keyboard, Enter or the space bar chooses the current cell as a
-    // press does; every other key is swallowed.
-    if (text != QLatin1String("\r") && text != QLatin1String(" ")) return;
-    if (Index == 3 && (stage == 20 || stage == 21)) apply(tutor_->DoEnteringVariable());
-    else if (Index == 5 && stage == 30) apply(tutor_->DoLeavingVariable());
-    return;
-  }
-  if (Index == 5) return;
-  const TableauGrids& g = tutor_->grids();
-  if (!Grid[Index]->RowIsVisible(g.CurrentRow(Index)) || !Grid[Index]->ColIsVisible(g.CurrentCol(Index))) return;
-  ActiveGrid = Index;
-  const ushort code = text.at(0).unicode();
-  if (code == 13) {
-    SelectNextCell();
-    loadEditorText();
-  } else if (code >= 32 && code <= 126) {
-    ShowTextBoxOverCell();
-    txtInput->setText(text.left(1));
-    tutor_->display.SetGridText(text.left(1), ActiveGrid, g.CurrentRow(ActiveGrid), g.CurrentCol(ActiveGrid));
-    Grid[ActiveGrid]->sync();
-    txtInput->setCursorPosition(1);
-    txtInput->setFocus(Qt::OtherFocusReason);
-  }
-}
-
-void Form1::endEditByEnter() {
-  endingEdit_ = true;
-  txtInput->hide();
-  endingEdit_ = false;
-  if (state().HelpMode != 0) {
-    showMessages(tutor_->display.AnalyseVariableNames());
-    const TableauGrids& g = tutor_->grids();
-    apply(tutor_->ShowStatusHelp(ActiveGrid, g.CurrentRow(ActiveGrid), g.CurrentCol(ActiveGrid)));
-  }
-  SelectNextCell();
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    // Enter presses the panel button that has the focus.
-    auto* k = static_cast<QKeyEvent*>(event);
-    auto* b = qobject_cast<QPushButton*>(watched);
-    if (b && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-      if (b->isEnabled()) b->click();
-      return true;
-    }
-  }
-  if (watched == txtInput) {
-    if (event->type() == QEvent::KeyPress) {
-      auto* k = static_cast<QKeyEvent*>(event);
-      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        endEditByEnter();
-        return true;
-      }
-    } else if (event->type() == QEvent::FocusOut && !endingEdit_ &&
-               static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-               static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-      // Leaving the window for another program or a menu is no end of the edit.
-      txtInput->hide();
-      showMessages(tutor_->display.AnalyseVariableNames());
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void Form1::MouseOverWhichCell(int Index, double X, double Y) {
-  const SimplexState& s = state();
-  if (s.HelpMode == 0 || Stage() == 0) return;
-  int g = Index;
-  if (Index == 0) {
-    g = 6;
-    for (int k = 1; k <= 5; ++k) {
-      const QRectF& r = layout_.grid[k];
-      const double l = r.left(), t = r.top(), w = r.width(), h = r.height();
-      if (Grid[k]->isVisible() && l < X && X < l + w && t < Y && Y < t + h) {
-        g = k;
-        X -= l;
-        Y -= t;
-        break;
-      }
-    }
-    if (g == 6) {
-      LastHelpCell[0] = 6;
-      apply(tutor_->ShowStatusHelp(6, 0, 0));
-      return;
-    }
-  }
-  const GridCell cell = CellAtPoint(g, X, Y, s.FontScale, HScroll1->value(), VScroll1->value(), s.NRows, s.NCols);
-  const std::array<int, 4> now{g, cell.row, cell.col, Stage()};
-  if (now == LastHelpCell) return;
-  apply(tutor_->ShowStatusHelp(g, cell.row, cell.col));
-  LastHelpCell = now;
 }
 
 // ---------------------------------------------------------------------------
@@ -813,12 +375,6 @@ void Form1::mnuFileNewPrefilled_Click() {
   apply(tutor_->WizardAccepted(wizard.Answers()));
 }
 
-void Form1::ShowInstructions() {
-  if (!instructions_) instructions_ = new frmInstructions(Picture1, this);
-  if (instructions_->isVisible()) return;
-  shared::runModal(*instructions_);
-}
-
 void Form1::cmdInputDone_Click() {
   txtInput->hide();
   apply(tutor_->InputDone());
@@ -840,76 +396,11 @@ void Form1::cmdRowUndo_Click() { apply(tutor_->RowUndo()); }
 void Form1::mnuRestart_Click() { apply(tutor_->Restart()); }
 
 // ---------------------------------------------------------------------------
-// Files.
-
-QString Form1::askFileName(bool save) {
-  platform::FileDialogService* d = platform::services().fileDialog;
-  if (!d) return QString();
-  platform::FileDialogRequest req;
-  req.filter = kFileFilter;
-  req.filterIndex = 2;  // the problem files
-  req.initialFolder = dialogFolder_;
-  req.fileName = dialogFileName_;
-  if (!save) return d->getOpenFileName(req);
-  req.defaultSuffix = QStringLiteral("spx");
-  return d->getSaveFileName(req);
-}
-
-bool Form1::AskSaveChanges() {
-  platform::MessageBoxService* box = platform::services().messageBox;
-  if (!box) return true;
-  const Message q = SimplexTutor::SaveQuestion();
-  if (box->show(q.text, kTitle, q.icon, platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) return true;
-  if (state().CurrentFile.isEmpty()) {
-    if (!mnuFileSaveAs_Click()) return false;
-  } else {
-    mnuFileSave_Click();
-  }
-  return !tutor_->NeedFileSave();
-}
-
-void Form1::mnuFileOpen_Click() {
-  if (tutor_->NeedFileSave() && !AskSaveChanges()) return;
-  const QString path = askFileName(false);
-  if (path.isEmpty()) return;
-  dialogFileName_ = path;
-  apply(tutor_->OpenFile(path));
-}
-
-void Form1::mnuRecentFile_Click(int Index) {
-  if (tutor_->NeedFileSave() && !AskSaveChanges()) return;
-  const QString path = recentFiles->ChosenFile(Index);
-  if (path.isEmpty()) return;
-  dialogFileName_ = path;
-  apply(tutor_->OpenFile(path));
-}
-
-void Form1::mnuFileSave_Click() { apply(tutor_->Save()); }
-
-bool Form1::mnuFileSaveAs_Click() {
-  const QString path = askFileName(true);
-  if (path.isEmpty()) return false;
-  dialogFileName_ = path;
-  const StepResult r = tutor_->SaveAs(path);
-  apply(r);
-  return r.messages.empty();
-}
-
-// ---------------------------------------------------------------------------
-// Report, settings, help, exit.
+// Report, help, exit.
 
 void Form1::mnuFileReport_Click() {
   report_->show();
   report_->raise();
-}
-
-void Form1::mnuSettings_Click() {
-  OptionsDialog dialog(*tutor_, this);
-  shared::runModal(dialog);
-  if (dialog.result() == QDialog::Accepted) {
-    apply(dialog.Result());
-    refresh(ChangedGrids);
-  }
 }
 
 void Form1::mnuHelpHelp_Click() { showHelpTopic(HelpIndexTopic()); }

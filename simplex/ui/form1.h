@@ -3,7 +3,9 @@
 // headings and scroll bars, the instruction panels, the menus and the status
 // bar. The tableau, the stages and the texts live in SimplexTutor; the window
 // shows what it holds, routes the student's actions to it, and keeps only the
-// layout, the scroll position and the cell editor.
+// layout, the scroll position and the cell editor. Its parts are in the files
+// named below; each calls only those listed after it: form1.cpp, document.cpp,
+// grid_editing.cpp, refresh.cpp, tableau_layout.cpp.
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -99,17 +101,30 @@ class Form1 : public QMainWindow {
   int ActiveGrid = 1;
   std::array<int, 4> LastHelpCell{};
 
+  // The tableau's layout and scrolling (tableau_layout.cpp).
   void LocateDialogs();
   void SetSize();
   void SynchronizeGrids(int L, int T);
   void SetFrame(int R, int C);
+  void HScroll1_Change();
+  void VScroll1_Change();
+
+  // The cell editor, the keys and presses on the grids, the help under the
+  // pointer (grid_editing.cpp).
   void ShowTextBoxOverCell();
   void SelectNextCell();
   void PickCell(int InputGrid, int R1, int C1);
   void MouseOverWhichCell(int Index, double X, double Y);
+  void Grid_GotFocus(int Index);
+  void Grid_MouseDown(int Index);
+  void Grid_MouseMove(int Index, Qt::MouseButtons buttons, double X, double Y);
+  void Grid_MouseUp(int Index);
+  void Grid_DblClick(int Index);
+  void Grid_KeyPress(int Index, const QString& text);
+  void Grid_EnterCell(int Index);
+  void txtInput_Change(const QString& text);
 
-  // Handlers.
-  void Form_Resize();
+  // New problems, the pivot steps, report, help and exit (form1.cpp).
   void mnuFileNewEmpty_Click();
   void mnuFileNewPrefilled_Click();
   void cmdEqsOK_Click();
@@ -119,31 +134,26 @@ class Form1 : public QMainWindow {
   void cmdRowDone_Click();
   void cmdRowUndo_Click();
   void mnuRestart_Click();
+  void mnuFileReport_Click();
+  void mnuHelpHelp_Click();
+  void mnuHelpQuickStart_Click();
+  void mnuHelpAbout_Click();
+  void mnuFileExit_Click();
+
+  // The document: files, the save question, settings (document.cpp).
   void mnuFileOpen_Click();
   void mnuRecentFile_Click(int Index);
   void mnuFileSave_Click();
   // False when no file was written (cancelled or failed).
   bool mnuFileSaveAs_Click();
-  void mnuFileReport_Click();
   void mnuSettings_Click();
-  void mnuHelpHelp_Click();
-  void mnuHelpQuickStart_Click();
-  void mnuHelpAbout_Click();
-  void mnuFileExit_Click();
-  void ShowInstructions();
   // The save question; false when a save the student asked for did not
   // happen, so the action that asked must not go on.
   bool AskSaveChanges();
 
-  void Grid_GotFocus(int Index);
-  void Grid_MouseDown(int Index);
-  void Grid_MouseMove(int Index, Qt::MouseButtons buttons, double X, double Y);
-  void Grid_MouseUp(int Index);
-  void Grid_DblClick(int Index);
-  void Grid_KeyPress(int Index, const QString& text);
-  void Grid_EnterCell(int Index);
-  void HScroll1_Change();
-  void VScroll1_Change();
+  // What the tutor holds, shown (refresh.cpp).
+  void Form_Resize();
+  void ShowInstructions();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -153,15 +163,20 @@ class Form1 : public QMainWindow {
   void buildMenus();
   void buildPanels();
   void buildTableau();
+  // The smallest client area at which the panels and two rows and columns of
+  // the tableau stay in view, for the font and column width in use.
+  void updateMinimumSize();
+  void endEditByEnter();
+  void loadEditorText();
+  // The file dialog for Open or Save As; empty when cancelled.
+  QString askFileName(bool save);
   void apply(const StepResult& r);
   void refresh(unsigned changes);
   void refreshPanels();
   void refreshFocus();
-  void endEditByEnter();
-  void loadEditorText();
   void showMessages(const Messages& messages);
-  // The file dialog for Open or Save As; empty when cancelled.
-  QString askFileName(bool save);
+  // Widens the columns when the usual width would cut a number, and back.
+  void fitColumns();
 
   std::unique_ptr<SimplexTutor> tutor_;
   ReportWindow* report_;
@@ -170,6 +185,8 @@ class Form1 : public QMainWindow {
   QString dialogFolder_;
   QString dialogFileName_;
   bool endingEdit_ = false;
+  double wideColW_ = 0;  // twips; 0 while every number fits the usual width
+  bool fittingColumns_ = false;
   bool closing_ = false;
 };
 

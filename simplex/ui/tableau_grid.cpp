@@ -1,5 +1,6 @@
 #include "simplex/ui/tableau_grid.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -84,6 +85,8 @@ void TableauGrid::sync() {
         shownText_[k] = TextMatrix(r, c);
         shownLit_[k] = CellBackColor(r, c) == kHighlight;
       }
+    cutWidth_.assign(shownText_.size(), -1);
+    cutStale_ = true;
     litCells_.clear();
     for (size_t k = 0; k < shownLit_.size(); ++k)
       if (shownLit_[k]) litCells_.push_back(k);
@@ -97,6 +100,8 @@ void TableauGrid::sync() {
         if (shownText_[k] != text) {
           setTextMatrix(r, c, text);
           shownText_[k] = std::move(text);
+          cutWidth_[k] = -1;
+          cutStale_ = true;
         }
       }
   if (lit) {
@@ -128,6 +133,50 @@ void TableauGrid::sync() {
   shown_ = model_.Revision();
   shownTexts_ = model_.TextRevision(index_);
   shownHighlight_ = model_.HighlightRevision();
+}
+
+int TableauGrid::widestCutText(int fitPx) {
+  const QFont font(this->font(), viewport());  // as the cells are painted
+  if (fitPx != cutFitPx_ || font != cutFont_) {
+    cutFitPx_ = fitPx;
+    cutFont_ = font;
+    cutWidth_.assign(shownText_.size(), -1);
+    cutStale_ = true;
+    const QFontMetricsF m(font);
+    qreal widest = 1;
+    for (int c = 32; c < 127; ++c) {
+      advance_[static_cast<size_t>(c)] = m.horizontalAdvance(QChar(c));
+      widest = std::max(widest, advance_[static_cast<size_t>(c)]);
+    }
+    shortestCut_ = static_cast<int>((fitPx - 2) / widest) + 1;
+  }
+  if (!cutStale_) return widestCut_;
+  int widest = 0;
+  for (size_t k = 0; k < cutWidth_.size(); ++k) {
+    if (cutWidth_[k] < 0) {
+      // Most texts are plainly shorter than the column: the sum of their
+      // characters' advances tells, with two pixels to spare for the shaping.
+      const QString& t = shownText_[k];
+      bool measure = false;
+      if (t.size() >= shortestCut_) {
+        qreal sum = 0;
+        for (const QChar ch : t) {
+          if (ch.unicode() < 32 || ch.unicode() >= 127) {
+            measure = true;
+            break;
+          }
+          sum += advance_[ch.unicode()];
+        }
+        measure = measure || sum > fitPx - 2;
+      }
+      const int w = measure ? qRound(QFontMetricsF(font).horizontalAdvance(t)) : 0;
+      cutWidth_[k] = w > fitPx ? w : 0;
+    }
+    widest = std::max(widest, cutWidth_[k]);
+  }
+  widestCut_ = widest;
+  cutStale_ = false;
+  return widest;
 }
 
 }  // namespace simplex

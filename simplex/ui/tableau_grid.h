@@ -4,6 +4,8 @@
 // scroll bars of its own. The texts stay the tutor's; sync() brings the view
 // up to date, and a cell the student moves to becomes the model's current cell
 // before the grid's mouse-down is passed on.
+#include <QFont>
+#include <array>
 #include <vector>
 
 #include "platform/grid.h"
@@ -23,6 +25,9 @@ class TableauGrid : public platform::Grid {
   int colWidth() const { return ColWidth(0); }
   // Shows the model's texts, colours and current cell when they changed.
   void sync();
+  // The width in pixels of the widest text that a cell fitPx wide inside
+  // would cut, 0 when none would. Each text is measured once after a change.
+  int widestCutText(int fitPx);
 
  signals:
   void GotFocus(int index);
@@ -47,6 +52,15 @@ class TableauGrid : public platform::Grid {
   std::vector<QString> shownText_;
   std::vector<char> shownLit_;
   std::vector<size_t> litCells_;  // where shownLit_ is set, in order
+  // Per cell the width of a text that would be cut, 0 for one that fits,
+  // -1 when not measured since it changed.
+  std::vector<int> cutWidth_;
+  int cutFitPx_ = -1;
+  QFont cutFont_;
+  std::array<qreal, 127> advance_{};  // of the printable ASCII characters
+  int shortestCut_ = 0;  // texts shorter than this fit
+  bool cutStale_ = true;
+  int widestCut_ = 0;
   bool syncing_ = false;
 };
 

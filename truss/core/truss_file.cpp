@@ -142,6 +142,13 @@ QString boolText(bool b) { return b ? QStringLiteral("#TRUE#") : QStringLiteral(
 QString quoted(const QString& s) { return QStringLiteral("\"") + s + QStringLiteral("\""); }
 QString num(float v) { return platform::fileText(v); }
 
+// Whether the reader would take the text back whole: no longer than it reads
+// and no count beyond what it accepts.
+bool ReadableAgain(const TrussModel& model, const QByteArray& text) {
+  return text.size() <= kTrussFileReadLimit && model.liveSupports() <= kMaxCount &&
+         model.liveMembers() <= kMaxCount && model.forcesInUse() <= kMaxCount && model.nJoints() <= kMaxCount;
+}
+
 }  // namespace
 
 QByteArray TrussFileText(TrussModel& model) {
@@ -219,6 +226,7 @@ TrussReadResult ParseTrussFile(const QByteArray& data, const TrussSettings& curr
     float x = 0, y = 0;
     int type = 0;
     if (!(in.single(x) && in.single(y) && in.integer(type, 1, 8))) return result;
+    if (!s.drawable(x, y)) return result;
     const int slot = t.addSupport(type, x, y);
     TrussSupport& sp = t.support(slot);
     if (!in.name(t.label(sp.Label1).caption)) return result;
@@ -233,6 +241,7 @@ TrussReadResult ParseTrussFile(const QByteArray& data, const TrussSettings& curr
       return result;
     // A member without length has no direction.
     if (x1 == x2 && y1 == y2) return result;
+    if (!s.drawable(x1, y1) || !s.drawable(x2, y2)) return result;
     const int slot = t.addMember(x1, y1, x2, y2);
     t.label(t.member(slot).Label1).caption = n1;
     t.label(t.member(slot).Label2).caption = n2;
@@ -242,6 +251,7 @@ TrussReadResult ParseTrussFile(const QByteArray& data, const TrussSettings& curr
   for (int i = 0; i < count; ++i) {
     float x = 0, y = 0, fx = 0, fy = 0;
     if (!(in.single(x) && in.single(y) && in.single(fx) && in.single(fy))) return result;
+    if (!s.drawable(x, y) || !s.forceDrawable(x, y, fx, fy)) return result;
     t.addForce(x, y, fx, fy);
   }
 
@@ -265,8 +275,14 @@ FileOutcome ReadTrussFile(TrussSession& session, const QString& path) {
   TrussReadResult r;
   // Tens of thousands of objects fit; a huge file picked by mistake is
   // refused instead of filling memory.
-  if (const std::optional<QByteArray> data = platform::readRegularFile(path, kTrussFileReadLimit))
-    r = ParseTrussFile(*data, session.model.Settings, session.Pix);
+  const std::optional<QByteArray> data = platform::readRegularFile(path, kTrussFileReadLimit + 1);
+  if (data && data->size() <= kTrussFileReadLimit) r = ParseTrussFile(*data, session.model.Settings, session.Pix);
+  // A truss that opens can be saved and opened again: the joints rebuilt and
+  // the numbers rewritten can make its text longer than the file's.
+  if (r.ok) {
+    TrussModel copy = r.model;
+    r.ok = ReadableAgain(copy, TrussFileText(copy));
+  }
   if (!r.ok) {
     out.ok = false;
     out.message = kReadFailedMessage;
@@ -282,7 +298,7 @@ FileOutcome ReadTrussFile(TrussSession& session, const QString& path) {
 bool WriteTrussFile(TrussModel& model, const QString& path) {
   const QByteArray data = TrussFileText(model);
   // A file the reader would refuse is not written: the old one stays.
-  if (data.size() > kTrussFileReadLimit) return false;
+  if (!ReadableAgain(model, data)) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (file.write(data) != data.size()) {

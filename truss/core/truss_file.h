@@ -32,16 +32,17 @@ struct FileOutcome {
 };
 
 // File, Open and the recent files: the truss in the file replaces the one in
-// memory only when the whole file reads well; then the step is 1, the file is
-// the current one. On failure nothing changes.
-// Values beyond the first kTrussFileReadLimit bytes of a file are not read.
+// memory only when the whole file reads well and its truss could be written
+// back within the limit; then the step is 1, the file is the current one. On
+// failure nothing changes. A file longer than kTrussFileReadLimit is refused.
 constexpr qint64 kTrussFileReadLimit = 1 << 20;
 FileOutcome ReadTrussFile(TrussSession& session, const QString& path);
 
 // File, Save (and Save As after setting CurrentFile): writes the whole file or
 // leaves the old one as it was.
 FileOutcome SaveTrussFile(TrussSession& session);
-// Writes to a given path; false when the file could not be written.
+// Writes to a given path; false when the file could not be written or would
+// not open again.
 bool WriteTrussFile(TrussModel& model, const QString& path);
 
 // True when memory differs from the saved file or was never saved; false for a

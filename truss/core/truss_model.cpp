@@ -1,6 +1,7 @@
 #include "truss/core/truss_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace truss {
 
@@ -12,6 +13,15 @@ void TrussSettings::deriveExtents(const DrawingRect& rect) {
     HatchCountX = static_cast<float>((static_cast<double>(MaxX) - MinX) / HatchSpacing);
     HatchCountY = static_cast<float>((static_cast<double>(MaxY) - MinY) / HatchSpacing);
   }
+}
+
+bool TrussSettings::drawable(double x, double y) const {
+  const double reach = kDrawableRanges * (static_cast<double>(MaxX) - MinX);
+  return std::fabs(x - MinX) <= reach && std::fabs(y - MinY) <= reach;
+}
+
+bool TrussSettings::forceDrawable(double x, double y, double fx, double fy) const {
+  return drawable(x + fx / ForcePerRulerUnit, y + fy / ForcePerRulerUnit);
 }
 
 QString TrussModel::caption(int index) const {

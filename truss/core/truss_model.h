@@ -83,7 +83,18 @@ struct TrussSettings {
 
   // MaxY keeps one world unit equally long in x and y; then the hatch counts.
   void deriveExtents(const DrawingRect& rect);
+
+  // Whether the pictures can draw a point: it lies within kDrawableRanges x
+  // ranges of the lower left corner of the rulers, in x and in y.
+  bool drawable(double x, double y) const;
+  // The same for the tip of a force's arrow.
+  bool forceDrawable(double x, double y, double fx, double fy) const;
 };
+
+// At the widest picture a screen gives (some 16,000 pixels for the x range)
+// this keeps every drawn point within 2^24 pixels, where the painters still
+// clip lines exactly; beyond it arrows bend and members break up.
+inline constexpr double kDrawableRanges = 1000;
 
 // What creating an object's labels added: the GUI makes one label widget per
 // new label and four lines per arrow group.

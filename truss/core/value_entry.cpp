@@ -8,6 +8,7 @@ namespace truss {
 
 namespace {
 constexpr double kPi = 3.141592654;
+constexpr const char* kTooLargeToDraw = "Invalid input.  The components are too large to draw.";
 
 struct Ends {
   float ex, ey, ox, oy;
@@ -117,6 +118,10 @@ InputCheck BadInput(const TrussModel& model, int panel, int index, float selecte
   if (panel == kForcePanel) {
     if (form != PanelForm::Polar && a == 0 && b == 0) return fail("Invalid input.  Erase the force instead.");
     if (form == PanelForm::Polar && a <= 0) return fail("Invalid input.  The magnitude must be positive.");
+    const TrussForce& f = model.force(index);
+    float fx = a, fy = b;
+    if (form == PanelForm::Polar) PolarToRect(2, a, b, fx, fy);
+    if (!model.Settings.forceDrawable(f.X, f.Y, fx, fy)) return fail(kTooLargeToDraw);
     return c;
   }
   const Ends e = memberEnds(model.member(index), selectedPosition);
@@ -130,6 +135,7 @@ InputCheck BadInput(const TrussModel& model, int panel, int index, float selecte
   newEnd(e, form, a, b, x, y);
   if (!std::isfinite(x) || !std::isfinite(y)) return fail("Invalid input.  The components must be numbers.");
   if (x == e.ox && y == e.oy) return fail("Invalid input.  Erase the truss member instead.");
+  if (!model.Settings.drawable(x, y)) return fail(kTooLargeToDraw);
   return c;
 }
 

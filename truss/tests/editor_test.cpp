@@ -194,8 +194,48 @@ TEST_F(Window, RefusedPanelValuesShowTheirMessageWithTheStopIcon) {
   EXPECT_EQ(attempt(6, 4.5, 2, w->optRectangular[2], "0", "0"), "Invalid input.  Erase the force instead.");
   EXPECT_EQ(attempt(6, 4.5, 2, w->optPolar[2], "-5", "0"), positive);
   EXPECT_EQ(attempt(6, 4.5, 2, w->optPolar[2], "", "0"), numbers);
+  const QLineF rod = w->Rod[1];
+  const QString tooLarge = "Invalid input.  The components are too large to draw.";
+  EXPECT_EQ(attempt(5.8, 3, 1, w->optAbsolute[1], "1e20", "3"), tooLarge);
+  EXPECT_EQ(attempt(5.8, 3, 1, w->optPolar[1], "1e20", "30"), tooLarge);
+  EXPECT_EQ(attempt(6, 4.5, 2, w->optRectangular[2], "0", "1e20"), tooLarge);
+  EXPECT_EQ(w->Rod[1], rod);
   EXPECT_EQ(w->model().member(1).X2, 6.0f);
   EXPECT_EQ(w->model().force(1).Fy, -1000.0f);
+}
+
+TEST_F(Window, PolarCaptionsStandWholeAndApart) {
+  member(2, 3, 6, 3);
+  force(6, 5, 0, -1);
+  tool(5);
+  struct Case {
+    double x, y;
+    int panel;
+    QRadioButton* form;
+  };
+  const Case cases[] = {{5.8, 3, 1, w->optPolar[1]},
+                        {5.8, 3, 1, w->optRectangular[1]},
+                        {5.8, 3, 1, w->optAbsolute[1]},
+                        {6, 4.5, 2, w->optRectangular[2]},
+                        {6, 4.5, 2, w->optPolar[2]}};
+  for (const Case& c : cases) {
+    clickAt(at(c.x, c.y));
+    click(c.form);
+    const size_t k = static_cast<size_t>(c.panel);
+    const QLabel* l1 = w->lblNewCoords1[k];
+    const QLabel* l2 = w->lblNewCoords2[k];
+    const std::string name = l1->text().toStdString();
+    for (const QLabel* l : {l1, l2}) {
+      EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+      EXPECT_TRUE(w->frNewCoords[k]->rect().contains(l->geometry())) << l->text().toStdString();
+      EXPECT_FALSE(l->geometry().intersects(w->txtNewCoords1[k]->geometry())) << l->text().toStdString();
+    }
+    EXPECT_GE(l2->x() - (l1->x() + l1->width()), 4) << name;
+    click(w->cmdNewCoordsCancel[k]);
+  }
+  // Captions that fit keep their places.
+  EXPECT_EQ(w->lblNewCoords1[1]->x(), 111);
+  EXPECT_EQ(w->lblNewCoords1[2]->x(), 117);
 }
 
 TEST_F(Window, ForcePanelRoundTripInPolarForm) {

@@ -151,6 +151,7 @@ TEST(TrussValueEntry, BadInputMessages) {
   const QString numbers = "Invalid input.  The components must be numbers.";
   const QString eraseMember = "Invalid input.  Erase the truss member instead.";
   const QString positive = "Invalid input.  The magnitude must be positive.";
+  const QString tooLarge = "Invalid input.  The components are too large to draw.";
   struct Case {
     int panel;
     PanelForm form;
@@ -169,12 +170,32 @@ TEST(TrussValueEntry, BadInputMessages) {
       {kMemberPanel, PanelForm::Absolute, "2", "3.0001", ""},
       {kMemberPanel, PanelForm::Polar, "5", "450", ""},
       {kForcePanel, PanelForm::Rectangular, "-3", "0", ""},
+      // x from 0 to 20: a point may lie up to 20,000 from the rulers' corner.
+      {kMemberPanel, PanelForm::Absolute, "1e20", "3", tooLarge},
+      {kMemberPanel, PanelForm::Absolute, "2", "-1e20", tooLarge},
+      {kMemberPanel, PanelForm::Absolute, "20001", "3", tooLarge},
+      {kMemberPanel, PanelForm::Absolute, "20000", "-20000", ""},
+      {kMemberPanel, PanelForm::Rectangular, "0", "1e20", tooLarge},
+      {kMemberPanel, PanelForm::Rectangular, "-20003", "0", tooLarge},
+      {kMemberPanel, PanelForm::Rectangular, "-20002", "0", ""},  // at -20000 exactly
+      {kMemberPanel, PanelForm::Polar, "1e20", "30", tooLarge},
+      {kMemberPanel, PanelForm::Polar, "1000", "-90", ""},
+      {kForcePanel, PanelForm::Rectangular, "1e20", "0", tooLarge},
+      {kForcePanel, PanelForm::Rectangular, "0", "-2.0002e7", tooLarge},  // its tip 20,001 below
+      {kForcePanel, PanelForm::Rectangular, "0", "-1.9e7", ""},
+      {kForcePanel, PanelForm::Polar, "1e20", "90", tooLarge},
+      {kForcePanel, PanelForm::Polar, "1e6", "45", ""},
   };
   for (const Case& c : cases) {
     const InputCheck check = BadInput(m, c.panel, 1, 0.9f, c.form, c.a, c.b);
     EXPECT_EQ(check.bad, !c.message.isEmpty()) << c.a.toStdString() << " " << c.b.toStdString();
     EXPECT_EQ(check.message, c.message) << c.a.toStdString() << " " << c.b.toStdString();
   }
+  // The reach follows the rulers' range.
+  m.Settings.MaxX = 0.01f;
+  EXPECT_EQ(BadInput(m, kMemberPanel, 1, 0.9f, PanelForm::Absolute, "11", "3").message, tooLarge);
+  m.Settings.ForcePerRulerUnit = 1e30f;
+  EXPECT_FALSE(BadInput(m, kForcePanel, 1, 0, PanelForm::Rectangular, "1e20", "0").bad);
 }
 
 TEST(TrussValueEntry, ApplyingMovesTheEditedEnd) {

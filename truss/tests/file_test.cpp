@@ -257,6 +257,83 @@ TEST_F(TrussFileOnDisk, FailedReadKeepsThePreviousTrussAndFile) {
   EXPECT_EQ(readFile(path("good.trs")), good);
 }
 
+TEST_F(TrussFileOnDisk, PointsThePicturesCannotDrawAreNotRead) {
+  writeFile(path("good.trs"), kTriangleFile);
+  TrussSession s;
+  ASSERT_TRUE(ReadTrussFile(s, path("good.trs")).ok);
+  const QByteArray before = TrussFileText(s.model);
+  const char* const far[][2] = {
+      {"10,2,5", "1e20,2,5"},                  // a support
+      {"2,2,6,5,", "2,2,6,-1E+20,"},           // a member end
+      {"6,5,0,-1000", "-3e19,5,0,-1000"},      // where a force acts
+      {"6,5,0,-1000", "6,5,0,-1e20"},          // a force's tip
+      {"6,5,0,-1000", "6,5,2.0001e7,-1000"},   // the tip just out of reach
+  };
+  for (const auto& f : far) {
+    writeFile(path("far.trs"), replaced(kTriangleFile, f[0], f[1]));
+    const FileOutcome out = ReadTrussFile(s, path("far.trs"));
+    EXPECT_FALSE(out.ok) << f[1];
+    EXPECT_EQ(out.message, kReadFailedMessage) << f[1];
+    EXPECT_EQ(s.CurrentFile, path("good.trs"));
+    EXPECT_EQ(TrussFileText(s.model), before) << f[1];
+  }
+  // Far outside the rulers but within reach still opens.
+  writeFile(path("far.trs"), replaced(kTriangleFile, "6,5,0,-1000", "6,5,1.9e7,-1000"));
+  EXPECT_TRUE(ReadTrussFile(s, path("far.trs")).ok);
+}
+
+// Whatever opens can be saved and opened again, up to the reader's limit.
+TEST_F(TrussFileOnDisk, ATrussThatOpensIsSavedAndOpensAgain) {
+  TrussModel big;
+  for (int i = 0; i < 8000; ++i) {
+    const float y = 1.234567f + 0.001f * static_cast<float>(i);
+    big.addMember(-1.234567f, y, 12.34567f, -y);
+  }
+  big.CheckJoints();
+  const QByteArray jointCount = "\r\n" + QByteArray::number(big.nJoints()) + "\r\n";
+  auto withoutJoints = [&](const QByteArray& t) { return t.left(t.lastIndexOf(jointCount) + 2) + "0\r\n"; };
+  // The text of `big` a few bytes under the limit, by a long first name.
+  auto nearTheLimit = [&](bool joints) {
+    TrussModel m = big;
+    const qint64 room = kTrussFileReadLimit - 10 - (joints ? TrussFileText(m) : withoutJoints(TrussFileText(m))).size();
+    const QString name = QString(static_cast<int>(room / 2), QLatin1Char('n'));
+    m.label(m.member(1).Label1).caption = m.label(m.member(1).Label2).caption = name;
+    const QByteArray t = TrussFileText(m);
+    return joints ? t : withoutJoints(t);
+  };
+  // More joints than the reader counts, in a short file: 16,384 members apart.
+  QByteArray manyJoints = "Gantrel 5\r\n#TRUE#,#TRUE#,#TRUE#,#TRUE#\r\n0\r\n20\r\n2\r\n0.5\r\n0\r\n0.5\r\n1000\r\n4\r\n0\r\n16384\r\n";
+  for (int i = 0; i < 16384; ++i)
+    manyJoints += QByteArray::number(i) + ",7," + QByteArray::number(i) + ",8,\"\",\"\"\r\n";
+  manyJoints += "0\r\n0\r\n";
+  struct Case {
+    const char* name;
+    QByteArray text;
+    bool opens;
+  };
+  const Case cases[] = {{"the writer's text just under the limit", nearTheLimit(true), true},
+                        {"joints left out, rebuilt beyond the limit", nearTheLimit(false), false},
+                        {"more joints than a file counts", manyJoints, false}};
+  for (const Case& c : cases) {
+    ASSERT_LE(c.text.size(), kTrussFileReadLimit) << c.name;
+    writeFile(path("t.trs"), c.text);
+    TrussSession s;
+    s.model = triangleTruss();
+    const FileOutcome opened = ReadTrussFile(s, path("t.trs"));
+    EXPECT_EQ(opened.ok, c.opens) << c.name;
+    if (!opened.ok) {
+      EXPECT_EQ(opened.message, kReadFailedMessage) << c.name;
+      EXPECT_EQ(s.model.liveMembers(), 3) << c.name;
+      continue;
+    }
+    s.CurrentFile = path("again.trs");
+    ASSERT_TRUE(SaveTrussFile(s).ok) << c.name;
+    TrussSession again;
+    ASSERT_TRUE(ReadTrussFile(again, path("again.trs")).ok) << c.name;
+    EXPECT_EQ(TrussFileText(again.model), readFile(path("again.trs"))) << c.name;
+  }
+}
+
 TEST_F(TrussFileOnDisk, SaveFailureLeavesNoFileAndSaysWhere) {
   TrussSession s;
   s.model = triangleTruss();

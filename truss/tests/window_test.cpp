@@ -371,6 +371,42 @@ TEST_F(Window, TheReportWindowsWorkFromTheKeyboard) {
   }
 }
 
+TEST_F(Window, ReportHeadingsAfterTheTablesKeepTheHeadingFont) {
+  solvedTriangle(*this);
+  w->mnuFilePrint->trigger();
+  const QTextDocument* doc = w->printReport->RichTextBox1->document();
+  auto family = [&](const char* text) {
+    const QTextCursor c = doc->find(QString::fromLatin1(text));
+    EXPECT_FALSE(c.isNull()) << text;
+    return c.charFormat().fontFamilies().toStringList();
+  };
+  const QStringList heading = family("The equations:");
+  EXPECT_NE(heading, family("Eqn."));  // the tables' own font
+  for (const char* h : {"The augmented matrix for this system of equations:", "The augmented matrix in RREF form:",
+                        "The solution:"})
+    EXPECT_EQ(family(h), heading) << h;
+}
+
+TEST_F(Window, AForceReachingFarBeyondThePictureKeepsTheFirstPicture) {
+  triangle(*this);
+  force(6, 5, 0, -1);
+  w->model().force(1).Fy = -1e6f;  // its arrow a thousand units long
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  click(w->cmdNext2);
+  w->mnuFilePrint->trigger();
+  PrintReport* p = w->printReport;
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->Picture2.isNull());
+  EXPECT_LE(p->Picture2.height(), p->Picture1->height() + 2);
+  EXPECT_LE(p->Picture2.width(), p->Picture1->width() + 2);
+  // The members' part of the picture is there, in their blue.
+  int blue = 0;
+  for (int y = 0; y < p->Picture2.height(); ++y)
+    for (int x = 0; x < p->Picture2.width(); ++x) blue += p->Picture2.pixel(x, y) == qRgb(0, 0, 255);
+  EXPECT_GT(blue, 1000);
+}
+
 TEST_F(Window, PrintingWithoutUnknownsDoesNothing) {
   force(6, 5, 0, -1);
   click(w->cmdNext1);
@@ -400,6 +436,9 @@ TEST_F(Window, Screenshots) {
   tool(5);
   clickAt(at(4, 3.5));
   w->grab().save(d.filePath("design-step1.png"));
+  click(w->optPolar[1]);
+  w->frNewCoords[1]->grab().save(d.filePath("member-panel-polar.png"));
+  click(w->optAbsolute[1]);
   click(w->cmdNext1);
   click(w->cmdAutoName[1]);
   w->grab().save(d.filePath("design-step2.png"));

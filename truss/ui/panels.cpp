@@ -26,6 +26,9 @@ namespace truss {
 namespace {
 
 const QColor kPanelYellow(255, 255, 192);
+// Where the captions over the two boxes of each panel stand.
+constexpr int kCaption1Left[3] = {0, 111, 117};
+constexpr int kCaption2Left[3] = {0, 183, 189};
 
 QFrame* panelFrame(QWidget* parent, const QString& caption, QRect geometry, QLabel** captionLabel = nullptr) {
   auto* f = new QFrame(parent);
@@ -79,8 +82,8 @@ void MainForm::buildValuePanels() {
     lblNewCoords1[k] = new QLabel(member ? QStringLiteral("rel. x") : QStringLiteral("Fx"), f);
     lblNewCoords2[k] = new QLabel(member ? QStringLiteral("rel. y") : QStringLiteral("Fy"), f);
     for (QLabel* l : {lblNewCoords1[k], lblNewCoords2[k]}) l->setFont(small);
-    lblNewCoords1[k]->move(member ? 111 : 117, 16 + dy);
-    lblNewCoords2[k]->move(member ? 183 : 189, 16 + dy);
+    lblNewCoords1[k]->move(kCaption1Left[k], 16 + dy);
+    lblNewCoords2[k]->move(kCaption2Left[k], 16 + dy);
     txtNewCoords1[k] = new QLineEdit(QStringLiteral("0.0"), f);
     txtNewCoords2[k] = new QLineEdit(QStringLiteral("0.0"), f);
     txtNewCoords1[k]->setGeometry(96, 32 + dy, 65, 24);
@@ -175,10 +178,20 @@ PanelForm MainForm::panelForm(int Index) const {
 void MainForm::Update_frNewCoords(int Index) {
   const PanelContents c =
       truss::Update_frNewCoords(model(), Index, session.SelectedIndex, session.SelectedPosition, panelForm(Index));
-  lblNewCoords1[static_cast<size_t>(Index)]->setText(c.caption1);
-  lblNewCoords2[static_cast<size_t>(Index)]->setText(c.caption2);
-  lblNewCoords1[static_cast<size_t>(Index)]->adjustSize();
-  lblNewCoords2[static_cast<size_t>(Index)]->adjustSize();
+  QLabel* l1 = lblNewCoords1[static_cast<size_t>(Index)];
+  QLabel* l2 = lblNewCoords2[static_cast<size_t>(Index)];
+  l1->setText(c.caption1);
+  l2->setText(c.caption2);
+  l1->adjustSize();
+  l2->adjustSize();
+  // A first caption that would run into the second ("rel. magnitude") is
+  // centred over its box instead, and never comes nearer than a few pixels.
+  constexpr int gap = 6;
+  l1->move(kCaption1Left[Index], l1->y());
+  if (l1->x() + l1->width() + gap > l2->x()) {
+    const QLineEdit* t1 = txtNewCoords1[static_cast<size_t>(Index)];
+    l1->move(std::min(t1->x() + (t1->width() - l1->width()) / 2, l2->x() - gap - l1->width()), l1->y());
+  }
   txtNewCoords1[static_cast<size_t>(Index)]->setText(c.text1);
   txtNewCoords2[static_cast<size_t>(Index)]->setText(c.text2);
 }

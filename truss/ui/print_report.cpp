@@ -174,6 +174,11 @@ void PrintReport::TrussPaint() {
   }
   p.FillStyle = platform::kFillTransparent;
   minX -= 8, minY -= 8, maxX += 8, maxY += 8;
+  // Nothing is painted beyond the naming picture, so the copy ends at its
+  // edges: a far arrow tip made a picture of blank pixels too large to hold.
+  minX = std::max(minX, 0.0), minY = std::max(minY, 0.0);
+  maxX = std::min(maxX, static_cast<double>(p.width())), maxY = std::min(maxY, static_cast<double>(p.height()));
+  maxX = std::max(maxX, minX), maxY = std::max(maxY, minY);
   const QImage all = p.persistentImage();
   Picture2 = QImage(static_cast<int>(maxX - minX) + 2, static_cast<int>(maxY - minY) + 2, QImage::Format_RGB32);
   Picture2.fill(Qt::white);
@@ -222,9 +227,8 @@ void PrintReport::RTBTable(const ReportGrid& grid, int Code) {
       cells[grid.at(r, c)] = t;
       widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)], static_cast<int>(t.size()));
     }
-  // The font stays Courier New for what follows, as the text operations
-  // leave the font alone.
   QTextDocument& doc = *RichTextBox1->document();
+  const QStringList reportFont = shared::InsertionFormat(doc).fontFamilies().toStringList();
   shared::SetInsertionFont(doc, QStringLiteral("Courier New"), form_->model().Settings.FontSize);
   // Pieces of one colour go in together: a piece at a time, the largest
   // trusses took a minute.
@@ -249,6 +253,11 @@ void PrintReport::RTBTable(const ReportGrid& grid, int Code) {
         run += cell;
       if (c == grid.cols - 1) flush(1);
     }
+  // The headings and texts after a table are in the report's font, as
+  // those before it; the text operations leave the font alone.
+  QTextCharFormat after = shared::InsertionFormat(doc);
+  after.setFontFamilies(reportFont);
+  shared::SetInsertionFormat(doc, after);
 }
 
 void PrintReport::Compose() {

@@ -62,6 +62,10 @@ double TextToDouble(const QString& text) { return platform::toDouble(text); }
 QString GeneralText(double v) { return platform::generalDouble(v); }
 
 void PolarToRect(AngleUnit unit, double m, double a, ComplexNumber& n) {
+  // Whole turns go first, exactly: a large angle in degrees made radians
+  // loses its place in the turn, and the parts would tell another angle than
+  // the one the angle box keeps.
+  a = ReduceToOneTurn(unit, a);
   if (unit == Degrees) a = a * kPi / 180;
   n.re = m * std::cos(a);
   n.im = m * std::sin(a);

@@ -34,7 +34,7 @@ double TextToDouble(const QString& text);
 // The locale's general text of a double (up to 15 significant digits).
 QString GeneralText(double v);
 
-// Writes re and im from a magnitude and an angle.
+// Writes re and im from a magnitude and an angle of any size.
 void PolarToRect(AngleUnit unit, double m, double a, ComplexNumber& n);
 // Writes mag and ang; the angle lies in (-180, 180] or (-pi, pi].
 void RectToPolar(AngleUnit unit, double x, double y, ComplexNumber& n);

@@ -2,6 +2,7 @@
 #include "calculator_fixture.h"
 
 #include <QFile>
+#include <cmath>
 #include <QRadioButton>
 
 #include "platform/fonts.h"
@@ -142,6 +143,38 @@ TEST_F(CalculatorTest, ZToXReducesTheAngleToOneTurn) {
   EXPECT_EQ(basic->YNumber.re, 0);
   click(basic->Op[Add]);
   EXPECT_EQ(text(basic->ZT[1]), "0.5");
+}
+
+// The rectangular parts and the angle box of a number always tell one angle,
+// however many turns the typed angle holds.
+TEST_F(CalculatorTest, BothFormsOfAHugeAngleAgree) {
+  struct Case {
+    const char* typedAngle;  // of x, magnitude 1
+    bool radians;
+  };
+  const Case cases[] = {{"-1E20", false}, {"1E20", false}, {"-1E15", false}, {"12345678901", false},
+                        {"-1E20", true}, {"1E10", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typedAngle) + (c.radians ? " rads" : " degs"));
+    click(basic->cmdClearAll);
+    click(c.radians ? basic->optRads : basic->optDegs);
+    // A turn as the calculator counts it.
+    const double pi = std::acos(-1.0);
+    const double turn = c.radians ? zephran::kTurn : 360;
+    const auto agree = [&](const zephran::ComplexNumber& n, const std::array<QLineEdit*, 5>& boxes) {
+      // The angle box's angle and that of the parts, compared on the unit circle.
+      const double shown = std::fmod(QLocale::c().toDouble(boxes[4]->text()), turn) * 2 * pi / turn;
+      const double parts = std::atan2(n.im, n.re);
+      EXPECT_NEAR(std::cos(shown), std::cos(parts), 1e-4) << boxes[4]->text().toStdString();
+      EXPECT_NEAR(std::sin(shown), std::sin(parts), 1e-4) << boxes[4]->text().toStdString();
+    };
+    type(basic->XT[3], "1");
+    type(basic->XT[4], c.typedAngle);
+    agree(basic->XNumber, basic->XT);
+    click(basic->Op[Reciprocal]);
+    click(basic->cmdZtoX);
+    agree(basic->XNumber, basic->XT);
+  }
 }
 
 TEST_F(CalculatorTest, RadiansAndSigFigsRewriteTheBoxes) {

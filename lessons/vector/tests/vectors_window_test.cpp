@@ -100,6 +100,12 @@ class VectorsWindowTest : public ::testing::Test {
     return n;
   }
 
+  // A picture for a look by eye, when TM_SCREENSHOT_DIR names a folder.
+  void saveShot(const char* name) {
+    const QByteArray dir = qgetenv("TM_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) window.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+  }
+
   LocaleGuard locale_;
   platform::testing::FakeServices fakes;
   Vectors window;
@@ -498,6 +504,62 @@ TEST_F(VectorsWindowTest, PolarExerciseFollowsTheUnitPairAtEachClick) {
   clickFigure(-3, 4);
   EXPECT_TRUE(joined(figure).contains(QStringLiteral("∠127o"))) << joined(figure).toStdString();
   window.Degrees(0)->setChecked(true);
+}
+
+// A student reading on with Return through the last page: Return there
+// never reaches Exit.
+TEST_F(VectorsWindowTest, ReturnOnTheLastPageDoesNotEndTheProgram) {
+  startLesson(19);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (int presses = 0; presses < 20 && window.state().StepNumber != 306; ++presses)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // page 306
+  ASSERT_FALSE(window.cmdOKLesson()->isEnabled());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_NE(QApplication::focusWidget(), window.cmdExitLesson());
+  saveShot("vector-page-306-keyboard");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(window.isVisible());
+}
+
+// Back on the contents page from a lesson, the keys start on the chosen
+// entry: Tab goes on to OK, Return starts it, Esc is no key of this tutorial.
+TEST_F(VectorsWindowTest, ContentsButtonLeavesTheKeysOnTheChosenEntry) {
+  startLesson(7);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  click(window.cmdContents());
+  QRadioButton* chosen = window.optLesson(7);
+  EXPECT_EQ(QApplication::focusWidget(), chosen);
+  saveShot("vector-contents-from-lesson");
+  for (QWidget* target : {static_cast<QWidget*>(chosen), static_cast<QWidget*>(window.cmdContentsOK()),
+                          static_cast<QWidget*>(window.cmdContentsExit())}) {
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible()) << target->objectName().toStdString();
+  }
+  chosen->setFocus();
+  QTest::keyClick(chosen, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window.cmdContentsOK());
+  chosen->setFocus();
+  QTest::keyClick(chosen, Qt::Key_Return);
+  EXPECT_TRUE(window.lessonPage()->isVisible());
+  EXPECT_EQ(window.state().StepNumber, 115);
+  EXPECT_EQ(QApplication::focusWidget(), window.cmdOKLesson());
+}
+
+TEST_F(VectorsWindowTest, InstructionsNamePreviousAndNextBeforeContents) {
+  click(window.cmdOK());
+  ASSERT_NE(window.instructions(), nullptr);
+  int contentsTop = -1, previousNextTop = -1;
+  for (QLabel* l : window.instructions()->findChildren<QLabel*>()) {
+    if (l->text().startsWith("Click on Contents")) contentsTop = l->y();
+    if (l->text().startsWith("Click on < Previous")) previousNextTop = l->y();
+  }
+  ASSERT_GE(contentsTop, 0);
+  ASSERT_GE(previousNextTop, 0);
+  EXPECT_LT(previousNextTop, contentsTop);
 }
 
 // Screenshots for a look by eye; written only when asked for.

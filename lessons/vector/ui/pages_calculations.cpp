@@ -244,6 +244,9 @@ void page306(Vectors& v) {
       "@xThis is the end of the tutorial.  @p@pClick on @bContents@b to return to the Contents Page or "
       "@bPrevious@b to go to the previous lesson or @bExit@b to exit the program.");
   v.render();
+  // Disabling OK would hand the focus on to Exit, which a student reading on
+  // with Return would press.
+  if (v.focusWidget() == v.cmdOKLesson()) v.cmdContents()->setFocus();
   v.cmdOKLesson()->setEnabled(false);
 }
 

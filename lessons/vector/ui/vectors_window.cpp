@@ -118,6 +118,11 @@ Vectors::Vectors(QWidget* parent)
   // Grids and labels are wiped by drawing them again in white.
   figurePage()->setTextAntialiasing(false);
   SetStandardUnits(world_);
+  // Esc is no key of this tutorial, and its instructions name Previous and
+  // Next before Contents.
+  setEscEndsProgram(false);
+  setContentsFocusOnEntry(true);
+  setInstructionsOrder(lessons::FrmInstructions::TopicOrder::PreviousNextFirst);
   buildCover();
   buildContents();
   buildTextPageControls();

@@ -424,6 +424,32 @@ TEST_F(LessonFixture, OwnArcsineExampleRefusesWhatIsNotASingleAndSolvesTheRest) 
   EXPECT_FALSE(window.Image1(6)->isVisible());
 }
 
+// However the lines above the solution wrap, the picture "θ = {" stands on
+// white text page: no text under it.
+TEST_F(LessonFixture, SolutionBraceCoversNoText) {
+  const struct {
+    const char* value;
+    bool degrees;
+  } cases[] = {{"0.5", false}, {"-0.65", false}, {"0.5", true}, {"0.05", false}, {"-1", true}};
+  for (const auto& c : cases) {
+    startLesson(4);
+    window.Degrees(c.degrees ? 1 : 0)->setChecked(true);
+    window.Text1()->setText(QString::fromLatin1(c.value));
+    ok();
+    ASSERT_TRUE(window.Image1(6)->isVisible()) << c.value;
+    const QImage page = window.textPage()->shownImage();
+    const QRect under = window.Image1(6)->geometry().intersected(page.rect());
+    ASSERT_FALSE(under.isEmpty()) << c.value;
+    EXPECT_EQ(countColour(page.copy(under), 15), under.width() * under.height())
+        << c.value << (c.degrees ? " degrees" : " radians");
+    const QByteArray dir = qgetenv("TM_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+      window.grab().save(QStringLiteral("%1/page-4-500-%2-%3.png")
+                             .arg(QString::fromLocal8Bit(dir), QString::fromLatin1(c.value),
+                                  c.degrees ? QStringLiteral("degs") : QStringLiteral("rads")));
+  }
+}
+
 TEST_F(LessonFixture, PhaseLessonWordsLeadOrLagAndFreezesTheBarWhileTheClockRuns) {
   for (int value : {0, -36, 20}) {
     startLesson(6);
@@ -554,6 +580,16 @@ void setBoxes(waveform::FrmMain& w, const char* a, const char* om, const char* p
   w.WVal()->setText(QString::fromUtf8(om));
   w.PhiVal()->setText(QString::fromUtf8(phi));
   w.YVal()->setText(QString::fromUtf8(y));
+}
+
+// Lesson 19's two amplitudes, two phases and their unit.
+void setAdditionBoxes(waveform::FrmMain& w, const char* a1, const char* a2, const char* p1, const char* p2,
+                      bool radians) {
+  w.A1Val()->setText(QString::fromLatin1(a1));
+  w.A2Val()->setText(QString::fromLatin1(a2));
+  w.Phi1Val()->setText(QString::fromLatin1(p1));
+  w.Phi2Val()->setText(QString::fromLatin1(p2));
+  (radians ? w.PhiRad() : w.PhiDeg())->setChecked(true);
 }
 
 // OK until the indicator shows the step, at most a page limit.
@@ -734,15 +770,46 @@ TEST_F(LessonFixture, OwnAdditionChecksTheBoxes) {
   };
   for (const Case& c : cases) {
     startLesson(19);
-    window.A1Val()->setText(QString::fromLatin1(c.a1));
-    window.A2Val()->setText(QString::fromLatin1(c.a2));
-    window.Phi1Val()->setText(QString::fromLatin1(c.p1));
-    window.Phi2Val()->setText(QString::fromLatin1(c.p2));
-    (c.radians ? window.PhiRad() : window.PhiDeg())->setChecked(true);
+    setAdditionBoxes(window, c.a1, c.a2, c.p1, c.p2, c.radians);
     ok();
     SCOPED_TRACE(std::string(c.a1) + " " + c.a2 + " " + c.p1 + " " + c.p2);
     EXPECT_EQ(window.state().StepNumber, c.accepted ? 1902 : 1901);
     EXPECT_EQ(window.Pict(8)->isVisible(), !c.accepted);
+  }
+}
+
+// An amplitude beyond what the figures can be drawn in is refused as too
+// large, not as one that is not above 0.
+TEST_F(LessonFixture, AmplitudesTooLargeToDrawSaySo) {
+  const struct {
+    int lesson;
+    const char* amplitude;
+    const char* expected;  // empty: accepted
+  } cases[] = {
+      {12, "1E40", "must have an amplitude A small enough to draw."},
+      {12, "3.4E38", "must have an amplitude A small enough to draw."},  // its axis would not be finite
+      {12, "-1E40", "must have amplitude A"},
+      {12, "1E30", ""},
+      {19, "1e39", "must have an amplitude A 1 small enough to draw."},
+      {19, "1E38", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lesson) + " " + c.amplitude);
+    startLesson(c.lesson);
+    (c.lesson == 12 ? window.AVal() : window.A1Val())->setText(QString::fromLatin1(c.amplitude));
+    if (c.lesson == 12) window.YVal()->setText(QStringLiteral("1"));
+    const int16_t before = window.state().StepNumber;
+    TextPageReader page(window);
+    ok();
+    const QString words = page.words();
+    if (*c.expected == 0) {
+      EXPECT_NE(window.state().StepNumber, before);
+      continue;
+    }
+    EXPECT_EQ(window.state().StepNumber, before);
+    EXPECT_TRUE(words.contains(QString::fromLatin1(c.expected))) << words.toStdString();
+    EXPECT_EQ(words.contains(QStringLiteral("small enough")), QByteArray(c.expected).contains("small enough"))
+        << words.toStdString();
   }
 }
 
@@ -763,6 +830,32 @@ TEST_F(LessonFixture, OwnAdditionOfCancellingPhasorsIsZeroAtAngleZero) {
   ok();
   EXPECT_EQ(window.A1Val()->text(), "0");
   EXPECT_EQ(window.Phi1Val()->text(), "0");
+}
+
+// Phasors on the axes: the component across the axis is 0, not the float's
+// rounding of sin 180 degrees or cos 90 degrees.
+TEST_F(LessonFixture, OwnAdditionShowsComponentsOnTheAxesAsZero) {
+  const struct {
+    const char *a1, *a2, *p1, *p2;
+    bool radians;
+    const char* shown;
+  } cases[] = {
+      {"2", "2", "0", "180", false, "(2, 0) + (-2, 0) = (0, 0)"},
+      {"3", "1", "90", "-90", false, "(0, 3) + (0, -1) = (0, 2)"},
+      {"1", "2", "-180", "90", false, "(-1, 0) + (0, 2) = (-1, 2)"},
+      {"2", "2", "0", "3.1415927", true, "(2, 0) + (-2, 0) = (0, 0)"},
+      {"2", "1", "0", "0.001", false, "(2, 0) + (1, 1.745E-5) = (3, 1.745E-5)"},  // a real component stays
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    startLesson(19);
+    setAdditionBoxes(window, c.a1, c.a2, c.p1, c.p2, c.radians);
+    ok();
+    TextPageReader page(window);
+    ok();
+    ASSERT_EQ(window.ScriptNumber(), "19-1903");
+    EXPECT_TRUE(page.words().contains(QString::fromLatin1(c.shown))) << page.words().toStdString();
+  }
 }
 
 // The notes of lesson 1 stand behind the negative angles only.

@@ -544,3 +544,33 @@ TEST_F(WaveformWindowTest, TabReachesTheChosenEntryAndThenTheButtons) {
   EXPECT_GE(entries, 1);
   EXPECT_NE(std::find(seen.begin(), seen.end(), window.cmdContentsOK()), seen.end());
 }
+
+namespace {
+
+// Once the instructions close, the keys act at once on the control that had
+// them: Return leaves the cover, then starts the chosen lesson.
+TEST_F(WaveformWindowTest, ReturnActsAtOnceAfterTheInstructionsClose) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto closeWith = [&](Qt::Key key) {
+    ASSERT_NE(window.instructions(), nullptr);
+    QTest::keyClick(window.instructions()->okButton(), key);
+    QApplication::processEvents();
+    ASSERT_EQ(window.instructions(), nullptr);
+  };
+  QTest::keyClick(window.cmdOK(), Qt::Key_F1);
+  closeWith(Qt::Key_Escape);
+  ASSERT_EQ(QApplication::focusWidget(), window.cmdOK());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_TRUE(window.picContents()->isVisible());
+  closeWith(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), window.cmdContentsOK());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(window.lessonPage()->isVisible());
+  // F1 on the lesson page gives the keys back to its OK.
+  QTest::keyClick(window.cmdOKLesson(), Qt::Key_F1);
+  closeWith(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), window.cmdOKLesson());
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QTextBrowser>
@@ -33,6 +34,55 @@ class Quentor : public MeshWindowTest {
   }
   int gen = 0, res = 0, ind = 0;
 };
+
+// Seven loops side by side with complex impedances on every edge: about
+// 1160 pixels of grids.
+void sevenAcLoops(CircuitState& c) {
+  using namespace mesh::testing;
+  for (int k = 0; k < 7; ++k) addLoop(c, 16 + 96 * k, 56, 112 + 96 * k, 296);
+  addElement(c, 16, 176, kSourceUp, 10, 30);
+  for (int k = 0; k < 7; ++k) {
+    addElement(c, 64 + 96 * k, 56, kResistorH, 4.7f * (k + 1));
+    addElement(c, 64 + 96 * k, 296, kInductorH, 0, 3.3f * (k + 1));
+  }
+  for (int k = 0; k < 6; ++k) addElement(c, 112 + 96 * k, 176, kCapacitorV, 0, -2.2f * (k + 1));
+}
+
+// At the opening size the grids scroll sideways to every cell, and a click
+// on a loop edge just above the heading strip reaches the loop.
+TEST_F(Quentor, SevenLoopsLeaveEveryCellReachable) {
+  ASSERT_EQ(w->client->size(), QSize(760, 560));
+  openBuilt(sevenAcLoops);
+  ASSERT_EQ(w->c.LoopCount, 7);
+  EXPECT_TRUE(w->EqnGrid->horizontalScrollBar()->isVisible());
+  expectEveryCellReachable();
+  expectHeadingsWhole();
+  const QPoint edge(40, 296);  // loop 1's bottom edge, clear of its inductor
+  const QPoint at = w->drawing->mapTo(w->client, edge);
+  EXPECT_LT(w->StatusBar2->y() - at.y(), 60);
+  EXPECT_EQ(widgetAt(at), w->drawing);
+  tool(ToolRole::Reversal);
+  clickAt(at);
+  EXPECT_EQ(w->c.Loops[1].direction, -1);
+}
+
+// The grids fit themselves to the window again when it is resized: whole
+// in a wide one, scrolling again when it is narrowed back.
+TEST_F(Quentor, GridsRefitWhenTheWindowIsResized) {
+  openBuilt(sevenAcLoops);
+  const QSize opening = w->size();
+  w->resize(1600, opening.height());
+  QApplication::processEvents();
+  ASSERT_EQ(w->client->width(), 1600);
+  EXPECT_EQ(w->EqnGrid->width(), w->EqnGrid->contentsSizePixels().width());
+  EXPECT_FALSE(w->EqnGrid->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(w->EqnGrid->y() + w->EqnGrid->height(), w->client->height() - 28);
+  expectEveryCellReachable();
+  w->resize(opening);
+  QApplication::processEvents();
+  EXPECT_TRUE(w->EqnGrid->horizontalScrollBar()->isVisible());
+  expectEveryCellReachable();
+}
 
 TEST_F(Quentor, ElevenButtonsWithTheirTipsAndHints) {
   EXPECT_EQ(w->windowTitle(), "Quentor - [untitled]");
@@ -285,6 +335,12 @@ TEST_F(Quentor, Screenshots) {
   w->mnuFilePrint_Click();
   w->report->resize(700, 900);
   w->report->grab().save(dir + "/quentor_report_" + scale + ".png");
+  w->report->close();
+  reopen();
+  openBuilt(sevenAcLoops);
+  w->grab().save(dir + "/quentor_" + scale + "_7loops.png");
+  w->EqnGrid->setLeftCol(w->EqnGrid->maxLeftCol());
+  w->grab().save(dir + "/quentor_" + scale + "_7loops_scrolled.png");
 }
 
 }  // namespace

@@ -369,7 +369,7 @@ TEST_F(Halvick, GridHintIsWrittenOnceUntilTheMouseCrossesTheDrawing) {
   w->StatusBar1->setPanelText(2, "other");
   QTest::mouseMove(w->EqnGrid->viewport(), {8, 6});
   EXPECT_EQ(hint(), "other");
-  QTest::mouseMove(w->client, {300, 300});
+  QTest::mouseMove(w->drawing, {300, 300});
   EXPECT_EQ(hint(), "  ");
   QTest::mouseMove(w->EqnGrid->viewport(), {5, 5});
   EXPECT_EQ(hint(), " Click on a coefficient to see how it is calculated ");
@@ -435,6 +435,68 @@ TEST_F(Halvick, ATinyWindowStopsWhereTheToolbarAndTheGridsStillFit) {
   EXPECT_LE(last->mapTo(w->client, QPoint(last->width(), 0)).x(), w->client->width());
   EXPECT_GE(w->StatusBar2->y(), w->Toolbar->y() + w->Toolbar->height());
   EXPECT_EQ(w->EqnGrid->y() + w->EqnGrid->height(), w->client->height() - 28);
+}
+
+// Seven loops down to the lowest lattice row of the opening window, with
+// coefficients in E-notation.
+void sevenTallLoops(CircuitState& c) {
+  using namespace mesh::testing;
+  for (int k = 0; k < 7; ++k) addLoop(c, 16 + 96 * k, 56, 112 + 96 * k, 528);
+  addElement(c, 16, 296, kSourceUp, 12);
+  for (int k = 0; k < 7; ++k) addElement(c, 64 + 96 * k, 528, kResistorH, 1.5e6f * (k + 1));
+  for (int k = 0; k < 6; ++k) addElement(c, 112 + 96 * k, 296, kResistorV, 2.2e5f * (k + 1));
+}
+
+// At the opening size the circuit stays in the drawing above the heading
+// strip and scrolls there; the grids scroll sideways; a click on the lowest
+// loop edge reaches the loop.
+TEST_F(Halvick, SevenLoopsToTheLatticeBottomLeaveEveryCellReachable) {
+  ASSERT_EQ(w->client->size(), QSize(760, 560));
+  openBuilt(sevenTallLoops);
+  ASSERT_EQ(w->c.LoopCount, 7);
+  expectEveryCellReachable();
+  expectHeadingsWhole();
+  EXPECT_LE(w->drawingView->geometry().bottom(), w->StatusBar2->y());
+
+  const QPoint edge(40, 528);  // loop 1's bottom edge, clear of its resistor
+  ASSERT_TRUE(w->DrawingVScroll->isVisible());
+  w->DrawingVScroll->setValue(w->DrawingVScroll->maximum());
+  const int lowest = w->c.ElementSlotCount - 6 - 6;  // loop 1's resistor
+  QWidget* label = w->lblBatRes[lowest];
+  EXPECT_TRUE(w->drawingView->rect().contains(QRect(label->mapTo(w->drawingView, QPoint()), label->size())));
+  const QPoint at = w->drawing->mapTo(w->client, edge);
+  EXPECT_EQ(widgetAt(at), w->drawing);
+  tool(ToolRole::Reversal);
+  clickAt(at);
+  EXPECT_EQ(w->c.Loops[1].direction, -1);
+  expectEveryCellReachable();
+}
+
+// A narrow grid leaves its heading whole and the answers under their own.
+TEST_F(Halvick, HeadingsStayWholeOverNarrowGrids) {
+  oneLoop();
+  expectHeadingsWhole();
+  EXPECT_EQ(answer(0, 1), "2 ");
+}
+
+// The slot of an erased element is taken by the next one: its label waits
+// for the new value instead of showing the old element's.
+TEST_F(Halvick, ANewElementsLabelIsBlankWhileItsValueIsAsked) {
+  oneLoop();
+  tool(ToolRole::Erase);
+  clickElement(battery);
+  QString shown = QStringLiteral("(no prompt)");
+  {
+    shared::ScopedModalRunner spy([&](QDialog& d) {
+      shown = w->lblBatRes[battery]->text();
+      d.reject();
+    });
+    tool(ToolRole::Source);
+    press({40, 160});
+  }
+  ASSERT_EQ(w->c.Elements[battery].kind, kSourceUp);
+  EXPECT_EQ(shown, "");
+  EXPECT_EQ(label(battery), "0 V");
 }
 
 TEST_F(Halvick, SigFigsRewriteTheGridsAndLabels) {
@@ -759,6 +821,16 @@ TEST_F(Halvick, Screenshots) {
   w->mnuFilePrint_Click();
   w->report->resize(700, 900);
   w->report->grab().save(dir + "/halvick_report_" + scale + ".png");
+  w->report->close();
+  reopen();
+  openBuilt(sevenTallLoops);
+  w->grab().save(dir + "/halvick_" + scale + "_7loops.png");
+  w->DrawingVScroll->setValue(w->DrawingVScroll->maximum());
+  w->EqnGrid->setLeftCol(w->EqnGrid->maxLeftCol());
+  w->grab().save(dir + "/halvick_" + scale + "_7loops_scrolled.png");
+  reopen();
+  oneLoop();
+  w->grab().save(dir + "/halvick_" + scale + "_1loop.png");
 }
 
 }  // namespace

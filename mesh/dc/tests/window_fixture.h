@@ -12,11 +12,15 @@
 #include <QTextEdit>
 #include <QLabel>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <functional>
 #include <memory>
 
+#include "circuit_fixture.h"
+#include "mesh/dc/circuit_file.h"
 #include "mesh/dc/ui/mesh_window.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
@@ -73,21 +77,22 @@ class MeshWindowTest : public ::testing::Test {
     box->accept();
   }};
   std::unique_ptr<Form1> w;
+  QTemporaryDir files;
 
   void tool(ToolRole r) { QTest::mouseClick(w->Toolbar->button(w->toolOf(r)), Qt::LeftButton); }
   void undo() { QTest::mouseClick(w->Toolbar->button(w->undoButton()), Qt::LeftButton); }
   bool undoEnabled() const { return w->Toolbar->ButtonEnabled(w->undoButton()); }
   void drag(QPoint from, QPoint to) {
-    QTest::mousePress(w->client, Qt::LeftButton, {}, from);
-    QTest::mouseMove(w->client, (from + to) / 2);
-    QTest::mouseMove(w->client, to);
-    QTest::mouseRelease(w->client, Qt::LeftButton, {}, to);
+    QTest::mousePress(w->drawing, Qt::LeftButton, {}, from);
+    QTest::mouseMove(w->drawing, (from + to) / 2);
+    QTest::mouseMove(w->drawing, to);
+    QTest::mouseRelease(w->drawing, Qt::LeftButton, {}, to);
   }
   void loop(QPoint from, QPoint to) {
     tool(ToolRole::Loop);
     drag(from, to);
   }
-  void press(QPoint at) { QTest::mouseClick(w->client, Qt::LeftButton, {}, at); }
+  void press(QPoint at) { QTest::mouseClick(w->drawing, Qt::LeftButton, {}, at); }
   // Places an element with a tool and answers its prompt; the slot taken, 0 when refused.
   int place(ToolRole r, QPoint at, const QString& answer) {
     tool(r);
@@ -109,7 +114,7 @@ class MeshWindowTest : public ::testing::Test {
     tool(ToolRole::Move);
     QWidget* pic = w->CctElement[slot];
     QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(16, 16));
-    const QPoint p = pic->mapFrom(w->client, to);
+    const QPoint p = pic->mapFrom(w->drawing, to);
     QTest::mouseMove(pic, p);
     QTest::mouseRelease(pic, Qt::LeftButton, {}, p);
   }
@@ -166,6 +171,46 @@ class MeshWindowTest : public ::testing::Test {
     std::vector<QString> out;
     for (const auto& m : fakes.messageBox.shown) out.push_back(m.text);
     return out;
+  }
+  // Writes a circuit built in its slots to a file and opens it with File, Open.
+  void openBuilt(const std::function<void(CircuitState&)>& build) {
+    CircuitState built(*w->c.variant);
+    build(built);
+    const QString file = files.filePath(QStringLiteral("built"));
+    ASSERT_TRUE(SaveCircuitFile(built, file));
+    fakes.fileDialog.answers = {file};
+    w->mnuFileOpen->trigger();
+  }
+  // What the window system would hand a click at a point of the client area.
+  QWidget* widgetAt(QPoint inClient) const { return w->childAt(w->client->mapTo(w.get(), inClient)); }
+  void clickAt(QPoint inClient) {
+    QWidget* target = widgetAt(inClient);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w->client, inClient));
+  }
+  // Scrolls each cell of both grids into view as the grids' scroll bars do,
+  // and finds it whole inside the window with nothing lying over it.
+  void expectEveryCellReachable() {
+    for (platform::Grid* g : {w->EqnGrid, w->AnswerGrid}) {
+      for (int r = 0; r < g->Rows(); ++r) {
+        for (int col = 0; col < g->Cols(); ++col) {
+          g->ensureVisible(r, col);
+          const QRect cell = g->cellRect(r, col);
+          const QRect shown(g->viewport()->mapTo(g, QPoint(0, 0)), g->viewport()->size());
+          const QRect inClient(g->mapTo(w->client, cell.topLeft()), cell.size());
+          EXPECT_TRUE(shown.contains(cell)) << g->objectName().toStdString() << " " << r << "," << col;
+          EXPECT_TRUE(w->client->rect().contains(inClient)) << g->objectName().toStdString() << " " << r << "," << col;
+          EXPECT_EQ(widgetAt(inClient.center()), g->viewport()) << g->objectName().toStdString() << " " << r << "," << col;
+        }
+      }
+    }
+  }
+  // Each heading of the strip whole, over its own area.
+  void expectHeadingsWhole() {
+    for (int i = 1; i <= 3; ++i)
+      EXPECT_GE(w->StatusBar2->panelRect(i).width(), w->StatusBar2->panelTextWidth(i)) << "heading " << i;
+    EXPECT_GE(w->EqnGrid->x(), w->StatusBar2->panelRect(2).x());
+    EXPECT_GE(w->AnswerGrid->x(), w->StatusBar2->panelRect(3).x());
   }
   void tick(int n = 1) {
     for (int k = 0; k < n; ++k) w->Timer->tick();

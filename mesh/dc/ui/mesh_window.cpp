@@ -1,3 +1,5 @@
+// The window: its controls and menus, start-up, the layout for each size,
+// the view and option menus, help and closing.
 #include "mesh/dc/ui/mesh_window.h"
 
 #include <QAction>
@@ -6,57 +8,29 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QToolButton>
-#include <cmath>
+#include <QScrollBar>
 
-#include "mesh/dc/circuit_file.h"
 #include "mesh/dc/element_labels.h"
 #include "mesh/dc/ui/element_pictures.h"
-#include "mesh/dc/ui/loop_drawing.h"
-#include "mesh/dc/ui/mesh_report.h"
+#include "mesh/dc/ui/window_layout.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/help.h"
 #include "platform/image_list.h"
+#include "platform/manual_drag.h"
+#include "platform/scroll_bar.h"
 #include "platform/status_bar.h"
 #include "platform/toolbar.h"
-#include "platform/help.h"
-#include "platform/manual_drag.h"
-#include "platform/palette.h"
-#include "platform/services.h"
 #include "shared/forms/about_form.h"
-#include "shared/forms/custom_input_box.h"
 #include "shared/forms/recent_file_menu.h"
 #include "shared/forms/report_form.h"
 
 namespace mesh {
 
 namespace {
-
-constexpr int kDesignWidth = 760;
-constexpr int kDesignHeight = 560;
-constexpr int kToolbarHeight = 40;
-constexpr double kButtonPitch = 583.0 / 15;  // each toolbar button counts as 583 twips
-constexpr int kStatusBar1Height = 25;
-constexpr int kStatusBar2Height = 24;
-constexpr int kLegendLeft = 8;
-constexpr int kLegendWidth = 73;
-constexpr int kEqnGridLeft = 96;
-constexpr double kLabelPoints = 9.75;
-
-int mouseButton(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
-}
 
 platform::Grid* makeGrid(QWidget* parent) {
   auto* g = new platform::Grid(parent);
@@ -73,73 +47,6 @@ platform::Grid* makeGrid(QWidget* parent) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// Small controls.
-
-DrawingArea::DrawingArea(Form1* form) : QWidget(form), form_(form) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
-  setMouseTracking(true);
-}
-
-void DrawingArea::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  form_->paintLoops(p);
-}
-
-void DrawingArea::mousePressEvent(QMouseEvent* e) {
-  form_->Form_MouseDown(mouseButton(e->button()), e->position().x(), e->position().y());
-}
-
-void DrawingArea::mouseMoveEvent(QMouseEvent* e) {
-  form_->Form_MouseMove(e->buttons(), e->position().x(), e->position().y());
-}
-
-void DrawingArea::mouseReleaseEvent(QMouseEvent* e) { form_->Form_MouseUp(e->position().x(), e->position().y()); }
-
-void DrawingArea::resizeEvent(QResizeEvent*) { form_->Form_Resize(); }
-
-LegendBox::LegendBox(Form1* form) : QWidget(form->client), form_(form) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
-}
-
-void LegendBox::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  form_->paintLegend(p);
-}
-
-void LegendBox::mousePressEvent(QMouseEvent* e) { form_->MeshData_MouseDown(e->position().y()); }
-
-ElementBox::ElementBox(Form1* form, int index) : QLabel(form->client), form_(form), index_(index) {
-  setFixedSize(kElementPictureSize, kElementPictureSize);
-  hide();
-}
-
-void ElementBox::mousePressEvent(QMouseEvent* e) {
-  form_->CctElement_MouseDown(index_, mouseButton(e->button()), e->position().x(), e->position().y());
-}
-
-void ElementBox::mouseReleaseEvent(QMouseEvent*) { form_->CctElement_MouseUp(index_); }
-
-ElementLabelBox::ElementLabelBox(Form1* form, int index) : QLabel(form->client), form_(form), index_(index) {
-  setTextFormat(Qt::PlainText);
-  hide();
-}
-
-void ElementLabelBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
-
-void ElementLabelBox::mouseReleaseEvent(QMouseEvent* e) {
-  if (rect().contains(e->position().toPoint())) form_->lblBatRes_Click(index_);
-}
-
-// ---------------------------------------------------------------------------
-// The window.
 
 Form1::Form1(const MeshWindowVariant& variant, QWidget* parent)
     : QMainWindow(parent), c(*variant.program->variant), v_(variant) {
@@ -158,21 +65,25 @@ Form1::~Form1() {
   delete report.data();
 }
 
-QString Form1::title() const { return c.variant->title; }
-
-ToolRole Form1::roleOf(int tool) const {
-  return tool >= 1 && tool <= v_.tools.size() ? v_.tools[tool - 1].role : ToolRole::None;
-}
-
-int Form1::toolOf(ToolRole role) const {
-  for (int i = 0; i < v_.tools.size(); ++i)
-    if (v_.tools[i].role == role) return i + 1;
-  return 0;
-}
-
 void Form1::buildControls() {
-  client = new DrawingArea(this);
+  client = new ClientArea(this);
   setCentralWidget(client);
+  connect(client, &ClientArea::resized, this, &Form1::Form_Resize);
+  drawingView = new QWidget(client);
+  drawing = new DrawingArea(this, drawingView);
+  connect(drawing, &DrawingArea::pressed, this, &Form1::Form_MouseDown);
+  connect(drawing, &DrawingArea::moved, this, &Form1::Form_MouseMove);
+  connect(drawing, &DrawingArea::released, this, &Form1::Form_MouseUp);
+  connect(drawing, &DrawingArea::elementPressed, this, &Form1::CctElement_MouseDown);
+  connect(drawing, &DrawingArea::elementReleased, this, &Form1::CctElement_MouseUp);
+  connect(drawing, &DrawingArea::labelClicked, this, &Form1::lblBatRes_Click);
+  DrawingHScroll = new platform::ScrollBar(Qt::Horizontal, client);
+  DrawingVScroll = new platform::ScrollBar(Qt::Vertical, client);
+  for (QScrollBar* bar : {static_cast<QScrollBar*>(DrawingHScroll), static_cast<QScrollBar*>(DrawingVScroll)}) {
+    bar->setSingleStep(8);
+    bar->hide();
+    connect(bar, &QScrollBar::valueChanged, this, &Form1::scrollDrawing);
+  }
 
   ImageList = new platform::ImageList(this, QSize(24, 24));
   Toolbar = new platform::Toolbar(client);
@@ -187,10 +98,12 @@ void Form1::buildControls() {
   }
   Toolbar->setButtonEnabled(undoButton(), false);
   // Small enough for any screen, large enough to keep every button and the
-  // grids of seven loops at the largest font below the toolbar.
+  // grids of seven loops at the largest font, with a scroll bar, below the
+  // toolbar.
   constexpr int kLargestPoints = 14;
   constexpr int kTallestGrids = kMaxLoops * 2 * kLargestPoints + 2;
-  client->setMinimumSize(Toolbar->sizeHint().width(), kToolbarHeight + 53 + kTallestGrids);
+  client->setMinimumSize(Toolbar->sizeHint().width(),
+                         kToolbarHeight + 53 + kTallestGrids + DrawingVScroll->sizeHint().width());
   connect(Toolbar, &platform::Toolbar::ButtonClick, this, &Form1::Toolbar_ButtonClick);
   connect(Toolbar, &platform::Toolbar::MouseMove, this,
           [this](int, int, double x, double) { Toolbar_MouseMove(x); });
@@ -216,6 +129,7 @@ void Form1::buildControls() {
   MeshData->setObjectName(QStringLiteral("MeshData"));
   MeshData->setGeometry(kLegendLeft, 0, kLegendWidth, 1);
   MeshData->hide();
+  connect(MeshData, &LegendBox::pressed, this, &Form1::MeshData_MouseDown);
 
   EqnGrid = makeGrid(client);
   EqnGrid->setObjectName(QStringLiteral("EqnGrid"));
@@ -229,7 +143,7 @@ void Form1::buildControls() {
   Timer->setEnabled(false);
   connect(Timer, &platform::Timer::Tick, this, &Form1::Timer_Timer);
 
-  platform::ManualDrag::setDropHandler(client, [this](QWidget* source, QPoint pos) {
+  platform::ManualDrag::setDropHandler(drawing, [this](QWidget* source, QPoint pos) {
     Form_DragDrop(source, pos.x(), pos.y());
   });
 }
@@ -332,469 +246,19 @@ void Form1::setFonts(double points) {
   if (!Toolbar) setFont(font_);
 }
 
-void Form1::hint(const QString& text) { StatusBar1->setPanelText(2, text); }
-
-void Form1::updateCaption() { setWindowTitle(WindowCaption(c)); }
-
-void Form1::setUndoAvailable(bool on) {
-  c.UndoAvailable = on;
-  Toolbar->setButtonEnabled(undoButton(), on);
-}
-
-// ---------------------------------------------------------------------------
-// Layout and the refresh chain.
-
 void Form1::Form_Resize() {
   const int SH = client->height();
   const int SW = client->width();
   Toolbar->setGeometry(0, 0, SW, kToolbarHeight);
   StatusBar1->setGeometry(0, SH - kStatusBar1Height, SW, kStatusBar1Height);
-  MeshData->move(kLegendLeft, SH - 28 - MeshData->height());
-  EqnGrid->move(EqnGrid->x(), SH - 28 - EqnGrid->height());
-  AnswerGrid->move(AnswerGrid->x(), EqnGrid->y());
-  StatusBar2->setGeometry(0, SH - 53 - EqnGrid->height(), SW, kStatusBar2Height);
-  Line1->setGeometry(0, StatusBar2->y() + StatusBar2->height(), StatusBar2->width(), 1);
-}
-
-void Form1::DrawMeshData() {
-  const int n = c.LoopCount;
-  MeshData->setVisible(n != 0);
-  const int h = static_cast<int>(n * c.LegendRowHeight + 1);
-  MeshData->setGeometry(kLegendLeft, client->height() - 28 - h, kLegendWidth, h);
-  MeshData->setFont(font_);
-  MeshData->update();
-}
-
-void Form1::LayoutEquationGrids() {
-  const int n = c.LoopCount;
-  if (n == 0) {
-    EqnGrid->hide();
-    AnswerGrid->hide();
-    StatusBar2->hide();
-    Line1->hide();
-    return;
-  }
-  for (platform::Grid* g : {EqnGrid, AnswerGrid}) g->setFontSize(fontSize_);
-  EqnGrid->setCols(3 * n + 2);
-  EqnGrid->setRows(n);
-  AnswerGrid->setCols(v_.program->answerColumns);
-  AnswerGrid->setRows(n);
-  // One pixel more than the rows and the legend: the grid's frame takes
-  // one on each side, and a row cut short would scroll the grid.
-  const int h = static_cast<int>(n * c.LegendRowHeight + 2);
-  const int SH = client->height();
-  EqnGrid->setGeometry(EqnGrid->x(), SH - 28 - h, EqnGrid->width(), h);
-  AnswerGrid->setGeometry(AnswerGrid->x(), SH - 28 - h, AnswerGrid->width(), h);
-  StatusBar2->setGeometry(0, SH - 53 - h, client->width(), kStatusBar2Height);
-  Line1->setGeometry(0, StatusBar2->y() + StatusBar2->height(), StatusBar2->width(), 1);
-  EqnGrid->setColAlignment(-1, platform::AlignCenterCenter);
-  AnswerGrid->setColAlignment(-1, platform::AlignCenterCenter);
-  const int rowTwips = static_cast<int>(std::lround(15 * c.LegendRowHeight));
-  for (int r = 0; r < n; ++r) {
-    EqnGrid->setRowHeight(r, rowTwips);
-    AnswerGrid->setRowHeight(r, rowTwips);
-  }
-  EqnGrid->show();
-  AnswerGrid->show();
-  StatusBar2->show();
-  Line1->show();
-}
-
-void Form1::ShowLoopEquations() {
-  const EquationGrids g = v_.program->ShowEquations(c);
-  const int n = g.n;
-  columnWidth_.fill(0);
-  if (n == 0) return;
-  const QFontMetricsF fm(font_);
-  for (int i = 0; i < n; ++i) {
-    for (int col = 0; col < g.eqn[i].size(); ++col) {
-      EqnGrid->setTextMatrix(i, col, g.eqn[i][col]);
-      const double w = fm.horizontalAdvance(g.eqn[i][col]);
-      const int group = col == 3 * n + 1 ? n + 1 : (col % 3 == 1 && col < 3 * n ? col / 3 + 1 : -1);
-      if (group > 0 && w > columnWidth_[group]) columnWidth_[group] = static_cast<int>(std::ceil(w));
-    }
-    for (int col = 0; col < g.answer[i].size(); ++col) AnswerGrid->setTextMatrix(i, col, g.answer[i][col]);
-    const double w = fm.horizontalAdvance(g.answer[i].value(1));
-    if (w > columnWidth_[0]) columnWidth_[0] = static_cast<int>(std::ceil(w));
-  }
-}
-
-void Form1::SizeGridColumns() {
-  const int n = c.LoopCount;
-  if (n == 0) return;
-  const QFontMetricsF fm(font_);
-  auto width = [&](const QString& s) { return fm.horizontalAdvance(s); };
-  const double wSign = width(QStringLiteral("+")) + 10;
-  const double wName = width(QStringLiteral("i3")) + 10;
-  const double wAnswerName = width(QStringLiteral("i3 =")) + 10;
-  std::array<double, 10> cw{};
-  for (int k = 1; k <= n + 1; ++k) cw[k] = columnWidth_[k] + 6;
-  cw[0] = columnWidth_[0] + 6;
-  auto px = [](double w) { return static_cast<int>(std::lround(15 * w)); };
-  for (int j = 1; j <= n; ++j) {
-    EqnGrid->setColWidth(3 * j - 3, px(wSign));
-    EqnGrid->setColWidth(3 * j - 2, px(cw[j]));
-    EqnGrid->setColWidth(3 * j - 1, px(wName));
-  }
-  EqnGrid->setColWidth(3 * n, px(wSign));
-  EqnGrid->setColWidth(3 * n + 1, px(cw[n + 1]));
-  // (n + 1) wSign + the value widths + n wName + 2, as the grid rounds each
-  // column: a pixel short would scroll it.
-  const int eqnWidth = EqnGrid->contentsSizePixels().width();
-  EqnGrid->resize(eqnWidth, EqnGrid->height());
-  EqnGrid->setLeftCol(0);
-  int answerWidth = 0;
-  if (v_.program->answerColumns == 4) {
-    double c1 = 0, c3 = 0;
-    for (int r = 0; r < n; ++r) {
-      c1 = std::max(c1, width(AnswerGrid->TextMatrix(r, 1)));
-      c3 = std::max(c3, width(AnswerGrid->TextMatrix(r, 3)));
-    }
-    const double cols[] = {wAnswerName, c1 + 6, fontSize_ + 6, c3 + 6};
-    for (int col = 0; col < 4; ++col) AnswerGrid->setColWidth(col, px(cols[col]));
-    AnswerGrid->move(EqnGrid->x() + eqnWidth + 15, AnswerGrid->y());  // 18 in DC
-  } else {
-    AnswerGrid->setColWidth(0, px(wAnswerName));
-    AnswerGrid->setColWidth(1, px(cw[0]));
-    AnswerGrid->move(EqnGrid->x() + eqnWidth + 18, AnswerGrid->y());
-  }
-  answerWidth = AnswerGrid->contentsSizePixels().width();
-  AnswerGrid->resize(answerWidth, AnswerGrid->height());
-  AnswerGrid->setLeftCol(0);
-  StatusBar2->setPanelWidth(1, px(EqnGrid->x() - 10));
-  StatusBar2->setPanelWidth(2, px(eqnWidth + 14));
-  StatusBar2->setPanelWidth(3, px(answerWidth + 14));
-}
-
-void Form1::ensureElementControls(int slot) {
-  if (CctElement[slot]) return;
-  CctElement[slot] = new ElementBox(this, slot);
-  lblBatRes[slot] = new ElementLabelBox(this, slot);
-}
-
-void Form1::placeElementControls(int slot) {
-  ensureElementControls(slot);
-  const CircuitElement& e = c.Elements[slot];
-  ElementBox* pic = CctElement[slot];
-  ElementLabelBox* label = lblBatRes[slot];
-  if (e.kind == kFree) {
-    pic->hide();
-    label->hide();
-    return;
-  }
-  const bool ac = isAc();
-  static std::array<std::array<QPixmap, kCapacitorH + 1>, 2> pictures;
-  QPixmap& picture = pictures[ac][e.kind];
-  if (picture.isNull()) picture = QPixmap::fromImage(ElementPicture(e.kind, ac));
-  if (pic->property("kind").toInt() != e.kind) {
-    pic->setPixmap(picture);
-    pic->setProperty("kind", e.kind);
-  }
-  pic->move(static_cast<int>(std::lround(e.x - 16)), static_cast<int>(std::lround(e.y - 16)));
-  const QPointF at = v_.program->PlaceLabel(e);
-  label->move(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
-  pic->show();
-  label->show();
-  label->raise();
-}
-
-void Form1::syncElementControls() {
-  for (int slot = 1; slot <= c.ElementSlotCount; ++slot) placeElementControls(slot);
-}
-
-void Form1::ShowElementLabels() {
-  const QVector<ElementLabel> labels = v_.program->ShowLabels(c);
-  for (int slot = 1; slot <= c.ElementSlotCount && slot < labels.size(); ++slot) {
-    if (c.Elements[slot].kind == kFree || !lblBatRes[slot]) continue;
-    ElementLabelBox* l = lblBatRes[slot];
-    const QString name = labels[slot].font == LabelFont::Arial ? QStringLiteral("Arial") : QStringLiteral("Symbol");
-    l->setFont(platform::makeFont(name, kLabelPoints));
-    l->setProperty("fontName", name);
-    l->setText(labels[slot].caption);
-    l->adjustSize();
-  }
-}
-
-void Form1::refresh(bool layout) {
-  if (layout) {
-    DrawMeshData();
-    LayoutEquationGrids();
-  }
-  ShowLoopEquations();
+  // The grids' widths and scroll bars follow the window's width.
   SizeGridColumns();
-  syncElementControls();
-  ShowElementLabels();
-  hiddenLoops.clear();
-  Toolbar->setButtonEnabled(undoButton(), c.UndoAvailable);
-  client->update();
-  MeshData->update();
-}
-
-void Form1::apply(const CircuitChange& ch) {
-  if (ch.beep) QApplication::beep();
-  if (ch.equations)
-    refresh(ch.loopCount);
-  else if (ch.picture)
-    refresh(false);
+  placeGridsVertically(static_cast<int>(c.LoopCount * c.LegendRowHeight + 2) + gridBar_);
+  layoutDrawing();
 }
 
 // ---------------------------------------------------------------------------
-// Drawing.
-
-void Form1::paintLoops(QPainter& p) const {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  const bool cornerDrag = banding && CornerDragActive;
-  for (int s = 1; s <= c.LoopSlotCount; ++s) {
-    const LoopRecord& l = c.Loops[s];
-    if (!l.inUse() || hiddenLoops.contains(s)) continue;
-    PaintLoop(p, l, 0, 0, !(cornerDrag && s == cornerPick.slot));
-  }
-  if (banding && (PrevX != StartX || PrevY != StartY)) {
-    p.setPen(QPen(platform::paletteColor(8), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(std::min(StartX, PrevX), std::min(StartY, PrevY), std::fabs(PrevX - StartX),
-                      std::fabs(PrevY - StartY)));
-  }
-}
-
-void Form1::paintLegend(QPainter& p) const {
-  const int n = c.LoopCount;
-  const double RH = c.LegendRowHeight;
-  if (n == 0) return;
-  p.setPen(QPen(platform::paletteColor(0), 1));
-  p.drawLine(QPointF(32, 0), QPointF(32, n * RH));
-  p.setFont(font_);
-  const QFontMetricsF fm(font_);
-  for (int i = 1; i <= n; ++i) {
-    p.setPen(QPen(platform::paletteColor(0), 1));
-    if (i > 1) p.drawLine(QPointF(0, (i - 1) * RH), QPointF(72, (i - 1) * RH));
-    p.drawText(QPointF(10, (i - 1) * RH + 2 + fm.ascent()), QStringLiteral(" %1").arg(i));
-    const int slot = c.LoopSlotOfNumber(i);
-    if (slot == 0) continue;
-    const double y = (i - 0.5) * RH;
-    p.fillRect(QRectF(42, y - 2, 20, 4), platform::paletteColor(c.Loops[slot].colour));
-  }
-}
-
-// ---------------------------------------------------------------------------
-// The editor.
-
-void Form1::Toolbar_ButtonClick(int index) {
-  if (index == undoButton()) {
-    if (!c.UndoAvailable) return;
-    apply(c.UndoErase());
-    setUndoAvailable(false);
-    return;
-  }
-  CurrentTool = index;
-  setUndoAvailable(false);
-}
-
-void Form1::Toolbar_MouseMove(double xTwips) {
-  const int b = static_cast<int>(std::floor(xTwips / 583)) + 1;
-  hint(b >= 1 && b <= v_.tools.size() ? v_.tools[b - 1].hint : QString());
-}
-
-void Form1::Form_MouseDown(int button, double x, double y) {
-  Q_UNUSED(button);
-  StartX = PrevX = SnapCoordinate(static_cast<float>(x));
-  StartY = PrevY = SnapCoordinate(static_cast<float>(y));
-  const ToolRole role = roleOf(CurrentTool);
-  auto elementKinds = [](ToolRole r, int& h, int& v) {
-    switch (r) {
-      case ToolRole::Source: h = kSourceLeft; v = kSourceUp; return true;
-      case ToolRole::Resistor: h = kResistorH; v = kResistorV; return true;
-      case ToolRole::Inductor: h = kInductorH; v = kInductorV; return true;
-      case ToolRole::Capacitor: h = kCapacitorH; v = kCapacitorV; return true;
-      default: return false;
-    }
-  };
-  int horizontalKind = 0, verticalKind = 0;
-  if (role == ToolRole::Loop) {
-    banding = true;
-  } else if (elementKinds(role, horizontalKind, verticalKind)) {
-    const CircuitChange ch = c.PlaceElement(StartX, StartY, horizontalKind, verticalKind);
-    if (ch.beep) QApplication::beep();
-    if (!ch.any()) return;
-    placeElementControls(ch.slot);
-    enterValue(ch.slot, true);
-    refresh(false);
-  } else if (role == ToolRole::Move) {
-    cornerPick = c.PickLoopCorner(StartX, StartY);
-    CornerDragActive = cornerPick.slot != 0;
-    if (!CornerDragActive) return;
-    StartX = cornerPick.fixedX;
-    StartY = cornerPick.fixedY;
-    PrevX = cornerPick.cornerX;
-    PrevY = cornerPick.cornerY;
-    banding = true;
-  } else if (role == ToolRole::Reversal || role == ToolRole::Color || role == ToolRole::Erase) {
-    const int s = c.FindLoopsAtPoint(StartX, StartY);
-    if (s == 0) return;
-    if (role == ToolRole::Reversal) {
-      apply(c.ReverseLoop(s));
-    } else if (role == ToolRole::Color) {
-      // The equations do not change with a colour.
-      if (c.RecolourLoop(s).any()) {
-        client->update();
-        MeshData->update();
-      }
-    } else {
-      apply(c.EraseLoop(s));
-    }
-  }
-}
-
-void Form1::Form_MouseMove(Qt::MouseButtons held, double x, double y) {
-  if (StatusHintShown == 1) {
-    hint(QStringLiteral("  "));
-    StatusHintShown = 0;
-  }
-  if (held != Qt::LeftButton || !banding) return;
-  const ToolRole role = roleOf(CurrentTool);
-  if (role != ToolRole::Loop && !(role == ToolRole::Move && CornerDragActive)) return;
-  EndX = PrevX = SnapCoordinate(static_cast<float>(x));
-  EndY = PrevY = SnapCoordinate(static_cast<float>(y));
-  client->update();
-}
-
-void Form1::Form_MouseUp(double x, double y) {
-  EndX = SnapCoordinate(static_cast<float>(x));
-  EndY = SnapCoordinate(static_cast<float>(y));
-  const ToolRole role = roleOf(CurrentTool);
-  const bool wasBanding = banding;
-  banding = false;
-  if (role == ToolRole::Loop && wasBanding) {
-    apply(c.AddLoop(StartX, StartY, EndX, EndY));
-  } else if (role == ToolRole::Move && CornerDragActive && wasBanding) {
-    apply(c.MoveLoopCorner(cornerPick, EndX, EndY));
-  }
-  client->update();
-}
-
-void Form1::enterValue(int slot, bool newElement) {
-  CircuitElement& e = c.Elements[slot];
-  const QString prompt = v_.ValuePrompt(e);
-  const QString offered = v_.OfferedValue(e, newElement);
-  const QPoint at = frameGeometry().topLeft();
-  const float xPos = static_cast<float>(e.x * 15 + at.x() * 15 + 800);
-  const float yPos = static_cast<float>(e.y * 15 + at.y() * 15);
-  const QString answer = shared::CustomInputBox::InputBox2(title(), prompt, offered, xPos, yPos, this);
-  const ValueEntry r = v_.AcceptValue(e, answer);
-  if (r.outcome == EntryOutcome::Invalid)
-    warn(InvalidEntryMessage());
-  if (r.outcome != EntryOutcome::Kept || newElement) c.UndoAvailable = false;
-  if (lblBatRes[slot]) lblBatRes[slot]->setText(r.caption);
-}
-
-void Form1::CctElement_MouseDown(int index, int button, double x, double y) {
-  Q_UNUSED(button);
-  switch (roleOf(CurrentTool)) {
-    case ToolRole::Number:
-      enterValue(index, false);
-      refresh(false);
-      break;
-    case ToolRole::Reversal:
-      c.ReverseSource(index);
-      refresh(false);
-      break;
-    case ToolRole::Move:
-      DragOffsetX = static_cast<float>(x);
-      DragOffsetY = static_cast<float>(y);
-      platform::ManualDrag::begin(CctElement[index], QPixmap(), QPoint(static_cast<int>(x), static_cast<int>(y)));
-      break;
-    case ToolRole::Erase:
-      apply(c.EraseElement(index));
-      break;
-    default:
-      refresh(false);
-      break;
-  }
-}
-
-void Form1::CctElement_MouseUp(int index) { Q_UNUSED(index); }
-
-void Form1::lblBatRes_Click(int index) {
-  const ToolRole role = roleOf(CurrentTool);
-  if (role == ToolRole::Number) {
-    CctElement_MouseDown(index, 0, 0, 0);
-  } else if (role == ToolRole::Reversal && v_.ReverseLabel &&
-             (c.ViewMode == kViewCurrents || c.ViewMode == kViewVoltages)) {
-    reverseLabel(index);
-  }
-}
-
-void Form1::reverseLabel(int slot) {
-  ElementLabelBox* l = lblBatRes[slot];
-  if (!l) return;
-  l->setText(v_.ReverseLabel(l->text(), c.SigFigs));
-  l->adjustSize();
-}
-
-void Form1::Form_DragDrop(QWidget* source, double x, double y) {
-  if (roleOf(CurrentTool) != ToolRole::Move) return;
-  auto* box = qobject_cast<ElementBox*>(source);
-  if (!box) return;
-  const float left = SnapCoordinate(static_cast<float>(x - DragOffsetX));
-  const float top = SnapCoordinate(static_cast<float>(y - DragOffsetY));
-  apply(c.DropElement(box->index(), left + 16, top + 16));
-}
-
-// ---------------------------------------------------------------------------
-// The equation grid, the legend and the flash.
-
-void Form1::EqnGrid_Click(int row, int column) {
-  const CoefficientExplanation e = ExplainCoefficient(row, column, c.LoopCount, FlashOrderToggle);
-  hint(e.text);
-  const int slot1 = c.LoopSlotOfNumber(e.loop1);
-  if (slot1 == 0) return;
-  if (e.loop2 == 0) {
-    blinkHide(flash.StartCoefficientBlink(slot1));
-  } else {
-    const int slot2 = c.LoopSlotOfNumber(e.loop2);
-    if (slot2 == 0) return;
-    blinkHide(flash.StartTwoLoopBlink(slot1, slot2));
-  }
-}
-
-void Form1::EqnGrid_MouseMove() {
-  if (StatusHintShown != 0) return;
-  hint(EquationGridHint());
-  StatusHintShown = 1;
-}
-
-void Form1::MeshData_MouseDown(double y) {
-  const int number = LegendLoopAt(y, c.LegendRowHeight, c.LoopCount);
-  if (number == 0) return;  // below the last row
-  const int slot = c.LoopSlotOfNumber(number);
-  if (slot == 0) return;
-  blinkHide(flash.StartLegendBlink(slot));
-}
-
-void Form1::blinkHide(int slot) {
-  hiddenLoops.insert(slot);
-  client->update();
-  Timer->setEnabled(true);
-}
-
-void Form1::Timer_Timer() {
-  const FlashStep s = flash.Tick();
-  if (s.hideSlot) hiddenLoops.insert(s.hideSlot);
-  if (s.showSlot) hiddenLoops.remove(s.showSlot);
-  if (s.stop) Timer->setEnabled(false);
-  client->update();
-}
-
-// ---------------------------------------------------------------------------
-// Views and options.
-
-void Form1::mnuView_Click(int view) {
-  StatusBar1->setPanelText(1, ViewStatusText(view));
-  for (int i = 0; i < 4; ++i) mnuViewItem[i]->setChecked(i == view);
-  c.ViewMode = view;
-  ShowElementLabels();
-  client->update();
-}
+// Views, options and help.
 
 void Form1::mnuSF_Click(int Index) {
   for (int i = 3; i <= 8; ++i) mnuSF[i]->setChecked(i == Index);
@@ -835,110 +299,6 @@ void Form1::showHelp(int item) {
     registered.insert(v_.helpFileName);
   }
   platform::showHelp(QCoreApplication::applicationDirPath() + v_.help[item].topic);
-}
-
-// ---------------------------------------------------------------------------
-// Files.
-
-platform::FileDialogRequest Form1::fileRequest() const {
-  platform::FileDialogRequest r;
-  r.filter = v_.fileFilter;
-  r.filterIndex = 2;
-  r.initialFolder = dialogFolder;
-  r.fileName = dialogFileName;
-  return r;
-}
-
-void Form1::warn(const QString& text) {
-  platform::services().messageBox->show(text, title(), platform::MessageIcon::Exclamation,
-                                        platform::MessageButtons::Ok);
-}
-
-bool Form1::CircuitChanged() const { return mesh::CircuitChanged(c); }
-
-bool Form1::AskSaveChanges() {
-  const platform::MessageAnswer a = platform::services().messageBox->show(
-      SaveQuestion(), title(), platform::MessageIcon::Information, platform::MessageButtons::YesNo);
-  if (a != platform::MessageAnswer::Yes) return true;
-  return c.FileName.isEmpty() ? mnuFileSaveAs_Click() : mnuFileSave_Click();
-}
-
-void Form1::mnuFileNew_Click() {
-  if (CircuitChanged() && !AskSaveChanges()) return;
-  const CircuitChange ch = c.NewCircuit();
-  if (ch.any()) {
-    mnuView_Click(kViewValues);
-    refresh(true);
-  }
-  updateCaption();
-}
-
-void Form1::readCircuit(const QString& path) {
-  CircuitFileData data;
-  if (!ReadCircuitFile(path, *c.variant, data)) {
-    warn(ReadFailureMessage());
-    return;
-  }
-  ApplyCircuitFile(c, data, path);
-  dialogFileName = path;
-  mnuView_Click(kViewValues);
-  refresh(true);
-  setUndoAvailable(false);
-  updateCaption();
-  recentFiles->AddRecentFile(path);
-}
-
-void Form1::mnuFileOpen_Click() {
-  if (CircuitChanged() && !AskSaveChanges()) return;
-  const QString path = platform::services().fileDialog->getOpenFileName(fileRequest());
-  if (path.isEmpty()) return;  // cancelled: nothing changes
-  readCircuit(path);
-}
-
-void Form1::mnuRecentFile_Click(int Index) {
-  if (CircuitChanged() && !AskSaveChanges()) return;
-  const QString path = recentFiles->ChosenFile(Index);
-  if (path.isEmpty()) return;
-  readCircuit(path);
-}
-
-bool Form1::mnuFileSave_Click() {
-  if (c.FileName.isEmpty()) return mnuFileSaveAs_Click();
-  if (!SaveCircuitFile(c, c.FileName)) {
-    warn(SaveFailureMessage());
-    return false;
-  }
-  updateCaption();
-  return true;
-}
-
-bool Form1::mnuFileSaveAs_Click() {
-  const QString path = platform::services().fileDialog->getSaveFileName(fileRequest());
-  if (path.isEmpty()) return false;
-  dialogFileName = path;
-  if (!SaveCircuitFile(c, path)) {
-    warn(SaveFailureMessage());
-    return false;
-  }
-  updateCaption();
-  recentFiles->AddRecentFile(path);
-  return true;
-}
-
-void Form1::mnuFilePrint_Click() {
-  if (!report) report = new shared::frmReport(title(), this);
-  report->setWindowFlag(Qt::Window);
-  report->setWindowTitle(QStringLiteral("Report"));
-  const int saved = c.ViewMode;
-  report->show();
-  BuildCircuitReport(*this, *report);
-  mnuView_Click(saved);
-}
-
-void Form1::mnuFileExit_Click() {
-  if (CircuitChanged() && !AskSaveChanges()) return;
-  exited = true;
-  close();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,10 @@
 // area with the toolbar's tools, the loop legend, the equation and answer
 // grids, the element labels in four views, the menus and the circuit file.
 // The program's variant (mesh/dc/ui/window_variant.h) gives what differs.
-#include <QLabel>
+// Its members are defined by concern: mesh_window.cpp (controls, menus,
+// layout), circuit_document.cpp (file and save question), circuit_editor.cpp
+// (tools and mouse), circuit_drawing.cpp (the drawing and the refresh after a
+// change) and equation_grids.cpp (the grids and their explanations).
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
@@ -12,8 +15,10 @@
 
 #include "mesh/dc/circuit.h"
 #include "mesh/dc/equation_texts.h"
+#include "mesh/dc/ui/circuit_drawing.h"
 #include "mesh/dc/ui/window_variant.h"
 #include "platform/services.h"
+#include "platform/status_bar.h"
 
 class QAction;
 class QActionGroup;
@@ -23,6 +28,7 @@ class QFrame;
 namespace platform {
 class Grid;
 class ImageList;
+class ScrollBar;
 class StatusBar;
 class Timer;
 class Toolbar;
@@ -34,74 +40,6 @@ class frmReport;
 
 namespace mesh {
 
-class Form1;
-
-// The client area, on which the loops are drawn.
-class DrawingArea : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit DrawingArea(Form1* form);
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent*) override;
-  void mouseMoveEvent(QMouseEvent*) override;
-  void mouseReleaseEvent(QMouseEvent*) override;
-  void resizeEvent(QResizeEvent*) override;
-
- private:
-  Form1* form_;
-};
-
-// The loop legend: one row per loop number with its colour bar.
-class LegendBox : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit LegendBox(Form1* form);
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent*) override;
-
- private:
-  Form1* form_;
-};
-
-// The picture of an element slot.
-class ElementBox : public QLabel {
-  Q_OBJECT
-
- public:
-  ElementBox(Form1* form, int index);
-  int index() const { return index_; }
-
- protected:
-  void mousePressEvent(QMouseEvent*) override;
-  void mouseReleaseEvent(QMouseEvent*) override;
-
- private:
-  Form1* form_;
-  int index_;
-};
-
-// The label of an element slot.
-class ElementLabelBox : public QLabel {
-  Q_OBJECT
-
- public:
-  ElementLabelBox(Form1* form, int index);
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent*) override;
-
- private:
-  Form1* form_;
-  int index_;
-};
-
 class Form1 : public QMainWindow {
   Q_OBJECT
 
@@ -110,7 +48,7 @@ class Form1 : public QMainWindow {
   ~Form1() override;
 
   const MeshWindowVariant& variant() const { return v_; }
-  QString title() const;
+  QString title() const { return c.variant->title; }
   // The AC program: inductors and capacitors, generators for batteries.
   bool isAc() const { return c.variant->maxKind > kResistorH; }
 
@@ -128,7 +66,11 @@ class Form1 : public QMainWindow {
   QSet<int> hiddenLoops;  // loops blinked off
 
   // Controls.
-  DrawingArea* client;
+  ClientArea* client;
+  QWidget* drawingView;  // the part of the client area the drawing shows in
+  DrawingArea* drawing;
+  platform::ScrollBar* DrawingHScroll;
+  platform::ScrollBar* DrawingVScroll;
   platform::Toolbar* Toolbar;
   platform::ImageList* ImageList;
   LegendBox* MeshData;
@@ -201,6 +143,9 @@ class Form1 : public QMainWindow {
   void paintLoops(QPainter& p) const;
   void paintLegend(QPainter& p) const;
   void Form_Resize();
+  // The client-area rectangle between the toolbar and the heading strip
+  // (the bottom status bar while no loop exists).
+  QRect drawingViewRect() const;
   QFont windowFont() const { return font_; }
   double fontSize() const { return fontSize_; }
   // The file dialog's folder and last name.
@@ -213,39 +158,58 @@ class Form1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The window (mesh_window.cpp).
   void buildMenus();
   void buildControls();
   void Form_Load();
+  void setFonts(double points);
+  void showHelp(int item);
+  void hint(const QString& text) { StatusBar1->setPanelText(2, text); }
+  // A message with the exclamation icon under the program's title.
+  void warn(const QString& text) {
+    platform::services().messageBox->show(text, title(), platform::MessageIcon::Exclamation,
+                                          platform::MessageButtons::Ok);
+  }
+
+  // The document (circuit_document.cpp).
+  void readCircuit(const QString& path);
+  void updateCaption();
+  platform::FileDialogRequest fileRequest() const;
+
+  // The editor (circuit_editor.cpp).
   void setUndoAvailable(bool on);
-  // The chain after a change: legend and grid layout when asked, equations,
-  // column widths, labels and the picture.
+  void enterValue(int slot, bool newElement);
+  void reverseLabel(int slot);
+
+  // The drawing (circuit_drawing.cpp). The chain after a change: legend and
+  // grid layout when asked, equations, column widths, labels and the picture.
   void refresh(bool layout);
   void apply(const CircuitChange& ch);
   void DrawMeshData();
-  void LayoutEquationGrids();
-  void ShowLoopEquations();
-  void SizeGridColumns();
+  // Sizes the drawing's view and its scroll bars to the circuit.
+  void layoutDrawing();
+  void scrollDrawing();
+  QRect circuitExtent() const;
   void ShowElementLabels();
   void syncElementControls();
   void ensureElementControls(int slot);
   void placeElementControls(int slot);
-  void enterValue(int slot, bool newElement);
-  void reverseLabel(int slot);
-  void readCircuit(const QString& path);
-  void updateCaption();
-  void hint(const QString& text);
+
+  // The grids (equation_grids.cpp).
+  void LayoutEquationGrids();
+  void ShowLoopEquations();
+  void SizeGridColumns();
+  // Puts the grids of height h, the legend, the heading strip and its rule
+  // at the foot of the client area.
+  void placeGridsVertically(int h);
   void blinkHide(int slot);
-  void setFonts(double points);
-  void showHelp(int item);
-  platform::FileDialogRequest fileRequest() const;
-  // A message with the exclamation icon under the program's title.
-  void warn(const QString& text);
 
   const MeshWindowVariant& v_;
   QFont font_;
   double fontSize_ = 9.75;
   int labelsRedrawFlag_ = 1;
   std::array<int, 10> columnWidth_{};
+  int gridBar_ = 0;  // the grids' scroll bar while they do not fit the width
 };
 
 }  // namespace mesh

@@ -2,6 +2,9 @@
 // steps; the refusals of each step; node naming.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "nodal/editor/tests/window_fixture.h"
 #include "nodal/editor/ui/view_labels.h"
 #include "nodal/equations/tests/fixtures.h"
@@ -282,47 +285,49 @@ TEST_F(Steps, AutoNameFollowsLocationAndTheReferenceRule) {
   EXPECT_EQ(names(), QStringList({"0", "0", "B", "C"}));
 }
 
-TEST_F(Steps, TheCircuitIsEditedOnlyInStep1) {
-  // The shown results come from the circuit as it was when step 1 was left:
-  // no tool may change it afterwards.
+TEST_F(Steps, AToolTakenUpInStep2Or3GoesBackToEditingAndActs) {
+  // Names and results shown always belong to the circuit as drawn: a tool
+  // clicked after step 1 takes the window back to it, and then acts.
   draw(OneUnknownFile, DX, DY);
   const QString sourceLabel = labelAt(0, 48);
-  auto tryEdits = [&] {
-    for (int t = 1; t <= 7; ++t) EXPECT_FALSE(w->Toolbar->ButtonEnabled(t)) << "button " << t;
-    tool(1);
-    drag(DX + 32, DY + 160, DX + 96, DY + 160);
-    tool(3);
-    answers.push_back("5");
-    press(DX + 96, DY + 0);
-    release(DX + 96, DY + 0);
-    tool(7);
-    press(DX + 0, DY + 48);
-    release(DX + 0, DY + 48);
-    tool(5);
-    answers.push_back("9");
-    click(w->lblBatRes[elementAt(DX, DY + 48)]);
-    EXPECT_EQ(w->Tool, 0);
-    EXPECT_EQ(w->Cct.WiresInUse(), 7);
-    EXPECT_EQ(w->Cct.ElementsInUse(), 3);
-    EXPECT_EQ(element(elementAt(DX, DY + 48)).Value, 2.0f);
-  };
   click(w->cmdNext1);
   ASSERT_EQ(w->Step, 2);
-  tryEdits();
   nameNodes(OneUnknownFile, DX, DY);
+  EXPECT_EQ(w->Tool, 0);
+  for (int t = 1; t <= 7; ++t) EXPECT_TRUE(w->Toolbar->ButtonEnabled(t)) << "button " << t;
+  const int nodeA = nodeAt(DX + 64, DY + 0);
+
+  tool(1);
+  EXPECT_EQ(w->Step, 1);
+  EXPECT_TRUE(w->picToolBox->isVisible());
+  EXPECT_FALSE(w->lblNode[nodeA]->isVisible());
+  drag(DX + 32, DY + 160, DX + 96, DY + 160);
+  EXPECT_EQ(w->Cct.WiresInUse(), 8);
+  tool(7);
+  press(DX + 64, DY + 160);
+  release(DX + 64, DY + 160);
+  EXPECT_EQ(w->Cct.WiresInUse(), 7);
+  // The names come back with the nodes found again at their places.
+  click(w->cmdNext1);
+  ASSERT_EQ(w->Step, 2);
+  EXPECT_EQ(node(64, 0), "A");
   click(w->cmdNext2);
   ASSERT_EQ(w->Step, 3);
   click(w->cmdViewVoltage);
-  const QString voltage = labelAt(64, 48);
-  tryEdits();
-  EXPECT_EQ(labelAt(64, 48), voltage);
-  click(w->cmdPrev3);
-  click(w->cmdPrev2);
-  ASSERT_EQ(w->Step, 1);
-  EXPECT_EQ(labelAt(0, 48), sourceLabel);
-  for (int t = 1; t <= 7; ++t) EXPECT_TRUE(w->Toolbar->ButtonEnabled(t)) << "button " << t;
-  wire(DX + 32, DY + 160, DX + 96, DY + 160);
-  EXPECT_EQ(w->Cct.WiresInUse(), 8);
+  const double before = w->Cct.Nodes[nodeAt(DX + 64, DY + 0)].Voltage;
+
+  tool(5);
+  EXPECT_EQ(w->Step, 1);
+  EXPECT_EQ(results.equationsHidden, 1);
+  EXPECT_EQ(results.reportsClosed, 1);
+  EXPECT_EQ(labelAt(0, 48), sourceLabel);  // element values again
+  answers.push_back("9");
+  click(w->lblBatRes[elementAt(DX, DY + 48)]);
+  EXPECT_EQ(element(elementAt(DX, DY + 48)).Value, 9.0f);
+  click(w->cmdNext1);
+  click(w->cmdNext2);
+  ASSERT_EQ(w->Step, 3);
+  EXPECT_NEAR(w->Cct.Nodes[nodeAt(DX + 64, DY + 0)].Voltage, before * 9 / 2, 1e-9);
 }
 
 TEST_F(Steps, LabelsAreNotHiddenByElementPictures) {
@@ -401,4 +406,49 @@ TEST_F(Steps, NodesAreNamedOnlyInStep2) {
   EXPECT_EQ(w->panelText(2),
             " Step 2: Click the label of a node to give it a name.  Unamed ones are marked [ ]  ");
   EXPECT_EQ(label(elementAt(64 + DX, 48 + DY)), "20 \u03A9");
+}
+
+TEST_F(Steps, NamesTheEquationsWouldCutAreRefused) {
+  const QString refused = "Warning: Invalid entry.  A name may not contain a bracket or any of the signs + - * / = @";
+  draw(OneUnknownFile, DX, DY);
+  click(w->cmdNext1);
+  nameNodes(OneUnknownFile, DX, DY);
+  const int a = nodeAt(64 + DX, 0 + DY);
+  for (const char* name : {"(A", "V(1)", "A)", "A+B", "A-1", "A\u20131", "a*b", "x/y", "A=B", "@x"}) {
+    SCOPED_TRACE(name);
+    const size_t shown = fakes.messageBox.shown.size();
+    answers.push_back(QString::fromUtf8(name));
+    click(w->lblNode[a]);
+    ASSERT_EQ(fakes.messageBox.shown.size(), shown + 1);
+    EXPECT_EQ(lastMessage(), refused);
+    EXPECT_EQ(fakes.messageBox.shown.back().icon, platform::MessageIcon::Exclamation);
+    EXPECT_EQ(w->Cct.Nodes[a].Name, "A");
+    EXPECT_EQ(w->lblNode[a]->text(), "A");
+  }
+  // Brackets of another shape, and an E that ends a name, are kept apart.
+  for (const char* name : {"V[1]", "E", "V1E"}) {
+    answers.push_back(name);
+    click(w->lblNode[a]);
+    EXPECT_EQ(w->Cct.Nodes[a].Name, name);
+  }
+  click(w->cmdNext2);
+  EXPECT_EQ(w->Step, 3);
+
+  // A name read from a file meets the same test on the way to step 3.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("named.nod");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(Replace(OneUnknownFile, "\"A\",\"A\"", "\"V(1)\",\"V(1)\""));
+  f.close();
+  open();
+  fakes.fileDialog.answers.push_back(path);
+  w->mnuFileOpen->trigger();
+  click(w->cmdNext1);
+  ASSERT_EQ(w->Step, 2);
+  EXPECT_EQ(nodeLabel(64, 0), "V(1)");
+  click(w->cmdNext2);
+  EXPECT_EQ(w->Step, 2);
+  EXPECT_EQ(lastMessage(), refused);
+  EXPECT_EQ(results.equationsShown, 0);
 }

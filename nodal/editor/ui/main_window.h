@@ -5,7 +5,13 @@
 // instruction panel, and the circuit kept in nodal_editor_core and analysed
 // by nodal_equations_core. The equation window and the report are reached
 // through ResultWindows (result_windows.h).
-#include <QLabel>
+//
+// One class, its parts in one file each: main_window.cpp the window, its
+// menus, steps and views; document.cpp files, the save question and
+// settings; editing_tools.cpp the tools and the mouse; circuit_drawing.cpp
+// what the drawing area shows; value_labels.cpp the element pictures and
+// value labels. The controls on the drawing report through callbacks that
+// the window sets, so the drawing and the labels never call up into it.
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
@@ -15,8 +21,10 @@
 #include <vector>
 
 #include "nodal/editor/circuit.h"
+#include "nodal/editor/ui/element_controls.h"
 #include "nodal/editor/ui/result_windows.h"
 #include "nodal/equations/analysis.h"
+#include "platform/status_bar.h"
 
 class QAction;
 class QCheckBox;
@@ -26,9 +34,9 @@ class QPushButton;
 class QWidget;
 
 namespace platform {
+struct FileDialogRequest;
 class ImageList;
 class PictureBox;
-class StatusBar;
 class Toolbar;
 }
 namespace shared {
@@ -36,38 +44,6 @@ class RecentFileMenu;
 }
 
 namespace nodal {
-
-extern const char* const kProgramTitle;  // "Korvane": title and settings application name
-
-class FrmMain;
-
-// An element's picture: reports presses to the window with its slot.
-class ElementPictureBox : public QLabel {
- public:
-  ElementPictureBox(int index, FrmMain* owner, QWidget* parent);
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-
- private:
-  int index_;
-  FrmMain* owner_;
-};
-
-// A label that reports clicks (value labels and node labels).
-class ClickLabel : public QLabel {
- public:
-  ClickLabel(QWidget* parent, std::function<void()> onClick);
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-
- private:
-  std::function<void()> onClick_;
-  bool pressed_ = false;
-};
 
 class FrmMain : public QMainWindow, public EditorHost {
   Q_OBJECT
@@ -155,24 +131,26 @@ class FrmMain : public QMainWindow, public EditorHost {
   // Node labels 1..NodeCount while the nodes are shown.
   std::vector<ClickLabel*> lblNode;  // index 0 unused
 
-  // Start-up and layout.
+  // Start-up and layout (main_window.cpp, as are the views, steps, Options and Help).
   void Form_Load();
   void Form_Resize();
   void LoadToolTips();
   // The pointer over the toolbar, in twips of the toolbar.
   void Toolbar_MouseMove(double x, double y);
 
-  // Drawing.
+  // Drawing (circuit_drawing.cpp).
   void Form_Paint();
   void DrawGrid();
   void DrawWires();
   void DrawNodes(bool show);
   void MarkSupernodeBatteries();
   void ColourSupernodeBatteries();
-  void ShowValues();
-  void mnuCenter_Click();
 
-  // Tools.
+  // Value labels for the current view (value_labels.cpp).
+  void ShowValues();
+
+  // Tools (editing_tools.cpp).
+  void mnuCenter_Click();
   void Toolbar_ButtonClick(int button);
   void Form_MouseDown(int button, int shift, float x, float y);
   void Form_MouseMove(int button, int shift, float x, float y);
@@ -198,7 +176,8 @@ class FrmMain : public QMainWindow, public EditorHost {
   void cmdOKInstruct1_Click();
   void chkInstructions_Click();
 
-  // File menu. The save commands return true when the file was written.
+  // File menu (document.cpp, as are the settings). The save commands return
+  // true when the file was written.
   void mnuFile_Click();
   void mnuFileNew_Click();
   void mnuFileOpen_Click();
@@ -229,8 +208,8 @@ class FrmMain : public QMainWindow, public EditorHost {
   bool FormSizeOKRunning();
 
   // The current status-bar panel texts (1, 2).
-  QString panelText(int panel) const;
-  // The tool of a toolbar button that is down, 0 when none.
+  QString panelText(int panel) const { return StatusBar1->PanelText(panel); }
+  // The tool of a toolbar button that is down, 0 when none (editing_tools.cpp).
   int toolDown() const;
 
   // EditorHost.
@@ -255,18 +234,50 @@ class FrmMain : public QMainWindow, public EditorHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // main_window.cpp: the window, its menus and steps.
   void buildMenus();
   void buildToolbar();
   void buildPanels();
   void buildStatusBar();
   void buildInstructions();
-  void setPanel(int panel, const QString& text);
+  void placeStepControls(int width);
+  void setPanel(int panel, const QString& text) { StatusBar1->setPanelText(panel, text); }
+  // Leaves steps 2 and 3 for a drawing tool, then Toolbar_ButtonClick.
+  void toolbarButtonClicked(int button);
+  // The status line of a toolbar button; empty for none.
+  static QString toolHelp(int button);
   void showView(int mode, const QString& panel1);
   void showStepPanel(int step);
+  void refreshMenus();
+
+  // document.cpp: the file and its caption.
+  void setCaption();
+  bool openFile(const QString& path);
+  bool writeTo(const QString& path);
+  // The Open and Save As dialogs' request: *.nod files, the last folder and name.
+  platform::FileDialogRequest fileRequest(const QString& title) const;
+
+  // editing_tools.cpp: the tools and the mouse.
   void setUndoButton(bool enabled);
   void releaseToolButtons();
   void hideHandles();
   void markHandle(int handle, float x, float y);
+  void placeElement();
+  void editElementValue(int index);
+  void wireToolMove(float x, float y, bool release);
+  void stretchPress();
+  void stretchMove(float x, float y);
+  void stretchRelease(float x, float y);
+  void straighten(float fixedX, float fixedY, float x, float y);
+  void rubberBand(float x1, float y1, float x2, float y2, int colour);
+
+  // circuit_drawing.cpp: what the drawing area shows.
+  void strokeSegment(float x1, float y1, float x2, float y2, int colour);
+  // The element pictures, value labels and node labels on the drawing, in that order.
+  void forEachCircuitControl(const std::function<void(QWidget*)>& f) const;
+  QString nodeCaption(int node) const;
+
+  // value_labels.cpp: the element pictures and value labels.
   // Creates slot i's picture and label when they do not exist yet.
   void ensureElementControls(int i);
   void lowerElementPictures();
@@ -276,28 +287,11 @@ class FrmMain : public QMainWindow, public EditorHost {
   void syncElement(int i);
   void syncAllElements();
   void positionElementControls(int i);
-  // Screen twips beside a label, where the input box opens.
-  void inputBoxPosition(QWidget* label, float& x, float& y) const;
-  QString askValue(const QString& prompt, const QString& defaultText, QWidget* beside);
-  void warn(const QString& text);
-  void refusal(const QString& text);
-  void placeElement();
-  void editElementValue(int index);
-  void wireToolMove(float x, float y, bool release);
-  void stretchPress();
-  void stretchMove(float x, float y);
-  void stretchRelease(float x, float y);
-  void straighten(float fixedX, float fixedY, float x, float y);
-  void rubberBand(float x1, float y1, float x2, float y2, int colour);
-  void strokeSegment(float x1, float y1, float x2, float y2, int colour);
-  void refreshMenus();
-  void setCaption();
-  bool openFile(const QString& path);
-  bool writeTo(const QString& path);
-  void placeStepControls(int width);
-  // The element pictures, value labels and node labels on the drawing, in that order.
-  void forEachCircuitControl(const std::function<void(QWidget*)>& f) const;
-  QString nodeCaption(int node) const;
+
+  // Where presses on element pictures and clicks on labels go (set by the window).
+  std::function<void(int slot, int button, float x, float y)> onElementPress_;
+  std::function<void(int slot)> onValueLabelClick_;
+  std::function<void(int node)> onNodeLabelClick_;
 
   std::unique_ptr<NoResultWindows> ownResults_;
   ResultWindows* results_;

@@ -16,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/keyboard.h"
+#include "platform/numbers.h"
 #include "platform/picture_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/tab_strip.h"
@@ -59,6 +60,12 @@ class SurfaceMetrics : public TextMetrics {
   }
   platform::Surface& s_;
 };
+
+// A grid's natural size as "W,H", read back by the layout: the numbers take
+// "." in every locale, since a decimal comma would split them at the wrong place.
+QString SizeTag(double W, double H) {
+  return platform::fileText(static_cast<float>(W)) + QLatin1Char(',') + platform::fileText(static_cast<float>(H));
+}
 
 platform::PictureBox* NewPicture(QWidget* parent) {
   auto* p = new platform::PictureBox(parent);
@@ -215,8 +222,7 @@ void FrmEquations::LoadGridWithEquations(platform::Grid& grid, const GridTexts& 
   const GridSize size = EquationGridSize(cells, FontIndex, f.NormalSize, FontMetricsOf(f.FontName));
   for (int i = 0; i <= n; ++i) grid.setRowHeight(i, Twips(size.rowHeight));
   for (int j = 0; j < size.columnWidths.size(); ++j) grid.setColWidth(j, Twips(size.columnWidths[j]));
-  grid.setTag(GeneralNumberText(static_cast<float>(size.width)) + QLatin1Char(',') +
-              GeneralNumberText(static_cast<float>(size.height)));
+  grid.setTag(SizeTag(size.width, size.height));
   FitGrid(grid, size.width, size.height, MaxGridWidth(), MaxGridHeight());
   for (int j = 0; j <= n + 1; ++j) {
     grid.setColAlignment(j, platform::AlignCenterCenter);
@@ -240,8 +246,7 @@ void FrmEquations::LoadGridWithSolutions(const QStringList& rows) {
   for (int i = 0; i < UnknownCount; ++i) grid.setRowHeight(i, Twips(size.rowHeight));
   grid.setColWidth(0, Twips(size.width));
   const double H = size.rowHeight * UnknownCount;
-  grid.setTag(GeneralNumberText(static_cast<float>(size.width)) + QLatin1Char(',') +
-              GeneralNumberText(static_cast<float>(H)));
+  grid.setTag(SizeTag(size.width, H));
   FitGrid(grid, size.width, H, MaxGridWidth(), MaxGridHeight());
   grid.setRedraw(true);
 }
@@ -260,9 +265,19 @@ void FrmEquations::FitGrid(platform::Grid& grid, double W, double H, double MaxW
   grid.resize(Pixels(fit.width) + frame, Pixels(fit.height) + frame);
 }
 
-void FrmEquations::renderPage(const QString& text) {
+double FrmEquations::renderPage(const QString& text) {
+  platform::PictureBox& page = *picBackground;
+  const FontSet& f = Words.Set();
+  // Drawing is cut at the page's bottom, so the page first grows to hold the
+  // sentence even with every word on a line of its own; the layout then sets
+  // its height.
+  const double lines = text.count(QLatin1Char(' ')) + text.count(QStringLiteral("@p")) + 2;
+  const double room = std::max(0.0, page.CurrentY) + lines * f.LineSpacing + f.LargeSize * 2;
+  if (page.height() < room) page.resize(page.width(), static_cast<int>(std::ceil(room)));
   QString t = text;
-  Words.RenderText(*picBackground, 0, 0, 0, t);
+  Words.RenderText(page, 0, 0, 0, t);
+  // The sentence's last line lies above the two new lines that end it.
+  return page.CurrentY - 2 * f.LineSpacing + page.TextHeight(QStringLiteral("8"));
 }
 
 void FrmEquations::placeOnPage(QWidget* control, double room) {
@@ -285,11 +300,23 @@ void FrmEquations::Form_Resize() {
   const int pageWidth = scrollEquations->x() - 16;
   if (pageWidth >= 0 && H - 48 >= 0) picBackground->resize(pageWidth, H - 48);
 
+  // The grids take their sizes for this width before the page is laid out
+  // around them, so that no text is placed under a grid that then grows.
+  for (platform::Grid* g : {EqnGrid, RREFGrid, AnsGrid}) {
+    const QString tag = g->Tag();
+    if (tag.isEmpty()) continue;
+    double gw = 0, gh = 0;
+    platform::parseFileNumber(shared::GetField(tag, 1, QStringLiteral(",")), gw);
+    platform::parseFileNumber(shared::GetField(tag, 2, QStringLiteral(",")), gh);
+    FitGrid(*g, gw, gh, MaxGridWidth(), MaxGridHeight());
+  }
+
   renderPage(QStringLiteral("@x@n") + EqnText[1] + QStringLiteral("@p@p"));
   placeOnPage(picEquations[1], 100);
   renderPage(QStringLiteral("@p") + EqnText[3] + QStringLiteral("@p@p"));
   placeOnPage(picEquations[2], 100);
-  renderPage(QStringLiteral("@p") + EqnText[4] + QStringLiteral("@p@p"));
+  const double pictureBottom = picBackground->CurrentY;
+  const double fourth = renderPage(QStringLiteral("@p") + EqnText[4] + QStringLiteral("@p@p"));
   const bool grids = UnknownCount >= 2;
   for (platform::Grid* g : {EqnGrid, RREFGrid, AnsGrid}) g->setVisible(grids);
   if (grids) {
@@ -298,6 +325,10 @@ void FrmEquations::Form_Resize() {
     placeOnPage(RREFGrid, 100);
     renderPage(QStringLiteral("@p") + EqnText[6] + QStringLiteral("@p@p"));
     placeOnPage(AnsGrid, 8);
+  } else {
+    // The page ends 100 below the second picture, or under the last sentence when that runs lower.
+    const int end = static_cast<int>(std::lround(pictureBottom + 100));
+    picBackground->resize(picBackground->width(), std::max(end, static_cast<int>(std::ceil(fourth))));
   }
 
   const int overflow = picBackground->height() + 16 - (H - TabHeight);
@@ -311,12 +342,6 @@ void FrmEquations::Form_Resize() {
     scrollEquations->setPageStep(static_cast<int>(std::min(32000.0, large)));
   }
 
-  for (platform::Grid* g : {EqnGrid, RREFGrid, AnsGrid}) {
-    const QString tag = g->Tag();
-    if (tag.isEmpty()) continue;
-    FitGrid(*g, shared::GetField(tag, 1, QStringLiteral(",")).toDouble(),
-            shared::GetField(tag, 2, QStringLiteral(",")).toDouble(), MaxGridWidth(), MaxGridHeight());
-  }
 }
 
 void FrmEquations::scrollEquations_Change() {

@@ -90,7 +90,8 @@ class FrmEquations : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void renderPage(const QString& text);
+  // Draws text at the page's current position; returns the bottom of its last line.
+  double renderPage(const QString& text);
   // y moves past a control placed at the page's current y; the page grows to y + room.
   void placeOnPage(QWidget* control, double room);
 

@@ -2,7 +2,11 @@
 // the worked circuits drawn with the tools, named and taken to step 3.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -140,100 +144,109 @@ TEST_F(EquationWindowTest, WorkedCircuitsShowTheirTextsGridsAndPagesInEveryFontS
     SCOPED_TRACE(c.name);
     SetUp();
     solve(c.file, DX, DY);
-    for (int f = 1; f <= 4; ++f) {
-      SCOPED_TRACE(f);
-      click(w->cmdPrev3);
-      ASSERT_FALSE(eq().isVisible());
-      w->FontIndex = f;
-      click(w->cmdNext2);
-      ASSERT_EQ(w->Step, 3);
-      ASSERT_TRUE(eq().isVisible());
-      tab(2);
-      const Analysis& a = w->analysis();
-      EXPECT_EQ(eq().txtCounting->toPlainText(), QString(a.CountingText).replace("\r\n", "\n"));
-      EXPECT_EQ(eq().txtCounting->font(), platform::makeFont(f == 1 ? "Arial" : "Times New Roman", sizes[f]));
-      for (int k = 1; k <= 6; ++k) EXPECT_EQ(eq().EqnText[k], c.eqnText[k]) << "sentence " << k;
-      EXPECT_EQ(eq().picEquations[1]->Font.size, sizes[f]);
-      EXPECT_EQ(eq().picEquations[1]->Font.name, f == 1 ? "Arial" : "Times New Roman");
+    // The window as it opens, then the narrowest that still fits the grids into it.
+    const int opened = eq().width();
+    for (const int width : {opened, 180}) {
+      SCOPED_TRACE(width);
+      for (int f = 1; f <= 4; ++f) {
+        SCOPED_TRACE(f);
+        click(w->cmdPrev3);
+        ASSERT_FALSE(eq().isVisible());
+        w->FontIndex = f;
+        click(w->cmdNext2);
+        ASSERT_EQ(w->Step, 3);
+        ASSERT_TRUE(eq().isVisible());
+        tab(2);
+        eq().resize(width, eq().height());
+        const Analysis& a = w->analysis();
+        EXPECT_EQ(eq().txtCounting->toPlainText(), QString(a.CountingText).replace("\r\n", "\n"));
+        EXPECT_EQ(eq().txtCounting->font(), platform::makeFont(f == 1 ? "Arial" : "Times New Roman", sizes[f]));
+        for (int k = 1; k <= 6; ++k) EXPECT_EQ(eq().EqnText[k], c.eqnText[k]) << "sentence " << k;
+        EXPECT_EQ(eq().picEquations[1]->Font.size, sizes[f]);
+        EXPECT_EQ(eq().picEquations[1]->Font.name, f == 1 ? "Arial" : "Times New Roman");
 
-      platform::PictureBox& page = *eq().picBackground;
-      const QImage image = page.persistentImage();
-      const bool grids = c.unknowns >= 2;
-      EXPECT_EQ(eq().EqnGrid->isVisible(), grids);
-      EXPECT_EQ(eq().AnsGrid->isVisible(), grids);
-      // The first sentence stands above the first equation picture.
-      EXPECT_TRUE(HasInk(image, 0, eq().picEquations[1]->y()));
-      // Each sentence is drawn, and nothing else, in the band between the
-      // controls it follows and precedes, as the renderer draws it alone on a
-      // blank page of the same width.
-      auto sentenceDrawn = [&](int k, int top, int bottom) {
-        platform::PictureBox reference;
-        reference.setBorderStyle(0);
-        reference.setScalePixels();
-        reference.setAutoRedraw(true);
-        reference.resize(page.width(), page.height());
-        Wordprocessor words;
-        words.InitFontSets();
-        words.FontIndex = f;
-        QString start = "@x@n";
-        words.RenderText(reference, 0, 0, 0, start);
-        reference.CurrentX = 0;
-        reference.CurrentY = top;
-        QString sentence = (k == 1 ? "" : "@p") + c.eqnText[k] + "@p@p";
-        words.RenderText(reference, 0, 0, 0, sentence);
-        const QRect band(0, top, page.width(), bottom - top);
-        EXPECT_FALSE(band.isEmpty()) << "sentence " << k;
-        EXPECT_EQ(image.copy(band), reference.persistentImage().copy(band)) << "sentence " << k;
-      };
-      sentenceDrawn(1, 0, eq().picEquations[1]->y());
-      sentenceDrawn(3, Bottom(eq().picEquations[1]), eq().picEquations[2]->y());
-      sentenceDrawn(4, Bottom(eq().picEquations[2]), grids ? eq().EqnGrid->y() : page.height());
-      if (grids) {
-        sentenceDrawn(5, Bottom(eq().EqnGrid), eq().RREFGrid->y());
-        sentenceDrawn(6, Bottom(eq().RREFGrid), eq().AnsGrid->y());
-      }
-      if (c.unknowns >= 1) {
-        EXPECT_GT(eq().picEquations[1]->height(), 0);
-        EXPECT_TRUE(HasInk(eq().picEquations[1]->persistentImage(), 0, eq().picEquations[1]->height()));
-        // Sentences 3 and 4 below the pictures.
-        EXPECT_TRUE(HasInk(image, Bottom(eq().picEquations[1]), eq().picEquations[2]->y()));
-        EXPECT_TRUE(HasInk(image, Bottom(eq().picEquations[2]), Bottom(eq().picEquations[2]) + 60));
-      }
-      EXPECT_LT(eq().picEquations[1]->y(), eq().picEquations[2]->y());
-      if (grids) {
-        EXPECT_LT(Bottom(eq().picEquations[2]), eq().EqnGrid->y());
-        EXPECT_LT(Bottom(eq().EqnGrid), eq().RREFGrid->y());
-        EXPECT_LT(Bottom(eq().RREFGrid), eq().AnsGrid->y());
-        EXPECT_TRUE(HasInk(image, Bottom(eq().EqnGrid), eq().RREFGrid->y()));
-        EXPECT_TRUE(HasInk(image, Bottom(eq().RREFGrid), eq().AnsGrid->y()));
-        EXPECT_EQ(page.height(), Bottom(eq().AnsGrid) + 8);
-        EXPECT_EQ(gridRow(*eq().EqnGrid, 0).front(), "Eqn\\Var");
-        EXPECT_EQ(gridRow(*eq().EqnGrid, 0).back(), "RHS");
-        GridTexts eqnGrid, rrefGrid;
-        for (int i = 0; i < eq().EqnGrid->Rows(); ++i) eqnGrid << gridRow(*eq().EqnGrid, i);
-        for (int i = 0; i < eq().RREFGrid->Rows(); ++i) rrefGrid << gridRow(*eq().RREFGrid, i);
-        EXPECT_EQ(eqnGrid, c.eqnGrid);
-        EXPECT_EQ(rrefGrid, c.rrefGrid);
-        QStringList answers;
-        for (int i = 0; i < eq().AnsGrid->Rows(); ++i) answers << eq().AnsGrid->TextMatrix(i, 0);
-        EXPECT_EQ(answers, c.answers);
-        for (platform::Grid* g : {eq().EqnGrid, eq().RREFGrid, eq().AnsGrid}) {
-          EXPECT_EQ(g->RowHeight(1), rowHeights[f] * 15);
-          EXPECT_EQ(g->FontSize(), sizes[f]);
-          const QStringList tag = g->Tag().split(',');
-          ASSERT_EQ(tag.size(), 2);
-          EXPECT_EQ(tag[1].toDouble(), rowHeights[f] * g->Rows());
-          for (int j = 0; j < g->Cols(); ++j) EXPECT_GE(g->ColWidth(j), g == eq().AnsGrid ? 0 : 30 * 15);
+        platform::PictureBox& page = *eq().picBackground;
+        const QImage image = page.persistentImage();
+        const bool grids = c.unknowns >= 2;
+        EXPECT_EQ(eq().EqnGrid->isVisible(), grids);
+        EXPECT_EQ(eq().AnsGrid->isVisible(), grids);
+        // The first sentence stands above the first equation picture.
+        EXPECT_TRUE(HasInk(image, 0, eq().picEquations[1]->y()));
+        // Each sentence is drawn, and nothing else, in the band between the
+        // controls it follows and precedes, as the renderer draws it alone on a
+        // blank page of the same width.
+        auto sentenceDrawn = [&](int k, int top, int bottom) {
+          platform::PictureBox reference;
+          reference.setBorderStyle(0);
+          reference.setScalePixels();
+          reference.setAutoRedraw(true);
+          // Taller than the page, so that a sentence the page cuts off shows.
+          reference.resize(page.width(), page.height() + 1000);
+          Wordprocessor words;
+          words.InitFontSets();
+          words.FontIndex = f;
+          QString start = "@x@n";
+          words.RenderText(reference, 0, 0, 0, start);
+          reference.CurrentX = 0;
+          reference.CurrentY = top;
+          QString sentence = (k == 1 ? "" : "@p") + c.eqnText[k] + "@p@p";
+          words.RenderText(reference, 0, 0, 0, sentence);
+          const QRect band(0, top, page.width(), bottom - top);
+          EXPECT_FALSE(band.isEmpty()) << "sentence " << k;
+          EXPECT_EQ(image.copy(band), reference.persistentImage().copy(band)) << "sentence " << k;
+          // Whole within its band: nothing of it under the next control or past the page.
+          EXPECT_FALSE(HasInk(reference.persistentImage(), bottom, reference.height())) << "sentence " << k;
+        };
+        sentenceDrawn(1, 0, eq().picEquations[1]->y());
+        sentenceDrawn(3, Bottom(eq().picEquations[1]), eq().picEquations[2]->y());
+        sentenceDrawn(4, Bottom(eq().picEquations[2]), grids ? eq().EqnGrid->y() : page.height());
+        if (grids) {
+          sentenceDrawn(5, Bottom(eq().EqnGrid), eq().RREFGrid->y());
+          sentenceDrawn(6, Bottom(eq().RREFGrid), eq().AnsGrid->y());
         }
-        EXPECT_EQ(eq().EqnGrid->FixedRows(), 1);
-        EXPECT_EQ(eq().EqnGrid->FixedCols(), 1);
-        EXPECT_EQ(eq().AnsGrid->FixedCols(), 0);
-        EXPECT_EQ(eq().EqnGrid->ColAlignment(1), platform::AlignCenterCenter);
-      } else {
-        // The page ends 100 below the second picture.
-        EXPECT_EQ(page.height(), Bottom(eq().picEquations[2]) + 100);
+        if (c.unknowns >= 1) {
+          EXPECT_GT(eq().picEquations[1]->height(), 0);
+          EXPECT_TRUE(HasInk(eq().picEquations[1]->persistentImage(), 0, eq().picEquations[1]->height()));
+          // Sentences 3 and 4 below the pictures.
+          EXPECT_TRUE(HasInk(image, Bottom(eq().picEquations[1]), eq().picEquations[2]->y()));
+          EXPECT_TRUE(HasInk(image, Bottom(eq().picEquations[2]), Bottom(eq().picEquations[2]) + 60));
+        }
+        EXPECT_LT(eq().picEquations[1]->y(), eq().picEquations[2]->y());
+        if (grids) {
+          EXPECT_LT(Bottom(eq().picEquations[2]), eq().EqnGrid->y());
+          EXPECT_LT(Bottom(eq().EqnGrid), eq().RREFGrid->y());
+          EXPECT_LT(Bottom(eq().RREFGrid), eq().AnsGrid->y());
+          EXPECT_TRUE(HasInk(image, Bottom(eq().EqnGrid), eq().RREFGrid->y()));
+          EXPECT_TRUE(HasInk(image, Bottom(eq().RREFGrid), eq().AnsGrid->y()));
+          EXPECT_EQ(page.height(), Bottom(eq().AnsGrid) + 8);
+          EXPECT_EQ(gridRow(*eq().EqnGrid, 0).front(), "Eqn\\Var");
+          EXPECT_EQ(gridRow(*eq().EqnGrid, 0).back(), "RHS");
+          GridTexts eqnGrid, rrefGrid;
+          for (int i = 0; i < eq().EqnGrid->Rows(); ++i) eqnGrid << gridRow(*eq().EqnGrid, i);
+          for (int i = 0; i < eq().RREFGrid->Rows(); ++i) rrefGrid << gridRow(*eq().RREFGrid, i);
+          EXPECT_EQ(eqnGrid, c.eqnGrid);
+          EXPECT_EQ(rrefGrid, c.rrefGrid);
+          QStringList answers;
+          for (int i = 0; i < eq().AnsGrid->Rows(); ++i) answers << eq().AnsGrid->TextMatrix(i, 0);
+          EXPECT_EQ(answers, c.answers);
+          for (platform::Grid* g : {eq().EqnGrid, eq().RREFGrid, eq().AnsGrid}) {
+            EXPECT_EQ(g->RowHeight(1), rowHeights[f] * 15);
+            EXPECT_EQ(g->FontSize(), sizes[f]);
+            const QStringList tag = g->Tag().split(',');
+            ASSERT_EQ(tag.size(), 2);
+            EXPECT_EQ(tag[1].toDouble(), rowHeights[f] * g->Rows());
+            for (int j = 0; j < g->Cols(); ++j) EXPECT_GE(g->ColWidth(j), g == eq().AnsGrid ? 0 : 30 * 15);
+          }
+          EXPECT_EQ(eq().EqnGrid->FixedRows(), 1);
+          EXPECT_EQ(eq().EqnGrid->FixedCols(), 1);
+          EXPECT_EQ(eq().AnsGrid->FixedCols(), 0);
+          EXPECT_EQ(eq().EqnGrid->ColAlignment(1), platform::AlignCenterCenter);
+        } else if (width == opened) {
+          // The page ends 100 below the second picture.
+          EXPECT_EQ(page.height(), Bottom(eq().picEquations[2]) + 100);
+        }
+        shot(&eq(), QStringLiteral("eq_%1_%2").arg(c.unknowns).arg(f) + (width == opened ? "" : "_narrow"));
       }
-      shot(&eq(), QStringLiteral("eq_%1_%2").arg(c.unknowns).arg(f));
     }
     TearDown();
   }
@@ -438,4 +451,64 @@ TEST_F(EquationWindowTest, Screens) {
   shot(&eq(), "eq_two_end");
   tab(1);
   shot(&eq(), "eq_two_count");
+}
+
+// With a decimal comma in the cells the grids keep the sizes they have under
+// a decimal point, but for the width of the two signs.
+TEST_F(EquationWindowTest, GridsInAGermanLocaleHaveTheirEnglishSizes) {
+  struct Case {
+    const char* name;
+    QByteArray file;
+    float dx, dy;
+  } cases[] = {
+      {"two unknowns", TwoUnknownFile, DX, DY},
+      {"no reference node", Replace(TwoUnknownFile, "\"0\",\"0\"", "\"C\",\"C\""), DX, DY},
+      {"ladder", LadderFile(), 40, 40},
+  };
+  struct Locale {
+    QLocale before;
+    explicit Locale(const QLocale& l) { QLocale::setDefault(l); }
+    ~Locale() { QLocale::setDefault(before); }
+  };
+  struct Sizes {
+    std::vector<QSize> grids;
+    std::vector<platform::GridScrollBars> bars;
+    std::vector<int> columns;
+  };
+  auto measure = [&](const Case& c, int f, const char* locale, const char* shotName) {
+    Locale l{QLocale(QString::fromLatin1(locale))};
+    SetUp();
+    w->resize(1000, 700);
+    w->FontIndex = f;
+    solve(c.file, c.dx, c.dy);
+    tab(2);
+    eq().resize(700, 800);
+    Sizes s;
+    for (platform::Grid* g : {eq().EqnGrid, eq().RREFGrid, eq().AnsGrid}) {
+      s.grids.push_back(g->size());
+      s.bars.push_back(g->ScrollBars());
+      s.columns.push_back(g->Cols());
+    }
+    if (shotName) shot(&eq(), QStringLiteral("eq_%1_%2pt_%3").arg(shotName).arg(f == 3 ? 12 : 16).arg(locale));
+    TearDown();
+    return s;
+  };
+  const QFontMetricsF signs(platform::makeFont("Times New Roman", 16));
+  const double sign = std::ceil(std::fabs(signs.horizontalAdvance(',') - signs.horizontalAdvance('.')));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int f : {3, 4}) {
+      SCOPED_TRACE(f);
+      const char* shotName = c.file == TwoUnknownFile ? "two" : nullptr;
+      const Sizes en = measure(c, f, "en_US", shotName);
+      const Sizes de = measure(c, f, "de_DE", shotName);
+      for (size_t g = 0; g < en.grids.size(); ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(de.bars[g], en.bars[g]);
+        EXPECT_EQ(de.grids[g].height(), en.grids[g].height());
+        // Each column holds at most one sign in its widest text.
+        EXPECT_NEAR(de.grids[g].width(), en.grids[g].width(), en.columns[g] * sign + 1);
+      }
+    }
+  }
 }

@@ -1,0 +1,162 @@
+// What the drawing area shows, redrawn from the tables: the snap lattice in
+// step 1, the wires, in steps 2 and 3 the supernode paths, node dots and node
+// labels and the red pictures of supernode batteries; and the picture of the
+// circuit that the report takes.
+#include <QPainter>
+#include <cmath>
+
+#include "nodal/editor/ui/main_window.h"
+#include "nodal/editor/ui/view_labels.h"
+#include "nodal/equations/number_text.h"
+#include "platform/fonts.h"
+#include "platform/palette.h"
+#include "platform/picture_box.h"
+
+namespace nodal {
+
+void FrmMain::Form_Paint() {
+  drawArea->Cls();
+  if (Step == 1) DrawGrid();
+  DrawWires();
+  if (Step == 2 || Step == 3) DrawNodes(true);
+}
+
+void FrmMain::DrawGrid() {
+  if (!mnuDrawGrid->isChecked()) return;
+  const int saved = drawArea->DrawWidth;
+  drawArea->DrawWidth = 1;
+  const int columns = static_cast<int>(std::nearbyint(drawArea->pixelWidth() / 16.0 + 5));
+  const int rows = static_cast<int>(std::nearbyint(drawArea->pixelHeight() / 16.0 + 5));
+  for (int i = 1; i <= columns; ++i)
+    for (int j = 1; j <= rows; ++j) drawArea->PSet(16 * i, 16 * j);
+  drawArea->DrawWidth = saved;
+}
+
+void FrmMain::strokeSegment(float x1, float y1, float x2, float y2, int colour) {
+  if (y1 == y2 && x1 != x2)
+    drawArea->Line(std::min(x1, x2) - 2, y1, std::max(x1, x2) + 2, y1, colour);
+  else if (x1 == x2 && y1 != y2)
+    drawArea->Line(x1, std::min(y1, y2) - 2, x1, std::max(y1, y2) + 2, colour);
+}
+
+void FrmMain::DrawWires() {
+  for (int i = 1; i <= Cct.WireCount; ++i) {
+    const WireRec& w = Cct.Wires[i];
+    if (w.InUse) strokeSegment(w.X1, w.Y1, w.X2, w.Y2, 9);
+  }
+  if (Step != 2 && Step != 3) return;
+  for (int k = 1; k <= Anl.BranchCount; ++k) {
+    const BranchRec& b = Anl.Branches[k];
+    if (!b.CurrentName.startsWith(QLatin1Char('I'))) continue;
+    for (int j = 0; j + 1 < b.Points.size(); ++j)
+      strokeSegment(b.Points[j].x, b.Points[j].y, b.Points[j + 1].x, b.Points[j + 1].y, 12);
+  }
+}
+
+QString FrmMain::nodeCaption(int node) const {
+  const NodeRec& n = Cct.Nodes[node];
+  if (ViewMode == ViewValues) {
+    if (Step == 2) return n.Name;
+    if (Step == 3) return n.Alias.isEmpty() ? n.Name : n.Alias;
+  }
+  if (ViewMode == ViewVoltages && (Step == 2 || Step == 3)) return FormatSigFigs(n.Voltage, SigFigs);
+  return QString();
+}
+
+void FrmMain::DrawNodes(bool show) {
+  const int savedFill = drawArea->FillStyle;
+  const int savedFillColour = drawArea->FillColor;
+  drawArea->FillStyle = platform::kFillSolid;
+  for (size_t i = 1; i < lblNode.size(); ++i) lblNode[i]->hide();
+  const int colour = show ? 12 : 15;
+  drawArea->FillColor = colour;
+  for (int i = 1; i <= Cct.NodeCount; ++i) drawArea->Circle(Cct.Nodes[i].X, Cct.Nodes[i].Y, 2, colour);
+  if (show) {
+    for (int i = 1; i <= Cct.NodeCount; ++i) {
+      if (static_cast<int>(lblNode.size()) <= i) {
+        auto* l = new ClickLabel(drawArea, [this, i] { onNodeLabelClick_(i); });
+        l->setObjectName(QStringLiteral("lblNode%1").arg(i));
+        l->setFont(platform::makeFont(QStringLiteral("Arial"), 9.75, true));
+        l->setTextFormat(Qt::PlainText);
+        lblNode.push_back(l);
+      }
+      ClickLabel* l = lblNode[i];
+      l->setText(nodeCaption(i));
+      l->adjustSize();
+      l->move(static_cast<int>(Cct.Nodes[i].X + 6), static_cast<int>(Cct.Nodes[i].Y + 3));
+      l->show();
+      l->lower();
+    }
+    lowerElementPictures();
+  }
+  drawArea->FillStyle = savedFill;
+  drawArea->FillColor = savedFillColour;
+}
+
+void FrmMain::MarkSupernodeBatteries() {
+  for (int i = 1; i <= Cct.ElementCount; ++i) PictureTag[i].clear();
+  for (int i = 1; i <= Cct.ElementCount; ++i) {
+    if (!isBattery(Cct.Elements[i].Kind)) continue;
+    // A battery on no path segment (at a node point) stays as it is.
+    const int b = BranchOfElement(Cct, Anl, i);
+    if (b == 0) continue;
+    const BranchRec& br = Anl.Branches[b];
+    if (br.R == 0 && br.Is == 0 && !br.HasSource) PictureTag[i] = QStringLiteral("blue");
+  }
+}
+
+void FrmMain::ColourSupernodeBatteries() {
+  for (int i = 1; i <= Cct.ElementCount; ++i) {
+    if (PictureTag[i] == QLatin1String("blue") && (Step == 2 || Step == 3))
+      PictureTag[i] = QStringLiteral("red");
+    else if (PictureTag[i] == QLatin1String("red") && Step == 1)
+      PictureTag[i] = QStringLiteral("blue");
+    else
+      continue;
+    syncElement(i);
+  }
+}
+
+void FrmMain::forEachCircuitControl(const std::function<void(QWidget*)>& f) const {
+  for (int i = 1; i <= Cct.ElementCount; ++i)
+    if (Cct.Elements[i].Kind != 0 && CctElement[i]) f(CctElement[i]);
+  for (int i = 1; i <= Cct.ElementCount; ++i)
+    if (Cct.Elements[i].Kind != 0 && CctElement[i]) f(lblBatRes[i]);
+  for (size_t i = 1; i < lblNode.size(); ++i)
+    if (!lblNode[i]->isHidden()) f(lblNode[i]);
+}
+
+QRectF FrmMain::circuitExtents() const {
+  float top = 10000, left = 10000, bottom = 0, right = 0;
+  auto widen = [&](float l, float t, float r, float b) {
+    left = std::min(left, l);
+    top = std::min(top, t);
+    right = std::max(right, r);
+    bottom = std::max(bottom, b);
+  };
+  for (int i = 1; i <= Cct.WireCount; ++i) {
+    const WireRec& w = Cct.Wires[i];
+    if (w.InUse) widen(std::min(w.X1, w.X2), std::min(w.Y1, w.Y2), std::max(w.X1, w.X2), std::max(w.Y1, w.Y2));
+  }
+  forEachCircuitControl([&](QWidget* c) {
+    const QRect r = c->geometry();
+    widen(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+  });
+  if (right < left || bottom < top) return QRectF();
+  return QRectF(QPointF(left - 6, top - 6), QPointF(right + 6, bottom + 6));
+}
+
+QImage FrmMain::circuitPicture() {
+  const QRectF ext = circuitExtents();
+  if (ext.isNull()) return QImage();
+  const QPoint origin(static_cast<int>(ext.left()), static_cast<int>(ext.top()));
+  QImage pic(static_cast<int>(ext.width()) + 2, static_cast<int>(ext.height()) + 2, QImage::Format_RGB32);
+  pic.fill(Qt::white);
+  QPainter p(&pic);
+  p.drawImage(QPoint(0, 0), drawArea->persistentImage(), QRect(origin, pic.size()));
+  forEachCircuitControl([&](QWidget* c) { c->render(&p, c->pos() - origin, QRegion(), QWidget::DrawChildren); });
+  p.end();
+  return pic;
+}
+
+}  // namespace nodal
