@@ -1,5 +1,6 @@
 #include "platform/help.h"
 
+#include "platform/keyboard.h"
 #include "platform/scroll_bar.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -80,6 +80,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   useKeptScrollBars(*browser_);
   layout->addWidget(browser_);
   browser_->setOpenExternalLinks(true);
+  closeOnEscape(*this);
   resize(640, 480);
 }
 
@@ -95,14 +96,6 @@ void HelpWindow::showTopic(const QString& topic) {
   show();
   raise();
   activateWindow();
-}
-
-void HelpWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 QString helpWindowTitle() {

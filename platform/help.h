@@ -39,9 +39,6 @@ class HelpWindow : public QWidget {
   // Shows the page of a topic, or a short note when it has none.
   void showTopic(const QString& topic);
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   QTextBrowser* browser_;
 };

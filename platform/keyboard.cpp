@@ -30,7 +30,36 @@ class ReturnPressesFocusedButton : public QObject {
   }
 };
 
+constexpr char kClosesOnEscape[] = "tmClosesOnEscape";
+
+// Sees the key before any control inside the window: a grid or a picture box
+// that has the focus takes every key it is given.
+class EscapeClosesWindow : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (!window->property(kClosesOnEscape).toBool()) return false;
+    window->close();
+    return true;
+  }
+};
+
 }  // namespace
+
+void closeOnEscape(QWidget& window) {
+  static EscapeClosesWindow* filter = nullptr;
+  if (!filter && qApp) {
+    filter = new EscapeClosesWindow(qApp);
+    qApp->installEventFilter(filter);
+  }
+  window.setProperty(kClosesOnEscape, true);
+}
 
 void installKeyboardConventions() {
   static ReturnPressesFocusedButton* filter = nullptr;

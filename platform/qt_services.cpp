@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QMimeData>
 #include <QSettings>
 #include <QKeyEvent>
@@ -36,6 +38,40 @@ class NoEscapeFilter : public QObject {
     return QObject::eventFilter(watched, event);
   }
 };
+
+// Icons and type names from the names alone. Qt's own provider reads the
+// first bytes of a file whose name it does not know, and a file such as
+// /proc/kmsg never answers: the dialog would hang.
+class NameOnlyIconProvider : public QFileIconProvider {
+ public:
+  using QFileIconProvider::icon;
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isRoot()) return icon(Drive);
+    if (info.isDir()) return icon(Folder);
+    const QMimeType mime = mimeOf(info);
+    if (mime.isValid() && !mime.isDefault()) {
+      const QIcon themed = QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName()));
+      if (!themed.isNull()) return themed;
+    }
+    return icon(File);
+  }
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::type(info);  // no content read for these
+    const QMimeType mime = mimeOf(info);
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+  }
+
+ private:
+  QMimeType mimeOf(const QFileInfo& info) const {
+    return mimeDatabase_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+  }
+  QMimeDatabase mimeDatabase_;
+};
+
+QAbstractFileIconProvider* nameOnlyIconProvider() {
+  static NameOnlyIconProvider provider;
+  return &provider;
+}
 
 }  // namespace
 
@@ -123,6 +159,7 @@ MessageAnswer QtMessageBox::show(const QString& text, const QString& title, Mess
 
 std::unique_ptr<QFileDialog> createFileDialog(const FileDialogRequest& request, bool save, QWidget* parent) {
   auto dialog = std::make_unique<QFileDialog>(parent, request.title);
+  dialog->setIconProvider(nameOnlyIconProvider());
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = request.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);

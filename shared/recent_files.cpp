@@ -1,8 +1,8 @@
 #include "shared/recent_files.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
+#include "platform/file_reading.h"
 #include "platform/folders.h"
 #include "platform/services.h"
 
@@ -69,10 +69,9 @@ QString GetField(const QString& Text, int FieldNumber, const QString& Separator)
 
 bool FileExists(const QString& FilePath) {
   if (FilePath.isEmpty()) return false;
-  QFile f(FilePath);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  f.close();
-  return true;
+  // A pipe or a device is there too, though it is no file: the program's
+  // reader refuses it with its own message.
+  return platform::readRegularFile(FilePath, 0).has_value() || platform::isSpecialFile(FilePath);
 }
 
 RecentFileList::RecentFileList(QString appName, QString programFolder)

@@ -285,4 +285,20 @@ QString WriteHtml(const std::vector<RichRun>& runs, const QTextDocument& documen
   return out;
 }
 
+QString WritePlainText(const std::vector<RichRun>& runs) {
+  QString out;
+  for (const RichRun& run : runs) {
+    if (run.kind == RichRun::Kind::Break) {
+      out += QLatin1Char('\n');
+    } else if (run.kind == RichRun::Kind::Text) {
+      QString text = run.text;
+      text.remove(kObjectReplacement);
+      text.replace(QChar(0x2028), QLatin1Char('\n'));
+      text.replace(QChar::Nbsp, QLatin1Char(' '));
+      out += text;
+    }
+  }
+  return out;
+}
+
 }  // namespace shared

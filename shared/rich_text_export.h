@@ -1,5 +1,5 @@
 #pragma once
-// Writers of a report document (or a part of it) as RTF and as HTML, for the
+// Writers of a report document (or a part of it) as RTF, HTML and plain text, for the
 // clipboard. They cover what reports hold: runs with font family and size,
 // bold, italic, underline, colour, tabs, line breaks and pictures.
 #include <QByteArray>
@@ -28,5 +28,7 @@ std::vector<RichRun> CollectRuns(const QTextDocument& document, int from = 0, in
 
 QByteArray WriteRtf(const std::vector<RichRun>& runs, const QTextDocument& document);
 QString WriteHtml(const std::vector<RichRun>& runs, const QTextDocument& document);
+// The characters alone, for programs that paste no rich text; pictures are left out.
+QString WritePlainText(const std::vector<RichRun>& runs);
 
 }  // namespace shared

@@ -1,6 +1,5 @@
 #include "gauss/core/gj_file.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <charconv>
 #include <cmath>
@@ -8,6 +7,7 @@
 
 #include "gauss/core/entry_check.h"
 #include "gauss/core/number_text.h"
+#include "platform/file_reading.h"
 #include "platform/numbers.h"
 
 namespace gauss {
@@ -80,14 +80,12 @@ QString decode(const QByteArray& data) {
 }
 
 bool readWhole(const QString& path, QByteArray& data) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
   // A system takes a few lines; a huge file picked by mistake is refused
   // instead of filling memory.
-  data = f.read(kGjFileReadLimit);
-  const bool ok = f.error() == QFileDevice::NoError;
-  f.close();
-  return ok;
+  std::optional<QByteArray> read = platform::readRegularFile(path, kGjFileReadLimit);
+  if (!read) return false;
+  data = std::move(*read);
+  return true;
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ frmReport::frmReport(TextSource source, QString programTitle, QWidget* parent)
   txtReport->setFont(platform::makeFont(QStringLiteral("Courier New"), 9.75));
   txtReport->setLineWrapMode(QPlainTextEdit::NoWrap);
   txtReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The text can be typed in, but Tab goes on to the buttons.
+  txtReport->setTabChangesFocus(true);
 
   cmdCopy = new QPushButton(QStringLiteral("Copy"), this);
   cmdCopy->setGeometry(shared::twipsRect(4200, 7080, 1095, 495));

@@ -31,6 +31,7 @@
 #include "platform/palette.h"
 #include "platform/testing/fake_services.h"
 #include "platform/testing/locale_guard.h"
+#include "platform/testing/named_pipe.h"
 #include "platform/testing/screenshots.h"
 #include "shared/forms/modal_runner.h"
 #include "shared/forms/recent_file_menu.h"
@@ -620,6 +621,22 @@ TEST_F(Window, UnreadableFilesKeepEverything) {
   emit w->recentFiles->recentFileClicked(1);
   EXPECT_EQ(messages().back(), "File no longer exists.");
   EXPECT_EQ(w->recentFiles->item(1)->text(), good);
+}
+
+TEST_F(Window, ANamedPipeIsRefusedAtOnceAndEverythingStays) {
+  enter(2, {"1", "2", "3", "4", "5", "6"});
+  const QString pipePath = path("pipe.gj"), kept = path("kept.gj");
+  for (const QString& p : {pipePath, kept}) {
+    fakes.fileDialog.answers.push_back(p);
+    w->mnuFileSaveAs->trigger();
+  }
+  platform::testing::ExpectPipeRefusedAtOnce(
+      fakes, pipePath, w->mnuFileOpen, w->recentFiles->item(2), "Unable to read file.  Keeping previous values.", [&] {
+        EXPECT_EQ(w->FyleName, kept);
+        EXPECT_EQ(w->windowTitle(), "Rennick - " + kept);
+        EXPECT_EQ(shown(), (QStringList{"1", "2", "3", "4", "5", "6"}));
+        EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+      });
 }
 
 TEST_F(Window, LoadedTextsAndQuotedFields) {

@@ -1,8 +1,8 @@
 #include "mesh/dc/circuit_file.h"
 
+#include "platform/file_reading.h"
 #include "platform/numbers.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <cmath>
@@ -101,11 +101,10 @@ bool ParseCircuitText(const QByteArray& text, const CircuitVariant& v, CircuitFi
 }
 
 bool ReadCircuitFile(const QString& path, const CircuitVariant& v, CircuitFileData& out) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
   // A whole circuit takes a few kilobytes; reading no further keeps a huge
   // file picked by mistake from taking all memory.
-  return ParseCircuitText(f.read(kCircuitFileReadLimit), v, out);
+  const std::optional<QByteArray> text = platform::readRegularFile(path, kCircuitFileReadLimit);
+  return text && ParseCircuitText(*text, v, out);
 }
 
 CircuitChange ApplyCircuitFile(CircuitState& c, const CircuitFileData& data, const QString& path) {

@@ -1,8 +1,8 @@
 #include "nodal/editor/circuit_file.h"
 
+#include "platform/file_reading.h"
 #include "platform/numbers.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <charconv>
 #include <cmath>
@@ -116,13 +116,11 @@ std::optional<CircuitFileData> ParseCircuitText(const QByteArray& text) {
 }
 
 std::optional<CircuitFileData> ReadCircuitFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   // A circuit takes a few kilobytes; reading no further keeps a huge file
   // picked by mistake from taking all memory.
-  const QByteArray text = f.read(CircuitFileReadLimit);
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return ParseCircuitText(text);
+  const std::optional<QByteArray> text = platform::readRegularFile(path, CircuitFileReadLimit);
+  if (!text) return std::nullopt;
+  return ParseCircuitText(*text);
 }
 
 QByteArray CircuitFileText(const Circuit& c) {

@@ -3,13 +3,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/folders.h"
 #include "platform/qt_services.h"
@@ -166,6 +172,80 @@ TEST(QtFileDialog, AFolderThatIsGoneGivesTheDocumentsFolder) {
   }
 }
 
+namespace {
+
+// The entries of the folder that the dialog's list shows, once it knows their
+// types (what the dialog learns of a file besides its name); empty when that
+// takes longer than a student would wait.
+QStringList listedWithTypes(QFileDialog& d, const QString& folder, const QStringList& wanted) {
+  d.setDirectory(folder);
+  auto* model = d.findChild<QFileSystemModel*>();
+  if (!model) return {};
+  const QModelIndex parent = model->index(folder);
+  QStringList listed;
+  const bool done = QTest::qWaitFor(
+      [&] {
+        listed.clear();
+        for (int r = 0; r < model->rowCount(parent); ++r) {
+          const QModelIndex i = model->index(r, 0, parent);
+          if (!model->type(i).isEmpty()) listed << model->fileName(i);
+        }
+        for (const QString& w : wanted)
+          if (!listed.contains(w)) return false;
+        return true;
+      },
+      5000);
+  return done ? listed : QStringList();
+}
+
+}  // namespace
+
+TEST(QtFileDialog, ListsAFolderWithoutReadingItsFiles) {
+  // Files whose names say nothing of their contents, beside a pipe.
+  QTemporaryDir dir;
+  for (const char* name : {"circuit.dc", "notes", "data.xyz"}) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0,0\n");
+  }
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe.dc")).constData(), 0600), 0);
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN), 0);
+
+  for (const bool save : {false, true}) {
+    FileDialogRequest r;
+    r.filter = "All Files (*);;Halvick Files (*.dc)";
+    auto d = createFileDialog(r, save);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->show();
+    EXPECT_EQ(listedWithTypes(*d, dir.path(), {"circuit.dc", "notes", "data.xyz"}).size(), 3) << save;
+  }
+  // Only the folder itself was opened, to list it.
+  std::vector<std::string> opened;
+  alignas(inotify_event) char buffer[8192];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+    for (char* p = buffer; p < buffer + n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(p);
+      if (!(e->mask & IN_ISDIR)) opened.push_back(e->len ? e->name : "?");
+      p += sizeof(inotify_event) + e->len;
+    }
+  close(watch);
+  EXPECT_EQ(opened, std::vector<std::string>{});
+}
+
+TEST(QtFileDialog, ListsProcAtOnce) {
+  // Files there block a reader (kmsg) or never end.
+  if (!QFileInfo::exists("/proc/self/status")) GTEST_SKIP() << "no /proc here";
+  auto d = createFileDialog(FileDialogRequest{}, false);
+  d->setOption(QFileDialog::DontUseNativeDialog);
+  d->show();
+  QElapsedTimer t;
+  t.start();
+  EXPECT_TRUE(listedWithTypes(*d, "/proc", {"self", "version", "kmsg"}).contains("version"));
+  EXPECT_LT(t.elapsed(), 5000);
+}
+
 TEST(QtSettingsStore, ReadsDefaultsAndKeepsValuesPerApplication) {
   QTemporaryDir dir;
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
@@ -212,3 +292,4 @@ TEST(QtServices, InstallPutsThemInForce) {
   EXPECT_NE(services().random, nullptr);
   services() = saved;
 }
+

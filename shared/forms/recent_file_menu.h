@@ -3,6 +3,7 @@
 // at the foot of a File menu, item 0 the separator, all hidden at creation.
 // See shared/recent_files.h for how a main window wires it.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <array>
 
@@ -33,7 +34,7 @@ class RecentFileMenu : public QObject {
   // result is empty.
   QString ChosenFile(int Index);
 
-  // mnuRecentFile(Index), 0..4.
+  // mnuRecentFile(Index), 0..4; its data is the whole path.
   QAction* item(int Index) const;
   const RecentFileList& list() const { return list_; }
 
@@ -47,6 +48,7 @@ class RecentFileMenu : public QObject {
 
   RecentFileList list_;
   QString programTitle_;
+  QPointer<QMenu> menu_;
   std::array<QAction*, kRecentFileCount + 1> items_{};
 };
 

@@ -8,6 +8,7 @@
 #include <QTextOption>
 
 #include "platform/fonts.h"
+#include "platform/keyboard.h"
 #include "platform/picture_box.h"
 #include "platform/qt_services.h"
 #include "platform/scroll_bar.h"
@@ -27,8 +28,8 @@ void toEnd(QTextEdit* RTB) {
   RTB->setTextCursor(c);
 }
 
-// The rich text of the selection, or of the whole report when nothing is
-// selected; no plain-text form.
+// The selection, or the whole report when nothing is selected: rich text,
+// and plain text for programs that paste no other.
 platform::ClipboardContent reportContent(const QTextEdit& RTB) {
   const QTextDocument& doc = *RTB.document();
   const QTextCursor c = RTB.textCursor();
@@ -37,6 +38,7 @@ platform::ClipboardContent reportContent(const QTextEdit& RTB) {
   platform::ClipboardContent content;
   content.rtf = WriteRtf(runs, doc);
   content.html = WriteHtml(runs, doc);
+  content.plainText = WritePlainText(runs);
   return content;
 }
 
@@ -101,6 +103,7 @@ frmReport::frmReport(const QString& programTitle, QWidget* parent)
   cmdReportClose->resize(twipsSize(1095, 495));
   cmdReportClose->setFont(buttonFont);
   connect(cmdReportClose, &QPushButton::clicked, this, &frmReport::cmdReportClose_Click);
+  platform::closeOnEscape(*this);
 
   Form_Resize();
 }

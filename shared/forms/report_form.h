@@ -3,7 +3,8 @@
 // RichTextBox1, appends with RTBTitle, RTBText, its own table writer and
 // RTBPicture (drawing pictures on the hidden Picture1 first), and shows the
 // window; Copy puts the selection or the whole report on the clipboard as
-// rich text, and every close empties the document.
+// rich text and as plain text, Esc closes the window, and every close empties
+// the document.
 //
 //   report_ = new shared::frmReport(title, this);
 //   report_->ClearReport();

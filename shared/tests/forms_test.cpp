@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +16,7 @@
 
 #include "host_window.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/window_keys.h"
 #include "shared/forms/about_form.h"
 #include "shared/forms/custom_input_box.h"
 #include "shared/forms/modal_runner.h"
@@ -139,6 +142,36 @@ TEST_F(RecentMenuTest, AmpersandShowsLiterally) {
   EXPECT_EQ(host.recent->item(1)->data().toString(), odd);
   host.recent->item(1)->trigger();
   EXPECT_EQ(host.opened, QStringList{odd});
+}
+
+TEST_F(RecentMenuTest, ALongOrOddPathShowsShortenedAndStillOpens) {
+  // Folders nested to a path of a few hundred characters; a name with a tab
+  // and a right-to-left mark in it.
+  QString folder = dir.path();
+  for (int i = 0; i < 6; ++i) folder += "/" + QString(50, QChar('a' + i));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString longPath = makeFile(dir, folder.mid(dir.path().size() + 1) + "/circuit & more.gj");
+  const QString oddPath = makeFile(dir, QString("odd\tname") + QChar(0x202E) + ".gj");
+  ASSERT_GT(longPath.size(), 300);
+  storeRecent(fakes, {longPath, oddPath});
+  HostWindow host;
+  host.show();
+  host.Form_Load();
+  const QFontMetrics fm(host.mnuFile->font());
+  const int halfScreen = host.screen()->availableGeometry().width() / 2;
+
+  const QString shortened = host.recent->item(1)->text();
+  EXPECT_LE(fm.horizontalAdvance(QString(shortened).replace("&&", "&")), halfScreen);
+  EXPECT_LT(shortened.size(), longPath.size());
+  EXPECT_TRUE(shortened.startsWith(dir.path().left(4))) << shortened.toStdString();
+  EXPECT_TRUE(shortened.endsWith("circuit && more.gj")) << shortened.toStdString();
+  EXPECT_TRUE(shortened.contains(QChar(0x2026)));
+  EXPECT_EQ(host.recent->item(2)->text(), dir.filePath("odd?name?.gj"));
+
+  host.recent->item(1)->trigger();
+  host.recent->item(2)->trigger();
+  EXPECT_EQ(host.opened, (QStringList{longPath, oddPath}));
+  EXPECT_TRUE(fakes.messageBox.shown.empty());
 }
 
 // Drives a modal dialog with a function instead of a modal loop.
@@ -343,12 +376,15 @@ TEST_F(ReportWindow, BuildingNeverTouchesTheClipboard) {
   EXPECT_EQ(report.RichTextBox1->textCursor().position(), doc->characterCount() - 1);
 }
 
-TEST_F(ReportWindow, CopyOffersTheWholeReportAsRichTextOnly) {
+TEST_F(ReportWindow, CopyOffersTheWholeReportAsRichAndPlainText) {
   host.mnuFilePrint();
   QTest::mouseClick(report.cmdCopyToClipboard, Qt::LeftButton);
   ASSERT_TRUE(fakes.clipboard.holdsContent);
   const platform::ClipboardContent& got = fakes.clipboard.content;
-  EXPECT_TRUE(got.plainText.isEmpty());
+  // A terminal or a plain editor gets the text, the table's columns kept and the picture left out.
+  EXPECT_EQ(got.plainText,
+            "Host report\n\nLoop currents: I1 = 2.5 A, Ω in ohms\n\n  R1        10       2.5\n"
+            "  R2       4.7    -12.25\n  R3      1000     0.001\n\n\t\n\nEnd of report.");
   EXPECT_TRUE(got.image.isNull());
   EXPECT_TRUE(got.rtf.startsWith("{\\rtf1"));
   EXPECT_TRUE(got.rtf.contains("Host report"));
@@ -375,6 +411,7 @@ TEST_F(ReportWindow, CopyOfASelectionCopiesOnlyIt) {
   EXPECT_FALSE(rtf.contains(":"));
   EXPECT_FALSE(rtf.contains("\\pict"));
   EXPECT_FALSE(fakes.clipboard.content.html.contains("Host report"));
+  EXPECT_EQ(fakes.clipboard.content.plainText, "Loop currents");
 }
 
 TEST_F(ReportWindow, KeyboardCopyGivesWhatTheButtonGives) {
@@ -391,7 +428,7 @@ TEST_F(ReportWindow, KeyboardCopyGivesWhatTheButtonGives) {
   QTest::keyClick(report.RichTextBox1, Qt::Key_C, Qt::ControlModifier);
   const QMimeData* part = clipboard->mimeData();
   ASSERT_NE(part, nullptr);
-  EXPECT_FALSE(part->hasText());
+  EXPECT_EQ(part->text(), "Loop currents");
   const QByteArray rtf = part->data("text/rtf");
   EXPECT_TRUE(rtf.contains("\\b\\cf5 Loop currents}"));
   EXPECT_FALSE(rtf.contains("Host report"));
@@ -434,6 +471,19 @@ TEST_F(ReportWindow, EveryCloseEmptiesTheReport) {
   // The next report starts afresh, in the base font.
   host.mnuFilePrint();
   EXPECT_TRUE(report.RichTextBox1->toPlainText().startsWith("Host report"));
+}
+
+TEST_F(ReportWindow, KeyboardReachesCopyAndCloseAndEscCloses) {
+  host.mnuFilePrint();
+  ASSERT_TRUE(platform::testing::ActivateWindow(report));
+  platform::testing::ExpectTabRing({report.RichTextBox1, report.cmdCopyToClipboard, report.cmdReportClose});
+  // Closed by Esc like by its button: the document is emptied.
+  platform::testing::ExpectEscapeCloses(report, {report.RichTextBox1, report.cmdCopyToClipboard, report.cmdReportClose},
+                                        [&] {
+                                          EXPECT_TRUE(report.RichTextBox1->toPlainText().isEmpty());
+                                          host.mnuFilePrint();
+                                          ASSERT_TRUE(platform::testing::ActivateWindow(report));
+                                        });
 }
 
 TEST_F(ReportWindow, EveryReportOpensCentredOnTheScreen) {

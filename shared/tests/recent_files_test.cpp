@@ -2,11 +2,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/folders.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/named_pipe.h"
 #include "shared/recent_files.h"
 
 namespace {
@@ -196,6 +198,16 @@ TEST(FileExists, OnlyReadableFiles) {
   if (!QFile(file).open(QIODevice::ReadOnly)) {  // root reads it anyway
     EXPECT_FALSE(shared::FileExists(file));
   }
+}
+
+TEST(FileExists, APipeIsThereAtOnceForItsReaderToRefuse) {
+  QTemporaryDir dir;
+  platform::testing::NamedPipe pipe(dir.filePath("pipe.gj"));
+  ASSERT_TRUE(pipe.made());
+  QElapsedTimer t;
+  t.start();
+  EXPECT_TRUE(shared::FileExists(pipe.path()));
+  EXPECT_LT(t.elapsed(), 1000);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "spx_file.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "platform/file_reading.h"
 #include "platform/numbers.h"
 #include "simplex_state.h"
 
@@ -153,11 +153,11 @@ std::optional<QByteArray> WriteSpx(const SpxProblem& p) {
 }
 
 std::optional<SpxProblem> ReadSpxFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   // The largest tableau takes a fraction of this; a huge file picked by
   // mistake is refused instead of filling memory.
-  return ParseSpx(file.read(kSpxFileReadLimit));
+  const std::optional<QByteArray> data = platform::readRegularFile(path, kSpxFileReadLimit);
+  if (!data) return std::nullopt;
+  return ParseSpx(*data);
 }
 
 bool SaveSpxFile(const QString& path, const SpxProblem& problem) {

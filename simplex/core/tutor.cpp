@@ -1,12 +1,12 @@
 #include "tutor.h"
 
-#include <QFile>
 #include <cmath>
 #include <cstring>
 #include <tuple>
 
 #include "number_text.h"
 #include "platform/numbers.h"
+#include "shared/recent_files.h"
 
 namespace simplex {
 namespace {
@@ -627,13 +627,11 @@ StepResult SimplexTutor::OpenFile(const QString& path) {
 }
 
 StepResult SimplexTutor::OpenRecentFile(const QString& path) {
-  QFile probe(path);
-  if (path.isEmpty() || !probe.open(QIODevice::ReadOnly)) {
+  if (!shared::FileExists(path)) {
     StepResult r;
     r.messages.push_back(warning(QStringLiteral("File no longer exists.")));
     return r;
   }
-  probe.close();
   return OpenFile(path);
 }
 

@@ -36,6 +36,8 @@
 #include "simplex/ui/form1.h"
 #include "simplex/ui/help_topics.h"
 #include "simplex/ui/report_window.h"
+#include "platform/testing/named_pipe.h"
+#include "platform/testing/window_keys.h"
 #include "simplex/ui/tableau_grid.h"
 #include "simplex/ui/widgets.h"
 
@@ -519,6 +521,25 @@ TEST_F(Window, SavedProblemReopensUnchangedWithoutQuestion) {
   EXPECT_TRUE(fakes.messageBox.shown.empty());
 }
 
+TEST_F(Window, ANamedPipeIsRefusedAtOnceAndTheProblemStays) {
+  enterLpA(1);
+  pivot(0, 0);
+  const QString pipePath = path("pipe.spx"), kept = path("kept.spx");
+  for (const QString& p : {pipePath, kept}) {
+    fakes.fileDialog.answers.push_back(p);
+    w->mnuFileSaveAs->trigger();
+  }
+  const int stage = w->Stage();
+  const QStringList firstRow = row(2, 0);
+  platform::testing::ExpectPipeRefusedAtOnce(fakes, pipePath, w->mnuFileOpen, w->recentFiles->item(2),
+                                             "Unable to read this file", [&] {
+                                               EXPECT_EQ(w->windowTitle(), "The Tabrin - " + kept);
+                                               EXPECT_EQ(w->Stage(), stage);
+                                               EXPECT_EQ(row(2, 0), firstRow);
+                                               EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+                                             });
+}
+
 TEST_F(Window, BlankLinesAfterTheLastRowReadAsAbsent) {
   const QString file = path("blank.spx");
   writeBytes(file, "3,4\r\n\"s1\",\"s2\"\r\n\"x\",\"y\",\"s1\",\"s2\",\"rhs\"\r\n1,1,1,0,4\r\n1,3,0,1,6\r\n"
@@ -597,6 +618,23 @@ TEST_F(Window, RestartUndoAndTheKeptReport) {
   click(w->cmdInputDone);
   EXPECT_EQ(w->Stage(), 21);
   EXPECT_TRUE(reportText().startsWith("The Tabrin\n"));
+}
+
+TEST_F(Window, TheReportWindowFromTheKeyboardHidesOnEscAndCopiesPlainText) {
+  enterLpA(1);
+  pivot(0, 0);
+  w->mnuFileReport->trigger();
+  ReportWindow& r = *w->report();
+  ASSERT_TRUE(platform::testing::ActivateWindow(r));
+  platform::testing::ExpectTabRing({r.RichTextBox1, r.cmdCopyToClipboard, r.cmdReportClose});
+  const QString kept = reportText();
+  platform::testing::ExpectEscapeCloses(r, {r.RichTextBox1, r.cmdCopyToClipboard, r.cmdReportClose}, [&] {
+    EXPECT_EQ(reportText(), kept);  // hidden, not emptied
+    w->mnuFileReport->trigger();
+    ASSERT_TRUE(platform::testing::ActivateWindow(r));
+  });
+  click(r.cmdCopyToClipboard);
+  EXPECT_EQ(fakes.clipboard.content.plainText, kept);
 }
 
 TEST_F(Window, EntryErrorsWithHelpOnKeepTheTableauInEntry) {

@@ -1,6 +1,5 @@
 #include "truss/core/truss_file.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "truss/core/naming.h"
+#include "platform/file_reading.h"
 #include "platform/numbers.h"
 #include "truss/core/settings_check.h"
 
@@ -272,15 +272,11 @@ TrussReadResult ParseTrussFile(const QByteArray& data, const TrussSettings& curr
 
 FileOutcome ReadTrussFile(TrussSession& session, const QString& path) {
   FileOutcome out;
-  QFile file(path);
   TrussReadResult r;
-  if (file.open(QIODevice::ReadOnly)) {
-    // Tens of thousands of objects fit; a huge file picked by mistake is
-    // refused instead of filling memory.
-    const QByteArray data = file.read(kTrussFileReadLimit + 1);
-    if (file.error() == QFileDevice::NoError && data.size() <= kTrussFileReadLimit)
-      r = ParseTrussFile(data, session.model.Settings, session.Pix);
-  }
+  // Tens of thousands of objects fit; a huge file picked by mistake is
+  // refused instead of filling memory.
+  const std::optional<QByteArray> data = platform::readRegularFile(path, kTrussFileReadLimit + 1);
+  if (data && data->size() <= kTrussFileReadLimit) r = ParseTrussFile(*data, session.model.Settings, session.Pix);
   // A truss that opens can be saved and opened again: the joints rebuilt and
   // the numbers rewritten can make its text longer than the file's.
   if (r.ok) {
@@ -375,11 +371,8 @@ bool TrussDiffersFromText(TrussModel& model, const QByteArray& data) {
 bool TrussChanged(TrussSession& session) {
   if (session.model.isEmpty()) return false;
   if (session.CurrentFile.isEmpty()) return true;
-  QFile file(session.CurrentFile);
-  if (!file.open(QIODevice::ReadOnly)) return true;
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) return true;
-  return TrussDiffersFromText(session.model, data);
+  const std::optional<QByteArray> data = platform::readRegularFile(session.CurrentFile);
+  return !data || TrussDiffersFromText(session.model, *data);
 }
 
 }  // namespace truss

@@ -9,6 +9,7 @@
 #include "shared/forms/custom_input_box.h"
 #include "shared/forms/modal_runner.h"
 #include "shared/forms/recent_file_menu.h"
+#include "platform/testing/named_pipe.h"
 #include "truss/tests/window_fixture.h"
 #include "truss/ui/options_dialog.h"
 #include "truss/ui/report_window.h"
@@ -289,6 +290,30 @@ TEST_F(Window, AFileThatDoesNotReadKeepsTheTruss) {
   EXPECT_EQ(w->model().liveMembers(), 1);
   EXPECT_TRUE(w->picDraw->isVisible());
   EXPECT_FALSE(w->recentFiles->item(1)->isVisible());
+}
+
+TEST_F(Window, ANamedPipeIsRefusedAtOnceAndTheTrussStays) {
+  clamp(2, 2);
+  roller(10, 2);
+  member(2, 2, 10, 2);
+  member(2, 2, 6, 5);
+  member(10, 2, 6, 5);
+  force(6, 5, 0, -1);
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  const QString pipePath = path("pipe.trs"), kept = path("kept.trs");
+  for (const QString& p : {pipePath, kept}) {
+    fakes.fileDialog.answers.push_back(p);
+    w->mnuFileSaveAs->trigger();
+  }
+  const int step = w->session.CurrentStep;
+  platform::testing::ExpectPipeRefusedAtOnce(
+      fakes, pipePath, w->mnuFileOpen, w->recentFiles->item(2), "Unable to read file.  Keeping previous values.", [&] {
+        EXPECT_EQ(w->windowTitle(), "Gantrel - " + kept);
+        EXPECT_EQ(w->model().liveMembers(), 3);
+        EXPECT_EQ(w->session.CurrentStep, step);
+        EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+      });
 }
 
 TEST_F(Window, RenamingByClickingALabel) {

@@ -16,6 +16,7 @@
 
 #include "truss/tests/window_fixture.h"
 #include "platform/testing/screen_check.h"
+#include "platform/testing/window_keys.h"
 #include "platform/help.h"
 #include "truss/ui/help_topics.h"
 #include "truss/ui/options_dialog.h"
@@ -318,6 +319,39 @@ TEST_F(Window, PrintableReportHoldsThePicturesTextsAndTables) {
   click(p->cmdReportClose);
   QApplication::processEvents();
   EXPECT_FALSE(w->printReport);
+}
+
+TEST_F(Window, TheReportWindowsWorkFromTheKeyboard) {
+  solvedTriangle(*this);
+  // The printable report: Tab reaches Copy and Close; Esc closes it from each.
+  const std::function<QWidget*(PrintReport&)> places[] = {
+      [](PrintReport& p) { return p.RichTextBox1; }, [](PrintReport& p) { return p.cmdCopyToClipboard; },
+      [](PrintReport& p) { return p.cmdReportClose; }};
+  for (const auto& place : places) {
+    w->mnuFilePrint->trigger();
+    PrintReport* p = w->printReport;
+    ASSERT_TRUE(p && platform::testing::ActivateWindow(*p));
+    platform::testing::ExpectTabRing({p->RichTextBox1, p->cmdCopyToClipboard, p->cmdReportClose});
+    QWidget* focus = place(*p);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(p->isVisible()) << focus->objectName().toStdString();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w->printReport);
+  }
+  // The report window of the step, with the focus in its text or in its grid.
+  for (QPushButton* view : {w->cmdReportCounting, w->cmdReportSolutions}) {
+    click(view);
+    ReportWindow* r = w->Report;
+    ASSERT_TRUE(r && platform::testing::ActivateWindow(*r));
+    QWidget* focus = r->txtReport1->isVisible() ? static_cast<QWidget*>(r->txtReport1) : r->EqnGrid;
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(r->isVisible()) << view->text().toStdString();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w->Report);
+  }
 }
 
 TEST_F(Window, ReportHeadingsAfterTheTablesKeepTheHeadingFont) {

@@ -9,6 +9,7 @@
 
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/keyboard.h"
 #include "platform/palette.h"
 #include "platform/scroll_bar.h"
 #include "truss/ui/main_form.h"
@@ -19,6 +20,7 @@ ReportWindow::ReportWindow(MainForm* form) : QWidget(form, Qt::Window), form_(fo
   setWindowTitle(QStringLiteral("Gantrel Report"));
   // Closed by the student, it is made afresh at the next use.
   setAttribute(Qt::WA_DeleteOnClose);
+  platform::closeOnEscape(*this);
   txtReport1 = new QPlainTextEdit(this);
   platform::useKeptScrollBars(*txtReport1);
   txtReport1->setReadOnly(true);

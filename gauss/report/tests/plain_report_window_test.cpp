@@ -2,6 +2,8 @@
 
 #include "gauss/tests/qt_printers.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +11,7 @@
 
 #include "gauss/report/plain_report_window.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/window_keys.h"
 
 using gauss::frmReport;
 using platform::testing::FakeServices;
@@ -58,6 +61,25 @@ TEST(PlainReport, CopiesTheWholeTextOrTheSelection) {
   QTest::mouseClick(s.window.cmdCopy, Qt::LeftButton);
   EXPECT_EQ(s.fakes.clipboard.content.plainText, "initial");
   EXPECT_TRUE(s.fakes.messageBox.shown.empty());
+}
+
+TEST(PlainReport, KeyboardReachesCopyAndCloseCopiesTheSelectionAndEscCloses) {
+  Shown s;
+  ASSERT_TRUE(platform::testing::ActivateWindow(s.window));
+  // The text can be typed in, yet Tab goes on to the buttons.
+  platform::testing::ExpectTabRing({s.window.txtReport, s.window.cmdCopy, s.window.cmdClose});
+  EXPECT_EQ(s.window.txtReport->toPlainText().remove('\r'), QString(kText).remove('\r'));
+
+  QTextCursor c = s.window.txtReport->textCursor();
+  c.setPosition(4);
+  c.setPosition(11, QTextCursor::KeepAnchor);
+  s.window.txtReport->setTextCursor(c);
+  s.window.txtReport->setFocus();
+  QTest::keyClick(s.window.txtReport, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "initial");
+
+  platform::testing::ExpectEscapeCloses(s.window, {s.window.txtReport, s.window.cmdCopy, s.window.cmdClose},
+                                        [&] { ASSERT_TRUE(platform::testing::ActivateWindow(s.window)); });
 }
 
 TEST(PlainReport, BusyClipboardIsRetriedTenTimesThenReported) {

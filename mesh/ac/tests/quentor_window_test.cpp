@@ -303,6 +303,16 @@ TEST_F(QuentorFiles, TheReportTablesHaveNoBlanksInTheirCellsAndAnAngleOfLessThan
   EXPECT_EQ(w->report->RichTextBox1->toHtml().count("<img"), 5);
 }
 
+TEST_F(QuentorFiles, ANamedPipeIsRefusedAtOnceAndTheCircuitStays) {
+  oneLoop("10", "3", "4");
+  expectPipeRefused(dir.path(), "ac");
+}
+
+TEST_F(QuentorFiles, TheReportWindowWorksFromTheKeyboard) {
+  oneLoop("10", "3", "4");
+  expectReportKeyboard();
+}
+
 }  // namespace
 
 namespace {

@@ -750,6 +750,18 @@ TEST_F(HalvickFiles, TheReportHoldsTheTitleFileTablesAndFourPictures) {
   EXPECT_FALSE(fakes.clipboard.content.rtf.isEmpty());
   EXPECT_TRUE(fakes.clipboard.content.rtf.contains("\\pict"));
   EXPECT_EQ(fakes.clipboard.content.html.count("<img"), 5);
+  // and as plain text for programs that take no rich text.
+  EXPECT_EQ(fakes.clipboard.content.plainText, QString(text).remove(QChar(0xFFFC)));
+}
+
+TEST_F(HalvickFiles, ANamedPipeIsRefusedAtOnceAndTheCircuitStays) {
+  oneLoop();
+  expectPipeRefused(dir.path(), "dc");
+}
+
+TEST_F(HalvickFiles, TheReportWindowWorksFromTheKeyboard) {
+  oneLoop();
+  expectReportKeyboard();
 }
 
 TEST_F(Halvick, ReportPictureIncludesTheLabelsWithAMargin) {

@@ -5,8 +5,11 @@
 // are answered by the fakes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -25,8 +28,12 @@
 #include "platform/image_list.h"
 #include "platform/toolbar.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/named_pipe.h"
+#include "platform/testing/window_keys.h"
+#include "shared/forms/report_form.h"
 #include "shared/forms/custom_input_box.h"
 #include "shared/forms/modal_runner.h"
+#include "shared/forms/recent_file_menu.h"
 
 namespace mesh::testing {
 
@@ -110,6 +117,37 @@ class MeshWindowTest : public ::testing::Test {
     const QPoint p = pic->mapFrom(w->drawing, to);
     QTest::mouseMove(pic, p);
     QTest::mouseRelease(pic, Qt::LeftButton, {}, p);
+  }
+  // The report window from the keyboard: Tab reaches Copy and Close, Esc closes it.
+  void expectReportKeyboard() {
+    w->mnuFilePrint_Click();
+    shared::frmReport& r = *w->report;
+    ASSERT_TRUE(platform::testing::ActivateWindow(r));
+    platform::testing::ExpectTabRing({r.RichTextBox1, r.cmdCopyToClipboard, r.cmdReportClose});
+    platform::testing::ExpectEscapeCloses(r, {r.RichTextBox1, r.cmdCopyToClipboard, r.cmdReportClose}, [&] {
+      w->mnuFilePrint_Click();
+      ASSERT_TRUE(platform::testing::ActivateWindow(r));
+    });
+  }
+  // With the circuit drawn and saved in folder: a named pipe of the
+  // program's extension is refused at once by Open and by its recent item,
+  // and the circuit stays.
+  void expectPipeRefused(const QString& folder, const QString& extension) {
+    const QString pipePath = folder + "/pipe." + extension, kept = folder + "/kept." + extension;
+    for (const QString& p : {pipePath, kept}) {
+      fakes.fileDialog.answers = {p};
+      w->mnuFileSaveAs->trigger();
+    }
+    const QString title = w->windowTitle();
+    const int loops = w->c.LoopCount;
+    const QStringList equation = eqnRow(0);
+    platform::testing::ExpectPipeRefusedAtOnce(
+        fakes, pipePath, w->mnuFileOpen, w->recentFiles->item(2), "Unable to read file.  Keeping previous values.", [&] {
+          EXPECT_EQ(w->windowTitle(), title);
+          EXPECT_EQ(w->c.LoopCount, loops);
+          EXPECT_EQ(eqnRow(0), equation);
+          EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+        });
   }
   QString eqn(int r, int c) const { return w->EqnGrid->TextMatrix(r, c); }
   QString answer(int r, int c) const { return w->AnswerGrid->TextMatrix(r, c); }

@@ -13,6 +13,7 @@
 #include "nodal/editor/ui/help_topics.h"
 #include "platform/help.h"
 #include "platform/palette.h"
+#include "platform/testing/named_pipe.h"
 #include "shared/forms/recent_file_menu.h"
 
 using namespace nodal;
@@ -153,6 +154,22 @@ TEST_F(Document, FileFailuresChangeNothing) {
   EXPECT_EQ(lastMessage(), "File no longer exists.");
   EXPECT_EQ(fakes.messageBox.shown.back().icon, platform::MessageIcon::Exclamation);
   EXPECT_EQ(CircuitFileText(w->Cct), before);
+}
+
+TEST_F(Document, ANamedPipeIsRefusedAtOnceAndTheCircuitStays) {
+  draw(OneUnknownFile, DX, DY);
+  const QString pipePath = path("pipe.nod"), kept = path("kept.nod");
+  for (const QString& p : {pipePath, kept}) {
+    fakes.fileDialog.answers.push_back(p);
+    ASSERT_TRUE(w->mnuFileSaveAs_Click());
+  }
+  const QByteArray before = CircuitFileText(w->Cct);
+  platform::testing::ExpectPipeRefusedAtOnce(
+      fakes, pipePath, w->mnuFileOpen, w->recentFiles->item(2), "Unable to read file.  Keeping previous values.", [&] {
+        EXPECT_EQ(CircuitFileText(w->Cct), before);
+        EXPECT_EQ(w->CircuitFileName, kept);
+        EXPECT_EQ(w->recentFiles->item(1)->data().toString(), kept);
+      });
 }
 
 TEST_F(Document, FirstStartUsesTheDefaultsAndStoresAllSettings) {

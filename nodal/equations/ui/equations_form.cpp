@@ -15,6 +15,7 @@
 #include "nodal/equations/number_text.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/keyboard.h"
 #include "platform/numbers.h"
 #include "platform/picture_box.h"
 #include "platform/scroll_bar.h"
@@ -95,6 +96,7 @@ FrmEquations::FrmEquations(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("frmEquations"));
   setWindowTitle(QStringLiteral("Report"));
   resize(600, 400);
+  platform::closeOnEscape(*this);
 
   TabStrip1 = new platform::TabStrip(this);
   TabStrip1->addTab(QStringLiteral("Counting the unknowns and the equations"));

@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTextFragment>
 
@@ -15,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/testing/screenshots.h"
+#include "platform/testing/window_keys.h"
 #include "shared/forms/report_form.h"
 
 using namespace nodal;
@@ -119,6 +121,15 @@ TEST_F(ReportTest, TwoUnknownsGiveEveryBlockInOrderWithThePicturesOfEachView) {
   EXPECT_EQ(fakes.clipboard.content.rtf.count("\\pict"), 6);
   EXPECT_TRUE(fakes.clipboard.content.html.contains("KCL @ node A"));
   EXPECT_TRUE(fakes.clipboard.content.rtf.contains("Courier New"));
+  EXPECT_EQ(fakes.clipboard.content.plainText, text().remove(QChar(0xFFFC)));
+
+  // From the keyboard: Tab reaches Copy and Close, Esc closes the window.
+  ASSERT_TRUE(platform::testing::ActivateWindow(r));
+  platform::testing::ExpectTabRing({r.RichTextBox1, r.cmdCopyToClipboard, r.cmdReportClose});
+  platform::testing::ExpectEscapeCloses(r, {r.RichTextBox1}, [&] {
+    w->mnuFilePrint_Click();
+    ASSERT_TRUE(platform::testing::ActivateWindow(r));
+  });
 
   // Back to step 2 unloads the report.
   click(w->cmdPrev3);

@@ -22,6 +22,7 @@
 #include "platform/picture_box.h"
 #include "platform/tab_strip.h"
 #include "platform/testing/screenshots.h"
+#include "platform/testing/window_keys.h"
 #include "shared/forms/report_form.h"
 
 using namespace nodal;
@@ -358,6 +359,29 @@ TEST_F(EquationWindowTest, ClosingGoesBackToNamingAndTheWindowKeepsItsTab) {
   EXPECT_EQ(e.txtCounting->size(), QSize(640 - 8, 420 - 48));
   EXPECT_EQ(e.scrollEquations->geometry(), QRect(640 - 17, 32, 17, 420 - 32));
   EXPECT_EQ(e.picBackground->width(), 640 - 17 - 16);
+}
+
+TEST_F(EquationWindowTest, EscGoesBackToNamingFromTheTextThePageOrAGrid) {
+  solve(TwoUnknownFile, DX, DY);
+  FrmEquations& e = eq();
+  struct Case {
+    const char* name;
+    int tab;
+    QWidget* focus;
+  };
+  const Case cases[] = {
+      {"counting text", 1, e.txtCounting}, {"page", 2, e.picBackground}, {"grid", 2, e.EqnGrid}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(w->Step, 3);
+    ASSERT_TRUE(platform::testing::ActivateWindow(e));
+    tab(c.tab);
+    c.focus->setFocus();
+    QTest::keyClick(c.focus, Qt::Key_Escape);
+    EXPECT_EQ(w->Step, 2);
+    EXPECT_FALSE(e.isVisible());
+    click(w->cmdNext2);
+  }
 }
 
 // A ladder of 8 columns: 12 nodes and 18 branches, near the limit of 20
