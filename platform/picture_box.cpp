@@ -54,7 +54,9 @@ int PictureBox::pixelWidth() const { return contentsRect().width(); }
 int PictureBox::pixelHeight() const { return contentsRect().height(); }
 
 void PictureBox::ensureLayers() const {
-  const QSize size(std::max(1, pixelWidth()), std::max(1, pixelHeight()));
+  // Asked before every point of a lattice: the box's inner rectangle once.
+  const QSize inner = contentsRect().size();
+  const QSize size(std::max(1, inner.width()), std::max(1, inner.height()));
   for (QImage* layer : {&persistent_, &shown_}) {
     if (layer->size() == size) continue;
     QImage grown(size, QImage::Format_RGB32);
