@@ -1,7 +1,8 @@
 // Starts each program and the empty window turn about, several rounds, each
 // with the first-paint hook preloaded, and prints the medians of the ratios
 // program / empty window of the time to the first paint (start to exit) and
-// of the peak memory (the child's largest resident set).
+// of the peak memory (the child's largest resident set); the ratio of the CPU
+// time, which other work on the machine disturbs less, is shown beside.
 //   tm_startup_bench [--smoke] HOOK EMPTY PROGRAM...
 // Exits 1 when a program takes more than 1.25 times the empty window's time,
 // 2 when one cannot be measured.
@@ -30,8 +31,11 @@ constexpr int kRounds = 7;
 
 struct Run {
   double ms = 0;
+  double cpuMs = 0;
   double rssKb = 0;
 };
+
+double ms(const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; }
 
 double now() {
   timespec t{};
@@ -58,6 +62,7 @@ bool start(const std::string& exe, const std::vector<char*>& env, Run& run) {
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return false;
   run.ms = now() - t0;
+  run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
   run.rssKb = static_cast<double>(usage.ru_maxrss);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     fprintf(stderr, "%s: ended without painting (status %d)\n", exe.c_str(), status);
@@ -106,7 +111,7 @@ int main(int argc, char** argv) {
 
   const int rounds = smoke ? 1 : kRounds;
   const size_t n = programs.size();
-  std::vector<std::vector<double>> timeRatio(n), memRatio(n), times(n), emptyTimes(n);
+  std::vector<std::vector<double>> timeRatio(n), cpuRatio(n), memRatio(n), times(n), emptyTimes(n), rss(n);
   for (int r = 0; r < rounds; ++r) {
     for (size_t i = 0; i < n; ++i) {
       // Each program beside an empty window of its own, the order turned every round.
@@ -116,6 +121,8 @@ int main(int argc, char** argv) {
       if (!start(programs[i], env, p)) return 2;
       if (!emptyFirst && !start(empty, env, e)) return 2;
       timeRatio[i].push_back(p.ms / e.ms);
+      cpuRatio[i].push_back(p.cpuMs / e.cpuMs);
+      rss[i].push_back(p.rssKb / 1024);
       memRatio[i].push_back(p.rssKb / e.rssKb);
       times[i].push_back(p.ms);
       emptyTimes[i].push_back(e.ms);
@@ -126,9 +133,9 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < n; ++i) {
     const double t = median(timeRatio[i]), m = median(memRatio[i]);
     const char* verdict = smoke ? "(one run)" : (t <= kTimeLimit ? "within 1.25" : "OVER 1.25");
-    printf("start-up %-10s %7.1f ms  %4.2f x empty window (%5.1f ms)  %-12s memory %4.2f x %s\n",
-           base(programs[i]).c_str(), median(times[i]), t, median(emptyTimes[i]), verdict, m,
-           smoke ? "" : (m <= kMemoryLimit ? "(within 1.15)" : "(over 1.15)"));
+    printf("start-up %-9s %6.1f ms  %4.2f x empty window (%5.1f ms)  %-11s  CPU %4.2f x  memory %5.1f MB %4.2f x %s\n",
+           base(programs[i]).c_str(), median(times[i]), t, median(emptyTimes[i]), verdict, median(cpuRatio[i]),
+           median(rss[i]), m, smoke ? "" : (m <= kMemoryLimit ? "(within 1.15)" : "(over 1.15)"));
     if (t > kTimeLimit) over = true;
   }
   return smoke || !over ? 0 : 1;
