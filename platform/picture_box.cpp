@@ -4,8 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #include "platform/classic_input.h"
 #include "platform/palette.h"
@@ -37,6 +40,102 @@ QPen makePen(const SurfacePen& sp) {
 void preparePainter(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setCompositionMode(QPainter::CompositionMode_Source);
+}
+
+// The pixels the painter sets for a solid line of one pen width running
+// right, left, down or up: for each row (column) across it, from the first,
+// how far it reaches before the line's lower end and past its higher end.
+// A circuit's wires are thousands of such lines, and a stroke through the
+// painter costs more than filling its spans.
+struct AxisStroke {
+  bool usable = false;
+  int first = 0;
+  std::vector<int> before, after;
+};
+
+enum AxisDirection { kRight, kLeft, kDown, kUp };
+
+const AxisStroke& axisStroke(int width, AxisDirection direction) {
+  static std::map<std::pair<int, int>, AxisStroke> strokes;
+  const auto key = std::make_pair(width, static_cast<int>(direction));
+  auto found = strokes.find(key);
+  if (found != strokes.end()) return found->second;
+  AxisStroke& s = strokes[key];
+  constexpr int kLength = 64, kSide = 3 * kLength;
+  const QPoint a(kLength, kLength);
+  const QPoint step[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  const QPoint b = a + step[direction] * (kLength / 2);
+  QImage scratch(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  scratch.fill(Qt::transparent);
+  {
+    QPainter p(&scratch);
+    preparePainter(p);
+    SurfacePen pen;
+    pen.width = width;
+    pen.color = 0;
+    p.setPen(makePen(pen));
+    p.drawLine(a, b);
+  }
+  const bool across = direction == kRight || direction == kLeft;  // rows across a horizontal line
+  const int lo = across ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
+  const int hi = across ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
+  const int centre = across ? a.y() : a.x();
+  bool seen = false, ended = false;
+  for (int k = 0; k < kSide; ++k) {
+    int from = -1, to = -1;
+    bool gap = false;
+    for (int t = 0; t < kSide; ++t) {
+      const QPoint at = across ? QPoint(t, k) : QPoint(k, t);
+      if (qAlpha(scratch.pixel(at)) == 0) continue;
+      if (to >= 0 && to != t - 1) gap = true;
+      if (from < 0) from = t;
+      to = t;
+    }
+    if (from < 0) {
+      ended = ended || seen;
+      continue;
+    }
+    // Only one band of spans, each whole and away from the picture's edges.
+    if (gap || ended || from == 0 || to == kSide - 1) return s;
+    if (!seen) s.first = k - centre;
+    seen = true;
+    s.before.push_back(lo - from);
+    s.after.push_back(to - hi);
+  }
+  s.usable = seen;
+  return s;
+}
+
+// A solid pen's line along a row or a column, set straight into a layer of
+// device pixels; false when the painter must draw it.
+bool fillAxisLine(QImage& layer, QPoint a, QPoint b, const SurfacePen& pen) {
+  if (a == b || (a.x() != b.x() && a.y() != b.y())) return false;
+  if (pen.mode == kDrawModeXorPen || (pen.width <= 1 && pen.style == kDrawStyleDot)) return false;
+  if (layer.format() != QImage::Format_RGB32 || layer.devicePixelRatio() != 1.0) return false;
+  const int width = std::max(1, pen.width);
+  const bool across = a.y() == b.y();
+  const AxisDirection direction =
+      across ? (b.x() > a.x() ? kRight : kLeft) : (b.y() > a.y() ? kDown : kUp);
+  const AxisStroke& s = axisStroke(width, direction);
+  if (!s.usable) return false;
+  const QRgb rgb = 0xFF000000u | paletteColor(pen.color).rgb();
+  const int lo = across ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
+  const int hi = across ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
+  const int centre = across ? a.y() : a.x();
+  for (size_t k = 0; k < s.before.size(); ++k) {
+    const int line = centre + s.first + static_cast<int>(k);
+    const int from = lo - s.before[k], to = hi + s.after[k];
+    if (across) {
+      if (line < 0 || line >= layer.height()) continue;
+      QRgb* row = reinterpret_cast<QRgb*>(layer.scanLine(line));
+      for (int x = std::max(0, from); x <= std::min(layer.width() - 1, to); ++x) row[x] = rgb;
+    } else {
+      if (line < 0 || line >= layer.width()) continue;
+      for (int y = std::max(0, from); y <= std::min(layer.height() - 1, to); ++y)
+        reinterpret_cast<QRgb*>(layer.scanLine(y))[line] = rgb;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -156,6 +255,18 @@ void PictureBox::doClear(bool persistentToo, int backColor) {
 void PictureBox::doLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) {
   const QPoint a = pixelPoint(x1, y1);
   const QPoint b = pixelPoint(x2, y2);
+  if (paletteColor(pen.color).alpha() == 255) {
+    ensureLayers();
+    QImage* layers[2] = {&shown_, autoRedraw_ ? &persistent_ : nullptr};
+    const auto fits = [&](QImage* l) {
+      return !l || (l->format() == QImage::Format_RGB32 && l->devicePixelRatio() == 1.0);
+    };
+    if (fits(layers[0]) && fits(layers[1]) && fillAxisLine(*layers[0], a, b, pen)) {
+      if (layers[1]) fillAxisLine(*layers[1], a, b, pen);
+      askRepaint();
+      return;
+    }
+  }
   const int m = pen.width + 2;
   const QRect bounds = QRect(a, b).normalized().adjusted(-m, -m, m, m);
   draw(pen, bounds, [&](QPainter& p) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -348,4 +349,42 @@ TEST(PictureBoxFonts, MappedFamiliesAreInstalledAndTheFallbackHasTheAngleSign) {
   EXPECT_EQ(QFontInfo(fallback).family(), platform::fallbackFontFamily());
   EXPECT_TRUE(QFontMetrics(fallback).inFont(QChar(0x2220)));
   EXPECT_TRUE(QFontMetrics(fallback).inFont(QChar(0x21D0)));
+}
+
+// Lines along a row or a column are set without the painter: each must set
+// exactly the pixels the painter's own stroke of that pen sets, at every
+// width, in every direction, short or long, and cut by the box's edges.
+TEST_F(Box, AxisLinesSetThePaintersPixels) {
+  const QPoint starts[] = {{60, 50}, {2, 1}, {117, 98}, {0, 50}, {60, 0}};
+  const QPoint steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (int width : {1, 2, 3, 4, 5, 8})
+    for (int length : {1, 2, 3, 4, 7, 30, 130})
+      for (const QPoint& a : starts)
+        for (const QPoint& step : steps) {
+          const QPoint b = a + step * length;
+          box.setAutoRedraw(true);
+          box.Cls();
+          box.DrawWidth = width;
+          QImage want = shown();
+          {
+            QPainter p(&want);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            QPen pen(platform::paletteColor(12));
+            pen.setWidth(width);
+            if (width <= 1) {
+              pen.setCosmetic(true);
+              pen.setCapStyle(Qt::FlatCap);
+            } else {
+              pen.setCapStyle(Qt::RoundCap);
+              pen.setJoinStyle(Qt::RoundJoin);
+            }
+            p.setPen(pen);
+            p.drawLine(a, b);
+          }
+          box.Line(a.x(), a.y(), b.x(), b.y(), 12);
+          EXPECT_EQ(shown(), want) << "width " << width << " from " << a.x() << "," << a.y() << " to " << b.x()
+                                   << "," << b.y();
+          EXPECT_EQ(box.persistentImage(), want) << "kept layer, width " << width;
+        }
 }
