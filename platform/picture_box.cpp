@@ -131,8 +131,10 @@ bool fillAxisLine(QImage& layer, QPoint a, QPoint b, const SurfacePen& pen) {
       for (int x = std::max(0, from); x <= std::min(layer.width() - 1, to); ++x) row[x] = rgb;
     } else {
       if (line < 0 || line >= layer.width()) continue;
+      uchar* bits = layer.bits();
+      const qsizetype stride = layer.bytesPerLine();
       for (int y = std::max(0, from); y <= std::min(layer.height() - 1, to); ++y)
-        reinterpret_cast<QRgb*>(layer.scanLine(y))[line] = rgb;
+        reinterpret_cast<QRgb*>(bits + y * stride)[line] = rgb;
     }
   }
   return true;
@@ -346,8 +348,13 @@ void PictureBox::doPoint(double x, double y, const SurfacePen& pen) {
     // and a lattice of dots is thousands of them.
     ensureLayers();
     const QRgb rgb = paletteColor(pen.color).rgb();
-    for (QImage* layer : {&shown_, autoRedraw_ ? &persistent_ : nullptr})
-      if (layer && layer->rect().contains(a)) layer->setPixel(a, rgb);
+    for (QImage* layer : {&shown_, autoRedraw_ ? &persistent_ : nullptr}) {
+      if (!layer || !layer->rect().contains(a)) continue;
+      if (layer->format() == QImage::Format_RGB32)
+        reinterpret_cast<QRgb*>(layer->scanLine(a.y()))[a.x()] = 0xFF000000u | rgb;
+      else
+        layer->setPixel(a, rgb);
+    }
     askRepaint();
     return;
   }
