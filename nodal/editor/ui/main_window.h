@@ -17,6 +17,7 @@
 #include "nodal/editor/circuit.h"
 #include "nodal/editor/ui/result_windows.h"
 #include "nodal/equations/analysis.h"
+#include "platform/kept_picture_label.h"
 
 class QAction;
 class QCheckBox;
@@ -56,7 +57,7 @@ class ElementPictureBox : public QLabel {
 };
 
 // A label that reports clicks (value labels and node labels).
-class ClickLabel : public QLabel {
+class ClickLabel : public platform::KeptPictureLabel {
  public:
   ClickLabel(QWidget* parent, std::function<void()> onClick);
 
