@@ -97,7 +97,6 @@ FrmMain::FrmMain(QWidget* parent) : LessonWindow(parent) {
     return source != nullptr ? source->next() : fallback.next();
   };
   buildCover();
-  buildContents();
   buildControls();
   RegisterScriptA(*this);
   RegisterScriptB(*this);

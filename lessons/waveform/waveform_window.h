@@ -194,7 +194,7 @@ class FrmMain : public lessons::LessonWindow {
 
  private:
   void buildCover();
-  void buildContents();
+  void buildContents() override;
   void buildControls();
   void buildBarPanels();
   void buildInputPanels();

@@ -119,7 +119,6 @@ Vectors::Vectors(QWidget* parent)
   figurePage()->setTextAntialiasing(false);
   SetStandardUnits(world_);
   buildCover();
-  buildContents();
   buildTextPageControls();
   connect(figurePage(), &platform::PictureBox::MouseDown, this,
           [this](int button, int shift, double x, double y) {

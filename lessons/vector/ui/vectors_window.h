@@ -85,7 +85,7 @@ class Vectors : public lessons::LessonWindow {
 
  private:
   void buildCover();
-  void buildContents();
+  void buildContents() override;
   void buildTextPageControls();
   void hidePageControls();
   ExerciseOptions exerciseOptions() const;
