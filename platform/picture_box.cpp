@@ -61,32 +61,35 @@ const AxisStroke& axisStroke(int width, AxisDirection direction) {
   auto found = strokes.find(key);
   if (found != strokes.end()) return found->second;
   AxisStroke& s = strokes[key];
-  constexpr int kLength = 64, kSide = 3 * kLength;
-  const QPoint a(kLength, kLength);
-  const QPoint step[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  const QPoint b = a + step[direction] * (kLength / 2);
-  QImage scratch(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  // A short line with room around it for the pen: the band across it and
+  // the caps at its ends do not depend on its length.
+  constexpr int kLength = 32;
+  const int room = width + 4, along = kLength + 2 * room, across = 2 * room + 1;
+  const bool horizontal = direction == kRight || direction == kLeft;
+  const bool backwards = direction == kLeft || direction == kUp;
+  const int lo = room, hi = room + kLength;
+  const QPoint a = horizontal ? QPoint(backwards ? hi : lo, room) : QPoint(room, backwards ? hi : lo);
+  const QPoint b = horizontal ? QPoint(backwards ? lo : hi, room) : QPoint(room, backwards ? lo : hi);
+  QImage scratch(horizontal ? QSize(along, across) : QSize(across, along), QImage::Format_ARGB32_Premultiplied);
   scratch.fill(Qt::transparent);
   {
     QPainter p(&scratch);
     preparePainter(p);
     SurfacePen pen;
     pen.width = width;
-    pen.color = 0;
     p.setPen(makePen(pen));
     p.drawLine(a, b);
   }
-  const bool across = direction == kRight || direction == kLeft;  // rows across a horizontal line
-  const int lo = across ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
-  const int hi = across ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
-  const int centre = across ? a.y() : a.x();
+  const auto covered = [&](int k, int t) {
+    const int x = horizontal ? t : k, y = horizontal ? k : t;
+    return qAlpha(reinterpret_cast<const QRgb*>(scratch.constScanLine(y))[x]) != 0;
+  };
   bool seen = false, ended = false;
-  for (int k = 0; k < kSide; ++k) {
+  for (int k = 0; k < across; ++k) {
     int from = -1, to = -1;
     bool gap = false;
-    for (int t = 0; t < kSide; ++t) {
-      const QPoint at = across ? QPoint(t, k) : QPoint(k, t);
-      if (qAlpha(scratch.pixel(at)) == 0) continue;
+    for (int t = 0; t < along; ++t) {
+      if (!covered(k, t)) continue;
       if (to >= 0 && to != t - 1) gap = true;
       if (from < 0) from = t;
       to = t;
@@ -96,8 +99,8 @@ const AxisStroke& axisStroke(int width, AxisDirection direction) {
       continue;
     }
     // Only one band of spans, each whole and away from the picture's edges.
-    if (gap || ended || from == 0 || to == kSide - 1) return s;
-    if (!seen) s.first = k - centre;
+    if (gap || ended || k == 0 || k == across - 1 || from == 0 || to == along - 1) return s;
+    if (!seen) s.first = k - room;
     seen = true;
     s.before.push_back(lo - from);
     s.after.push_back(to - hi);
