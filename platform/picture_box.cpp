@@ -143,6 +143,45 @@ bool fillAxisLine(QImage& layer, QPoint a, QPoint b, const SurfacePen& pen) {
   return true;
 }
 
+// A whole circle as the painter draws it with one pen and fill, in a picture
+// just larger than it, its centre at the picture's centre; a circle drawn
+// again elsewhere sets the same pixels moved, so the picture is made once.
+const QImage& circleStamp(int radius, const SurfacePen& pen, int fillStyle, int fillColor) {
+  using Key = std::array<int, 6>;
+  static std::map<Key, QImage> stamps;
+  const Key key{radius, pen.width, pen.style, pen.color, fillStyle == kFillSolid ? 1 : 0,
+                fillStyle == kFillSolid ? fillColor : 0};
+  auto found = stamps.find(key);
+  if (found != stamps.end()) return found->second;
+  const int room = pen.width + 2;
+  QImage stamp(2 * (radius + room) + 1, 2 * (radius + room) + 1, QImage::Format_ARGB32_Premultiplied);
+  stamp.fill(Qt::transparent);
+  {
+    QPainter p(&stamp);
+    preparePainter(p);
+    p.setPen(makePen(pen));
+    p.setBrush(fillStyle == kFillSolid ? QBrush(paletteColor(fillColor)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(QRect(room, room, 2 * radius, 2 * radius));
+  }
+  return stamps.emplace(key, stamp).first->second;
+}
+
+// Sets the stamp's painted pixels into an unscaled layer of device pixels,
+// the stamp's top left corner at corner.
+void setStamp(QImage& layer, const QImage& stamp, QPoint corner) {
+  const QRect area = QRect(corner, stamp.size()).intersected(layer.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const QRgb* src = reinterpret_cast<const QRgb*>(stamp.constScanLine(y - corner.y())) - corner.x();
+    QRgb* dst = reinterpret_cast<QRgb*>(layer.scanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qAlpha(src[x]) != 0) dst[x] = 0xFF000000u | src[x];
+  }
+}
+
+bool unscaledRgb(const QImage* layer) {
+  return !layer || (layer->format() == QImage::Format_RGB32 && layer->devicePixelRatio() == 1.0);
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
@@ -263,10 +302,7 @@ void PictureBox::doLine(double x1, double y1, double x2, double y2, const Surfac
   if (paletteColor(pen.color).alpha() == 255) {
     ensureLayers();
     QImage* layers[2] = {&shown_, autoRedraw_ ? &persistent_ : nullptr};
-    const auto fits = [&](QImage* l) {
-      return !l || (l->format() == QImage::Format_RGB32 && l->devicePixelRatio() == 1.0);
-    };
-    if (fits(layers[0]) && fits(layers[1]) && fillAxisLine(*layers[0], a, b, pen)) {
+    if (unscaledRgb(layers[0]) && unscaledRgb(layers[1]) && fillAxisLine(*layers[0], a, b, pen)) {
       if (layers[1]) fillAxisLine(*layers[1], a, b, pen);
       askRepaint();
       return;
@@ -331,6 +367,22 @@ void PictureBox::doCircle(double cx, double cy, double radius, bool fullCircle, 
     startAngle = static_cast<int>(std::lround(s * 180.0 / kPi * 16.0));
     spanAngle = static_cast<int>(std::lround(span * 180.0 / kPi * 16.0));
     if (spanAngle == 0) return;
+  }
+  // Small solid circles only: a stamp is kept for each size, and the dots of
+  // a dotted one cut by the picture's edge fall elsewhere.
+  const bool dotted = pen.width <= 1 && pen.style == kDrawStyleDot;
+  if (fullCircle && r <= 64 && !dotted && pen.mode != kDrawModeXorPen && paletteColor(pen.color).alpha() == 255 &&
+      (fillStyle != kFillSolid || paletteColor(fillColor).alpha() == 255)) {
+    ensureLayers();
+    QImage* layers[2] = {&shown_, autoRedraw_ ? &persistent_ : nullptr};
+    if (unscaledRgb(layers[0]) && unscaledRgb(layers[1])) {
+      const QImage& stamp = circleStamp(r, pen, fillStyle, fillColor);
+      const int room = pen.width + 2;
+      for (QImage* layer : layers)
+        if (layer) setStamp(*layer, stamp, rect.topLeft() - QPoint(room, room));
+      askRepaint();
+      return;
+    }
   }
   draw(pen, rect.adjusted(-m, -m, m, m), [&](QPainter& p) {
     p.setPen(makePen(pen));

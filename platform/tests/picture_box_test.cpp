@@ -388,3 +388,53 @@ TEST_F(Box, AxisLinesSetThePaintersPixels) {
           EXPECT_EQ(box.persistentImage(), want) << "kept layer, width " << width;
         }
 }
+
+// Small whole circles are set from a picture of one drawn once: each must set
+// exactly the painter's pixels, outline and fill, wherever it lies.
+TEST_F(Box, SmallCirclesSetThePaintersPixels) {
+  const QPoint centres[] = {{60, 50}, {1, 1}, {119, 99}, {-4, 50}, {60, 103}};
+  for (int radius : {0, 1, 2, 3, 5, 12, 40})
+    for (int width : {1, 2, 3})
+      for (bool dotted : {false, true})
+        for (bool filled : {false, true})
+          for (const QPoint& c : centres) {
+            box.setAutoRedraw(true);
+            box.Cls();
+            box.DrawWidth = width;
+            box.DrawStyle = dotted ? platform::kDrawStyleDot : platform::kDrawStyleSolid;
+            box.FillStyle = filled ? platform::kFillSolid : platform::kFillTransparent;
+            box.FillColor = 14;
+            QImage want = shown();
+            {
+              QPainter p(&want);
+              p.setRenderHint(QPainter::Antialiasing, false);
+              p.setCompositionMode(QPainter::CompositionMode_Source);
+              QPen pen(platform::paletteColor(9));
+              pen.setWidth(width);
+              if (width <= 1) {
+                pen.setCosmetic(true);
+                pen.setCapStyle(Qt::FlatCap);
+                if (dotted) pen.setDashPattern({3.0, 3.0});
+              } else {
+                pen.setCapStyle(Qt::RoundCap);
+                pen.setJoinStyle(Qt::RoundJoin);
+              }
+              p.setPen(pen);
+              p.setBrush(filled ? QBrush(platform::paletteColor(14)) : QBrush(Qt::NoBrush));
+              p.drawEllipse(QRect(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius));
+            }
+            box.Circle(c.x(), c.y(), radius, 9);
+            const auto name = [&] {
+              return QStringLiteral("radius %1 width %2%3%4 at %5,%6")
+                  .arg(radius)
+                  .arg(width)
+                  .arg(dotted ? " dotted" : "")
+                  .arg(filled ? " filled" : "")
+                  .arg(c.x())
+                  .arg(c.y())
+                  .toStdString();
+            };
+            EXPECT_EQ(shown(), want) << name();
+            EXPECT_EQ(box.persistentImage(), want) << "kept layer, " << name();
+          }
+}
