@@ -45,7 +45,10 @@ void KeptPictureLabel::paintEvent(QPaintEvent* event) {
     l->setText(text());
     l->setTextFormat(textFormat());
     l->setFont(font());
-    l->setPalette(palette());
+    // Every colour as this label resolves it, those its parent gave it too.
+    QPalette colours = palette();
+    colours.setResolveMask(~QPalette::ResolveMask(0));
+    l->setPalette(colours);
     l->setBackgroundRole(backgroundRole());
     l->setForegroundRole(foregroundRole());
     l->setAlignment(alignment());

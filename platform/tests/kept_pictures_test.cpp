@@ -1,14 +1,16 @@
-// A text box shown from its kept picture has the pixels a plain one has,
-// after every change of what it shows.
+// Labels and text boxes shown from their kept pictures have the pixels plain
+// ones have, after every change of what they show.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <functional>
 
 #include "platform/fonts.h"
+#include "platform/kept_picture_label.h"
 #include "platform/kept_picture_text_view.h"
 
 namespace {
@@ -74,5 +76,32 @@ TEST(KeptPictureTextView, ShowsWhatAPlainTextBoxShowsAfterEachChange) {
     const QImage want = picture(plain);
     EXPECT_EQ(picture(kept), want) << step.name;
     EXPECT_EQ(picture(kept), want) << step.name << ", drawn again";
+  }
+}
+
+// The colours a label takes from its parent, the background it fills and the
+// text's, are those of its picture too.
+TEST(KeptPictureLabel, TakesItsParentsColours) {
+  QWidget parent;
+  QPalette yellow = parent.palette();
+  yellow.setColor(QPalette::Window, QColor(255, 255, 192));
+  yellow.setColor(QPalette::WindowText, QColor(128, 0, 0));
+  parent.setPalette(yellow);
+  parent.setAutoFillBackground(true);
+  parent.resize(240, 60);
+  platform::KeptPictureLabel kept(QStringLiteral("Step 1 - design a new circuit or edit it"), &parent);
+  QLabel plain(QStringLiteral("Step 1 - design a new circuit or edit it"), &parent);
+  for (QLabel* l : {static_cast<QLabel*>(&kept), &plain}) {
+    l->setAutoFillBackground(true);
+    l->setWordWrap(true);
+    l->resize(120, 40);
+  }
+  plain.move(0, 0);
+  kept.move(120, 0);
+  parent.show();
+  QApplication::processEvents();
+  for (const char* when : {"first", "again"}) {
+    const QImage all = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(all.copy(120, 0, 120, 40), all.copy(0, 0, 120, 40)) << when;
   }
 }
