@@ -351,6 +351,27 @@ TEST(PictureBoxFonts, MappedFamiliesAreInstalledAndTheFallbackHasTheAngleSign) {
   EXPECT_TRUE(QFontMetrics(fallback).inFont(QChar(0x21D0)));
 }
 
+namespace {
+
+// The painter as the box sets it up for a pen, to draw what the box must show.
+void paintersPen(QPainter& p, int color, int width, bool dotted) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  QPen pen(platform::paletteColor(color));
+  pen.setWidth(width);
+  if (width <= 1) {
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::FlatCap);
+    if (dotted) pen.setDashPattern({3.0, 3.0});
+  } else {
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  }
+  p.setPen(pen);
+}
+
+}  // namespace
+
 // Lines along a row or a column are set without the painter: each must set
 // exactly the pixels the painter's own stroke of that pen sets, at every
 // width, in every direction, short or long, and cut by the box's edges.
@@ -368,18 +389,7 @@ TEST_F(Box, AxisLinesSetThePaintersPixels) {
           QImage want = shown();
           {
             QPainter p(&want);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            QPen pen(platform::paletteColor(12));
-            pen.setWidth(width);
-            if (width <= 1) {
-              pen.setCosmetic(true);
-              pen.setCapStyle(Qt::FlatCap);
-            } else {
-              pen.setCapStyle(Qt::RoundCap);
-              pen.setJoinStyle(Qt::RoundJoin);
-            }
-            p.setPen(pen);
+            paintersPen(p, 12, width, false);
             p.drawLine(a, b);
           }
           box.Line(a.x(), a.y(), b.x(), b.y(), 12);
@@ -407,19 +417,7 @@ TEST_F(Box, SmallCirclesSetThePaintersPixels) {
             QImage want = shown();
             {
               QPainter p(&want);
-              p.setRenderHint(QPainter::Antialiasing, false);
-              p.setCompositionMode(QPainter::CompositionMode_Source);
-              QPen pen(platform::paletteColor(9));
-              pen.setWidth(width);
-              if (width <= 1) {
-                pen.setCosmetic(true);
-                pen.setCapStyle(Qt::FlatCap);
-                if (dotted) pen.setDashPattern({3.0, 3.0});
-              } else {
-                pen.setCapStyle(Qt::RoundCap);
-                pen.setJoinStyle(Qt::RoundJoin);
-              }
-              p.setPen(pen);
+              paintersPen(p, 9, width, dotted);
               p.setBrush(filled ? QBrush(platform::paletteColor(14)) : QBrush(Qt::NoBrush));
               p.drawEllipse(QRect(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius));
             }
