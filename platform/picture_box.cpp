@@ -116,6 +116,8 @@ bool fillAxisLine(QImage& layer, QPoint a, QPoint b, const SurfacePen& pen) {
   if (pen.mode == kDrawModeXorPen || (pen.width <= 1 && pen.style == kDrawStyleDot)) return false;
   if (layer.format() != QImage::Format_RGB32 || layer.devicePixelRatio() != 1.0) return false;
   const int width = std::max(1, pen.width);
+  // Wider pens are rare and their pictures large: the painter draws them.
+  if (width > 64) return false;
   const bool across = a.y() == b.y();
   const AxisDirection direction =
       across ? (b.x() > a.x() ? kRight : kLeft) : (b.y() > a.y() ? kDown : kUp);
@@ -153,6 +155,7 @@ const QImage& circleStamp(int radius, const SurfacePen& pen, int fillStyle, int 
                 fillStyle == kFillSolid ? fillColor : 0};
   auto found = stamps.find(key);
   if (found != stamps.end()) return found->second;
+  if (stamps.size() >= 256) stamps.clear();
   const int room = pen.width + 2;
   QImage stamp(2 * (radius + room) + 1, 2 * (radius + room) + 1, QImage::Format_ARGB32_Premultiplied);
   stamp.fill(Qt::transparent);
@@ -371,7 +374,7 @@ void PictureBox::doCircle(double cx, double cy, double radius, bool fullCircle, 
   // Small solid circles only: a stamp is kept for each size, and the dots of
   // a dotted one cut by the picture's edge fall elsewhere.
   const bool dotted = pen.width <= 1 && pen.style == kDrawStyleDot;
-  if (fullCircle && r <= 64 && !dotted && pen.mode != kDrawModeXorPen && paletteColor(pen.color).alpha() == 255 &&
+  if (fullCircle && r <= 64 && pen.width <= 64 && !dotted && pen.mode != kDrawModeXorPen && paletteColor(pen.color).alpha() == 255 &&
       (fillStyle != kFillSolid || paletteColor(fillColor).alpha() == 255)) {
     ensureLayers();
     QImage* layers[2] = {&shown_, autoRedraw_ ? &persistent_ : nullptr};
