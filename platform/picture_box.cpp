@@ -4,8 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #include "platform/classic_input.h"
 #include "platform/palette.h"
@@ -39,6 +42,149 @@ void preparePainter(QPainter& p) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
 }
 
+// The pixels the painter sets for a solid line of one pen width running
+// right, left, down or up: for each row (column) across it, from the first,
+// how far it reaches before the line's lower end and past its higher end.
+// A circuit's wires are thousands of such lines, and a stroke through the
+// painter costs more than filling its spans.
+struct AxisStroke {
+  bool usable = false;
+  int first = 0;
+  std::vector<int> before, after;
+};
+
+enum AxisDirection { kRight, kLeft, kDown, kUp };
+
+const AxisStroke& axisStroke(int width, AxisDirection direction) {
+  static std::map<std::pair<int, int>, AxisStroke> strokes;
+  const auto key = std::make_pair(width, static_cast<int>(direction));
+  auto found = strokes.find(key);
+  if (found != strokes.end()) return found->second;
+  AxisStroke& s = strokes[key];
+  // A short line with room around it for the pen: the band across it and
+  // the caps at its ends do not depend on its length.
+  constexpr int kLength = 32;
+  const int room = width + 4, along = kLength + 2 * room, across = 2 * room + 1;
+  const bool horizontal = direction == kRight || direction == kLeft;
+  const bool backwards = direction == kLeft || direction == kUp;
+  const int lo = room, hi = room + kLength;
+  const QPoint a = horizontal ? QPoint(backwards ? hi : lo, room) : QPoint(room, backwards ? hi : lo);
+  const QPoint b = horizontal ? QPoint(backwards ? lo : hi, room) : QPoint(room, backwards ? lo : hi);
+  QImage scratch(horizontal ? QSize(along, across) : QSize(across, along), QImage::Format_ARGB32_Premultiplied);
+  scratch.fill(Qt::transparent);
+  {
+    QPainter p(&scratch);
+    preparePainter(p);
+    SurfacePen pen;
+    pen.width = width;
+    p.setPen(makePen(pen));
+    p.drawLine(a, b);
+  }
+  const auto covered = [&](int k, int t) {
+    const int x = horizontal ? t : k, y = horizontal ? k : t;
+    return qAlpha(reinterpret_cast<const QRgb*>(scratch.constScanLine(y))[x]) != 0;
+  };
+  bool seen = false, ended = false;
+  for (int k = 0; k < across; ++k) {
+    int from = -1, to = -1;
+    bool gap = false;
+    for (int t = 0; t < along; ++t) {
+      if (!covered(k, t)) continue;
+      if (to >= 0 && to != t - 1) gap = true;
+      if (from < 0) from = t;
+      to = t;
+    }
+    if (from < 0) {
+      ended = ended || seen;
+      continue;
+    }
+    // Only one band of spans, each whole and away from the picture's edges.
+    if (gap || ended || k == 0 || k == across - 1 || from == 0 || to == along - 1) return s;
+    if (!seen) s.first = k - room;
+    seen = true;
+    s.before.push_back(lo - from);
+    s.after.push_back(to - hi);
+  }
+  s.usable = seen;
+  return s;
+}
+
+// A solid pen's line along a row or a column, set straight into a layer of
+// device pixels; false when the painter must draw it.
+bool fillAxisLine(QImage& layer, QPoint a, QPoint b, const SurfacePen& pen) {
+  if (a == b || (a.x() != b.x() && a.y() != b.y())) return false;
+  if (pen.mode == kDrawModeXorPen || (pen.width <= 1 && pen.style == kDrawStyleDot)) return false;
+  if (layer.format() != QImage::Format_RGB32 || layer.devicePixelRatio() != 1.0) return false;
+  const int width = std::max(1, pen.width);
+  // Wider pens are rare and their pictures large: the painter draws them.
+  if (width > 64) return false;
+  const bool across = a.y() == b.y();
+  const AxisDirection direction =
+      across ? (b.x() > a.x() ? kRight : kLeft) : (b.y() > a.y() ? kDown : kUp);
+  const AxisStroke& s = axisStroke(width, direction);
+  if (!s.usable) return false;
+  const QRgb rgb = 0xFF000000u | paletteColor(pen.color).rgb();
+  const int lo = across ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
+  const int hi = across ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
+  const int centre = across ? a.y() : a.x();
+  for (size_t k = 0; k < s.before.size(); ++k) {
+    const int line = centre + s.first + static_cast<int>(k);
+    const int from = lo - s.before[k], to = hi + s.after[k];
+    if (across) {
+      if (line < 0 || line >= layer.height()) continue;
+      QRgb* row = reinterpret_cast<QRgb*>(layer.scanLine(line));
+      for (int x = std::max(0, from); x <= std::min(layer.width() - 1, to); ++x) row[x] = rgb;
+    } else {
+      if (line < 0 || line >= layer.width()) continue;
+      uchar* bits = layer.bits();
+      const qsizetype stride = layer.bytesPerLine();
+      for (int y = std::max(0, from); y <= std::min(layer.height() - 1, to); ++y)
+        reinterpret_cast<QRgb*>(bits + y * stride)[line] = rgb;
+    }
+  }
+  return true;
+}
+
+// A whole circle as the painter draws it with one pen and fill, in a picture
+// just larger than it, its centre at the picture's centre; a circle drawn
+// again elsewhere sets the same pixels moved, so the picture is made once.
+const QImage& circleStamp(int radius, const SurfacePen& pen, int fillStyle, int fillColor) {
+  using Key = std::array<int, 6>;
+  static std::map<Key, QImage> stamps;
+  const Key key{radius, pen.width, pen.style, pen.color, fillStyle == kFillSolid ? 1 : 0,
+                fillStyle == kFillSolid ? fillColor : 0};
+  auto found = stamps.find(key);
+  if (found != stamps.end()) return found->second;
+  if (stamps.size() >= 256) stamps.clear();
+  const int room = pen.width + 2;
+  QImage stamp(2 * (radius + room) + 1, 2 * (radius + room) + 1, QImage::Format_ARGB32_Premultiplied);
+  stamp.fill(Qt::transparent);
+  {
+    QPainter p(&stamp);
+    preparePainter(p);
+    p.setPen(makePen(pen));
+    p.setBrush(fillStyle == kFillSolid ? QBrush(paletteColor(fillColor)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(QRect(room, room, 2 * radius, 2 * radius));
+  }
+  return stamps.emplace(key, stamp).first->second;
+}
+
+// Sets the stamp's painted pixels into an unscaled layer of device pixels,
+// the stamp's top left corner at corner.
+void setStamp(QImage& layer, const QImage& stamp, QPoint corner) {
+  const QRect area = QRect(corner, stamp.size()).intersected(layer.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const QRgb* src = reinterpret_cast<const QRgb*>(stamp.constScanLine(y - corner.y())) - corner.x();
+    QRgb* dst = reinterpret_cast<QRgb*>(layer.scanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qAlpha(src[x]) != 0) dst[x] = 0xFF000000u | src[x];
+  }
+}
+
+bool unscaledRgb(const QImage* layer) {
+  return !layer || (layer->format() == QImage::Format_RGB32 && layer->devicePixelRatio() == 1.0);
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
@@ -54,7 +200,9 @@ int PictureBox::pixelWidth() const { return contentsRect().width(); }
 int PictureBox::pixelHeight() const { return contentsRect().height(); }
 
 void PictureBox::ensureLayers() const {
-  const QSize size(std::max(1, pixelWidth()), std::max(1, pixelHeight()));
+  // Asked before every point of a lattice: the box's inner rectangle once.
+  const QSize inner = contentsRect().size();
+  const QSize size(std::max(1, inner.width()), std::max(1, inner.height()));
   for (QImage* layer : {&persistent_, &shown_}) {
     if (layer->size() == size) continue;
     QImage grown(size, QImage::Format_RGB32);
@@ -154,6 +302,15 @@ void PictureBox::doClear(bool persistentToo, int backColor) {
 void PictureBox::doLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) {
   const QPoint a = pixelPoint(x1, y1);
   const QPoint b = pixelPoint(x2, y2);
+  if (paletteColor(pen.color).alpha() == 255) {
+    ensureLayers();
+    QImage* layers[2] = {&shown_, autoRedraw_ ? &persistent_ : nullptr};
+    if (unscaledRgb(layers[0]) && unscaledRgb(layers[1]) && fillAxisLine(*layers[0], a, b, pen)) {
+      if (layers[1]) fillAxisLine(*layers[1], a, b, pen);
+      askRepaint();
+      return;
+    }
+  }
   const int m = pen.width + 2;
   const QRect bounds = QRect(a, b).normalized().adjusted(-m, -m, m, m);
   draw(pen, bounds, [&](QPainter& p) {
@@ -214,6 +371,22 @@ void PictureBox::doCircle(double cx, double cy, double radius, bool fullCircle, 
     spanAngle = static_cast<int>(std::lround(span * 180.0 / kPi * 16.0));
     if (spanAngle == 0) return;
   }
+  // Small solid circles only: a stamp is kept for each size, and the dots of
+  // a dotted one cut by the picture's edge fall elsewhere.
+  const bool dotted = pen.width <= 1 && pen.style == kDrawStyleDot;
+  if (fullCircle && r <= 64 && pen.width <= 64 && !dotted && pen.mode != kDrawModeXorPen && paletteColor(pen.color).alpha() == 255 &&
+      (fillStyle != kFillSolid || paletteColor(fillColor).alpha() == 255)) {
+    ensureLayers();
+    QImage* layers[2] = {&shown_, autoRedraw_ ? &persistent_ : nullptr};
+    if (unscaledRgb(layers[0]) && unscaledRgb(layers[1])) {
+      const QImage& stamp = circleStamp(r, pen, fillStyle, fillColor);
+      const int room = pen.width + 2;
+      for (QImage* layer : layers)
+        if (layer) setStamp(*layer, stamp, rect.topLeft() - QPoint(room, room));
+      askRepaint();
+      return;
+    }
+  }
   draw(pen, rect.adjusted(-m, -m, m, m), [&](QPainter& p) {
     p.setPen(makePen(pen));
     if (fullCircle) {
@@ -233,8 +406,13 @@ void PictureBox::doPoint(double x, double y, const SurfacePen& pen) {
     // and a lattice of dots is thousands of them.
     ensureLayers();
     const QRgb rgb = paletteColor(pen.color).rgb();
-    for (QImage* layer : {&shown_, autoRedraw_ ? &persistent_ : nullptr})
-      if (layer && layer->rect().contains(a)) layer->setPixel(a, rgb);
+    for (QImage* layer : {&shown_, autoRedraw_ ? &persistent_ : nullptr}) {
+      if (!layer || !layer->rect().contains(a)) continue;
+      if (layer->format() == QImage::Format_RGB32)
+        reinterpret_cast<QRgb*>(layer->scanLine(a.y()))[a.x()] = 0xFF000000u | rgb;
+      else
+        layer->setPixel(a, rgb);
+    }
     askRepaint();
     return;
   }

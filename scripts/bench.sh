@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds Release and runs every benchmark: one user action at the largest
 # model of each program, printed against the 16 ms of a frame. An action
-# must take at most half of it, 8 ms, to leave room for the drawing.
+# must take at most half of it, 8 ms, to leave room for the drawing. Then
+# each program's start-up to its first painted window against an empty Qt
+# window's, which it may exceed by a quarter.
 #   scripts/bench.sh           measure, and fail when an action is over 8 ms
+#                              or a start-up over 1.25 times the empty window's
 #   scripts/bench.sh --smoke   run each benchmark once (CI), fail only on errors
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -48,4 +51,32 @@ done
 if [ $smoke -eq 0 ]; then
   [ $status -eq 0 ] && echo "Every action within 8 ms." || echo "Some actions take more than 8 ms." >&2
 fi
-exit $status
+
+# Start-up, under Xvfb when it is installed (the X server's start of a
+# connection is part of every program's), else on the offscreen platform.
+startup=("$build/bench/startup/tm_startup_bench")
+[ $smoke -eq 1 ] && startup+=(--smoke)
+startup+=("$build/bench/startup/libtm_first_paint_hook.so" "$build/bench/startup/tm_empty_window")
+for p in waveform vector simplex darir truss gauss halvick ormandy quentor zephran; do startup+=("$build/bin/$p"); done
+rounds="median of 7 rounds"
+[ $smoke -eq 1 ] && rounds="one round"
+slow=0
+xvfb_pid=""
+if command -v Xvfb >/dev/null; then
+  display=":$((100 + $$ % 800))"
+  Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+  echo "Start-up to the first paint under Xvfb, $rounds:"
+  DISPLAY="$display" QT_QPA_PLATFORM=xcb "${startup[@]}" || slow=$?
+else
+  echo "Start-up to the first paint on the $QT_QPA_PLATFORM platform (no Xvfb), $rounds:"
+  "${startup[@]}" || slow=$?
+fi
+[ $slow -ge 2 ] && { echo "tm_startup_bench failed" >&2; exit 1; }
+if [ $smoke -eq 0 ]; then
+  [ $slow -eq 0 ] && echo "Every start-up within 1.25 times the empty window's." ||
+    echo "Some programs start more than 1.25 times slower than the empty window." >&2
+fi
+[ $status -eq 0 ] && [ $slow -eq 0 ]

@@ -159,6 +159,13 @@ void LessonWindow::keepEverythingInReach() {
                  twipsToPx(std::max({coverHeight_, kCoverHeight, lessonHeight})));
 }
 
+void LessonWindow::ensureContents() const {
+  if (contentsBuilt_) return;
+  contentsBuilt_ = true;
+  // Building the page changes what the window holds, not what it shows.
+  const_cast<LessonWindow*>(this)->buildContents();
+}
+
 QRadioButton* LessonWindow::addContentsEntry(int index, const QString& caption, float left, float top,
                                              float width) {
   auto* b = new QRadioButton(caption, picContents_);
@@ -321,12 +328,14 @@ void LessonWindow::instructionsClosed() {
 }
 
 void LessonWindow::cmdOK_Click() {
+  ensureContents();
   picCover_->hide();
   picContents_->show();
   showInstructions();
 }
 
 void LessonWindow::cmdContentsOK_Click() {
+  ensureContents();
   for (int i = 1; i <= kLessonCount; ++i) {
     if (optLesson_[i] != nullptr && optLesson_[i]->isChecked()) {
       state_.LessonNumber = static_cast<int16_t>(i);
@@ -351,6 +360,7 @@ void LessonWindow::cmdContentsExit_Click() {
 void LessonWindow::cmdExitLesson_Click() { cmdContentsExit_Click(); }
 
 void LessonWindow::cmdContents_Click() {
+  ensureContents();
   pict0_->hide();
   picContents_->show();
   // The focus must not stay on a button of the hidden lesson page.
@@ -367,7 +377,7 @@ void LessonWindow::cmdPrev_Click() {
   if (state_.LessonNumber == kLessonCount) cmdNext_->setEnabled(true);
   state_.LessonNumber = static_cast<int16_t>(state_.LessonNumber - 1);
   if (state_.LessonNumber == 1) cmdPrev_->setEnabled(false);
-  if (state_.LessonNumber >= 1 && optLesson_[state_.LessonNumber]) optLesson_[state_.LessonNumber]->setChecked(true);
+  if (state_.LessonNumber >= 1 && optLesson(state_.LessonNumber)) optLesson_[state_.LessonNumber]->setChecked(true);
   StartLesson(state_.LessonNumber);
   cmdOKLesson_->setFocus();
 }
@@ -376,7 +386,7 @@ void LessonWindow::cmdNext_Click() {
   if (state_.LessonNumber == 1) cmdPrev_->setEnabled(true);
   state_.LessonNumber = static_cast<int16_t>(state_.LessonNumber + 1);
   if (state_.LessonNumber == kLessonCount) cmdNext_->setEnabled(false);
-  if (state_.LessonNumber <= kLessonCount && optLesson_[state_.LessonNumber])
+  if (state_.LessonNumber <= kLessonCount && optLesson(state_.LessonNumber))
     optLesson_[state_.LessonNumber]->setChecked(true);
   StartLesson(state_.LessonNumber);
   cmdOKLesson_->setFocus();

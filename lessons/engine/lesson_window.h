@@ -37,7 +37,10 @@ class LessonWindow : public QWidget {
 
   // The window's controls, for the tutorial's pages and for tests.
   QFrame* picCover() const { return picCover_; }
-  QFrame* picContents() const { return picContents_; }
+  QFrame* picContents() const {
+    ensureContents();
+    return picContents_;
+  }
   QWidget* lessonPage() const;  // Pict(0)
   platform::PictureBox* textPage() const { return pict1_; }    // Pict(1)
   platform::PictureBox* figurePage() const { return pict2_; }  // Pict(2)
@@ -50,7 +53,10 @@ class LessonWindow : public QWidget {
   QPushButton* cmdContents() const { return cmdContents_; }
   QPushButton* cmdPrev() const { return cmdPrev_; }
   QPushButton* cmdNext() const { return cmdNext_; }
-  QRadioButton* optLesson(int index) const { return optLesson_.at(index); }
+  QRadioButton* optLesson(int index) const {
+    ensureContents();
+    return optLesson_.at(index);
+  }
   // The instructions window while it is open.
   FrmInstructions* instructions() const { return instructions_; }
 
@@ -80,6 +86,9 @@ class LessonWindow : public QWidget {
   virtual void cmdOKLesson_Click() = 0;
 
  protected:
+  // The tutorial's entries and labels of the contents page. Made when the
+  // page or an entry is first asked for, not while the cover is shown first.
+  virtual void buildContents() {}
   // Design sizes of the window and the cover, in twips.
   void setDesignSizes(float clientWidth, float clientHeight, float coverWidth, float coverHeight);
   // The layout for a client size; a tutorial may add to it.
@@ -116,6 +125,7 @@ class LessonWindow : public QWidget {
   MarkupRenderer renderer_;
 
  private:
+  void ensureContents() const;
   void handleSizeChange();
   void instructionsClosed();
   // The smallest window in which every control of every page stays in reach.
@@ -138,6 +148,7 @@ class LessonWindow : public QWidget {
   QPushButton* cmdPrev_ = nullptr;
   QPushButton* cmdNext_ = nullptr;
   std::array<QRadioButton*, kLessonCount + 1> optLesson_{};
+  mutable bool contentsBuilt_ = false;
   std::map<QObject*, int> captionParts_;
   QPointer<FrmInstructions> instructions_;
   FrmInstructions::TopicOrder instructionsOrder_ = FrmInstructions::TopicOrder::ContentsFirst;

@@ -12,8 +12,12 @@ namespace {
 
 constexpr double kPi = 3.14159265;
 
-QImage blank(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32);
+// The pictures' sizes, known before any is drawn.
+constexpr QSize kVectorPair(100, 76), kSolutionSet(230, 60), kThetaBrace(42, 60), kBrace(14, 55),
+    kCurvedArrow(32, 32), kHand(32, 32), kHarmonicFormulas(169, 162);
+
+QImage blank(QSize size) {
+  QImage img(size, QImage::Format_ARGB32);
   img.fill(Qt::white);
   return img;
 }
@@ -24,7 +28,7 @@ QFont serif(double points, bool italic = false) {
 
 // Two vectors of equal length symmetric to the y axis, above (sign 1) or below (-1) the x axis.
 QImage vectorPair(int sign) {
-  QImage img = blank(100, 76);
+  QImage img = blank(kVectorPair);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(50, 38);
@@ -70,7 +74,7 @@ void drawBrace(QPainter& p, const QRectF& box) {
 
 // theta = { upper / lower }, each line followed by "n".
 QImage solutionSet(const QString& upper, const QString& lower) {
-  QImage img = blank(230, 60);
+  QImage img = blank(kSolutionSet);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -91,7 +95,7 @@ QString degreeLine(const QString& value) {
 QString radianLine(const QString& value) { return value + QStringLiteral(" + 2π·n"); }
 
 QImage thetaBrace() {
-  QImage img = blank(42, 60);
+  QImage img = blank(kThetaBrace);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::black);
@@ -104,7 +108,7 @@ QImage thetaBrace() {
 }
 
 QImage brace() {
-  QImage img = blank(14, 55);
+  QImage img = blank(kBrace);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   drawBrace(p, QRectF(1, 1, 12, 53));
@@ -113,7 +117,7 @@ QImage brace() {
 
 // A curved blue arrow turning counter-clockwise.
 QImage curvedArrow() {
-  QImage img = blank(32, 32);
+  QImage img = blank(kCurvedArrow);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(platform::paletteColor(1), 2));
@@ -128,7 +132,7 @@ QImage curvedArrow() {
 
 // The fundamental and the third and fifth harmonics of the square wave, in their colours.
 QImage harmonicFormulas() {
-  QImage img = blank(169, 162);
+  QImage img = blank(kHarmonicFormulas);
   QPainter p(&img);
   p.setRenderHint(QPainter::TextAntialiasing);
   const struct {
@@ -189,11 +193,40 @@ QImage LessonPicture(int index) {
     case 8:
       return brace();
     case 9:
-      return HandPicture().scaled(32, 32);
+      return HandPicture().scaled(kHand);
     case 10:
       return harmonicFormulas();
     default:
       return QImage();
+  }
+}
+
+QSize LessonPictureSize(int index) {
+  switch (index) {
+    case 0:
+    case 3:
+      return kVectorPair;
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+      return kSolutionSet;
+    case 6:
+      return kThetaBrace;
+    case 7:
+      return kCurvedArrow;
+    case 8:
+      return kBrace;
+    case 9:
+      return kHand;
+    case 10:
+      return kHarmonicFormulas;
+    default:
+      return QSize();
   }
 }
 

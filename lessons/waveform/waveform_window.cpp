@@ -97,7 +97,6 @@ FrmMain::FrmMain(QWidget* parent) : LessonWindow(parent) {
     return source != nullptr ? source->next() : fallback.next();
   };
   buildCover();
-  buildContents();
   buildControls();
   RegisterScriptA(*this);
   RegisterScriptB(*this);
@@ -291,10 +290,8 @@ void FrmMain::buildControls() {
   });
   for (int i = 0; i <= 14; ++i) {
     QLabel* l = image1_.load(i);
-    const QImage picture = LessonPicture(i);
-    l->setPixmap(QPixmap::fromImage(picture));
     l->setScaledContents(true);
-    l->resize(picture.size());
+    l->resize(LessonPictureSize(i));
   }
   image1_(6)->setGeometry(twipsToPx(200), twipsToPx(3885), twipsToPx(630), twipsToPx(900));
   image1_(8)->resize(twipsToPx(210), twipsToPx(825));
@@ -491,6 +488,15 @@ platform::PictureBox* FrmMain::Pict(int index) const {
   }
 }
 
+QLabel* FrmMain::Image1(int i) const {
+  QLabel* l = image1_.at(i);
+  if (l != nullptr && i >= 0 && i <= 14 && !pictureDrawn_[static_cast<size_t>(i)]) {
+    pictureDrawn_[static_cast<size_t>(i)] = true;
+    l->setPixmap(QPixmap::fromImage(LessonPicture(i)));
+  }
+  return l;
+}
+
 QLabel* FrmMain::loadImage1(int i) {
   QLabel* l = image1_.load(i);
   if (l != nullptr && i > 14) {
@@ -624,7 +630,7 @@ void FrmMain::label(const QString& text, float x, float y) {
 }
 
 void FrmMain::showPictureAtCursor(int k) {
-  QLabel* l = image1_(k);
+  QLabel* l = Image1(k);
   if (l == nullptr) return;
   platform::PictureBox* text = textPage();
   const double top = text->CurrentY;

@@ -112,7 +112,8 @@ class FrmMain : public lessons::LessonWindow {
   QLineEdit* Text1() const { return text1_; }
   QWidget* picOption0() const { return picOption0_; }
   QRadioButton* Degrees(int i) const { return degrees_.at(static_cast<size_t>(i)); }
-  QLabel* Image1(int i) const { return image1_.at(i); }
+  // Lessons 0 to 14's pictures are drawn when first asked for, not at start-up.
+  QLabel* Image1(int i) const;
   QLabel* loadImage1(int i);
   void unloadImage1(int i) { image1_.unload(i); }
   platform::Timer* Timer1() const { return timer1_; }
@@ -195,7 +196,7 @@ class FrmMain : public lessons::LessonWindow {
 
  private:
   void buildCover();
-  void buildContents();
+  void buildContents() override;
   void buildControls();
   void buildBarPanels();
   void buildInputPanels();
@@ -227,6 +228,7 @@ class FrmMain : public lessons::LessonWindow {
   QWidget* picOption0_ = nullptr;
   std::array<QRadioButton*, 2> degrees_{};
   platform::ControlArray<QLabel> image1_;
+  mutable std::array<bool, 15> pictureDrawn_{};
   platform::Timer* timer1_ = nullptr;
   platform::Timer* timer2_ = nullptr;
   QPushButton* cmdPause_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -348,4 +349,90 @@ TEST(PictureBoxFonts, MappedFamiliesAreInstalledAndTheFallbackHasTheAngleSign) {
   EXPECT_EQ(QFontInfo(fallback).family(), platform::fallbackFontFamily());
   EXPECT_TRUE(QFontMetrics(fallback).inFont(QChar(0x2220)));
   EXPECT_TRUE(QFontMetrics(fallback).inFont(QChar(0x21D0)));
+}
+
+namespace {
+
+// The painter as the box sets it up for a pen, to draw what the box must show.
+void paintersPen(QPainter& p, int color, int width, bool dotted) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  QPen pen(platform::paletteColor(color));
+  pen.setWidth(width);
+  if (width <= 1) {
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::FlatCap);
+    if (dotted) pen.setDashPattern({3.0, 3.0});
+  } else {
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  }
+  p.setPen(pen);
+}
+
+}  // namespace
+
+// Lines along a row or a column are set without the painter: each must set
+// exactly the pixels the painter's own stroke of that pen sets, at every
+// width, in every direction, short or long, and cut by the box's edges.
+TEST_F(Box, AxisLinesSetThePaintersPixels) {
+  const QPoint starts[] = {{60, 50}, {2, 1}, {117, 98}, {0, 50}, {60, 0}};
+  const QPoint steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (int width : {1, 2, 3, 4, 5, 8})
+    for (int length : {1, 2, 3, 4, 7, 30, 130})
+      for (const QPoint& a : starts)
+        for (const QPoint& step : steps) {
+          const QPoint b = a + step * length;
+          box.setAutoRedraw(true);
+          box.Cls();
+          box.DrawWidth = width;
+          QImage want = shown();
+          {
+            QPainter p(&want);
+            paintersPen(p, 12, width, false);
+            p.drawLine(a, b);
+          }
+          box.Line(a.x(), a.y(), b.x(), b.y(), 12);
+          EXPECT_EQ(shown(), want) << "width " << width << " from " << a.x() << "," << a.y() << " to " << b.x()
+                                   << "," << b.y();
+          EXPECT_EQ(box.persistentImage(), want) << "kept layer, width " << width;
+        }
+}
+
+// Small whole circles are set from a picture of one drawn once: each must set
+// exactly the painter's pixels, outline and fill, wherever it lies.
+TEST_F(Box, SmallCirclesSetThePaintersPixels) {
+  const QPoint centres[] = {{60, 50}, {1, 1}, {119, 99}, {-4, 50}, {60, 103}};
+  for (int radius : {0, 1, 2, 3, 5, 12, 40})
+    for (int width : {1, 2, 3})
+      for (bool dotted : {false, true})
+        for (bool filled : {false, true})
+          for (const QPoint& c : centres) {
+            box.setAutoRedraw(true);
+            box.Cls();
+            box.DrawWidth = width;
+            box.DrawStyle = dotted ? platform::kDrawStyleDot : platform::kDrawStyleSolid;
+            box.FillStyle = filled ? platform::kFillSolid : platform::kFillTransparent;
+            box.FillColor = 14;
+            QImage want = shown();
+            {
+              QPainter p(&want);
+              paintersPen(p, 9, width, dotted);
+              p.setBrush(filled ? QBrush(platform::paletteColor(14)) : QBrush(Qt::NoBrush));
+              p.drawEllipse(QRect(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius));
+            }
+            box.Circle(c.x(), c.y(), radius, 9);
+            const auto name = [&] {
+              return QStringLiteral("radius %1 width %2%3%4 at %5,%6")
+                  .arg(radius)
+                  .arg(width)
+                  .arg(dotted ? " dotted" : "")
+                  .arg(filled ? " filled" : "")
+                  .arg(c.x())
+                  .arg(c.y())
+                  .toStdString();
+            };
+            EXPECT_EQ(shown(), want) << name();
+            EXPECT_EQ(box.persistentImage(), want) << "kept layer, " << name();
+          }
 }

@@ -33,9 +33,7 @@ double drawMath(QPainter& p, double x, double y, const QString& text, const QFon
   return x;
 }
 
-}  // namespace
-
-QImage ExampleProblemPicture() {
+QImage drawExampleProblem() {
   QImage img(300, 96, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
@@ -49,6 +47,14 @@ QImage ExampleProblemPicture() {
   p.setPen(Qt::gray);
   p.drawRect(img.rect().adjusted(0, 0, -1, -1));
   return img;
+}
+
+}  // namespace
+
+// The window's icon and its start page both show it: drawn once.
+QImage ExampleProblemPicture() {
+  static const QImage picture = drawExampleProblem();
+  return picture;
 }
 
 QImage ExampleTableauPicture() {

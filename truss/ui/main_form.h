@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/kept_picture_label.h"
 #include "platform/services.h"
 #include "truss/core/truss_session.h"
 #include "truss/core/value_entry.h"
@@ -38,34 +39,17 @@ class PrintReport;
 class ReportWindow;
 class RodLayer;
 
-// A label that reports a left click. One that fills its background keeps the
-// picture of its last paint and shows it again while its text, size and looks
-// stay: the drawing's hundreds of names are not laid out at every repaint.
-class ClickLabel : public QLabel {
+// A label that reports a left click; one that fills its background keeps
+// the picture of its last paint.
+class ClickLabel : public platform::KeptPictureLabel {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
+  using platform::KeptPictureLabel::KeptPictureLabel;
  signals:
   void clicked();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void changeEvent(QEvent* event) override;
-
- private:
-  // What a label sets that raises no change event.
-  struct Layout {
-    int alignment = 0, margin = 0, indent = 0, frameStyle = 0;
-    bool wordWrap = false;
-    bool operator==(const Layout& o) const {
-      return alignment == o.alignment && margin == o.margin && indent == o.indent && frameStyle == o.frameStyle &&
-             wordWrap == o.wordWrap;
-    }
-  };
-  QImage shown_;
-  QString shownText_;
-  Layout shownLayout_;
 };
 
 // A support picture on the drawing area. Disabled, it lets the mouse

@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/keyboard.h"
+#include "platform/kept_picture_text_view.h"
 #include "platform/palette.h"
 #include "platform/scroll_bar.h"
 #include "truss/ui/main_form.h"
@@ -21,7 +22,7 @@ ReportWindow::ReportWindow(MainForm* form) : QWidget(form, Qt::Window), form_(fo
   // Closed by the student, it is made afresh at the next use.
   setAttribute(Qt::WA_DeleteOnClose);
   platform::closeOnEscape(*this);
-  txtReport1 = new QPlainTextEdit(this);
+  txtReport1 = new platform::KeptPictureTextView(this);
   platform::useKeptScrollBars(*txtReport1);
   txtReport1->setReadOnly(true);
   txtReport1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

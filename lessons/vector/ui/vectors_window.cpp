@@ -124,7 +124,6 @@ Vectors::Vectors(QWidget* parent)
   setContentsFocusOnEntry(true);
   setInstructionsOrder(lessons::FrmInstructions::TopicOrder::PreviousNextFirst);
   buildCover();
-  buildContents();
   buildTextPageControls();
   connect(figurePage(), &platform::PictureBox::MouseDown, this,
           [this](int button, int shift, double x, double y) {
@@ -215,11 +214,18 @@ void Vectors::buildTextPageControls() {
   }
   pict5_ = new QLabel(textPage());
   pict5_->setObjectName(QStringLiteral("Pict5"));
-  pict5_->setPixmap(QPixmap::fromImage(FormulaPicture()));
   pict5_->setGeometry(0, 0, twipsToPx(1500), twipsToPx(1200));
   paintWhite(pict5_);
   pict5_->hide();
   cmdOKLesson()->setFont(platform::makeFont(kArial, 8.25));
+}
+
+QLabel* Vectors::Pict5() const {
+  if (!pict5Drawn_) {
+    pict5Drawn_ = true;
+    pict5_->setPixmap(QPixmap::fromImage(FormulaPicture()));
+  }
+  return pict5_;
 }
 
 void Vectors::Form_Load() {

@@ -43,7 +43,8 @@ class Vectors : public lessons::LessonWindow {
   // Controls of the text page.
   QWidget* picOption(int index) const { return picOption_.at(index); }
   QRadioButton* Degrees(int index) const { return degrees_.at(index); }
-  QLabel* Pict5() const { return pict5_; }
+  // The formulas' picture is drawn when a page first asks for it, not at start-up.
+  QLabel* Pict5() const;
 
   // What the pages draw on: the renderer's text page (1) and figure page (2);
   // the figure page is a sink that keeps nothing while the window has no
@@ -84,7 +85,7 @@ class Vectors : public lessons::LessonWindow {
 
  private:
   void buildCover();
-  void buildContents();
+  void buildContents() override;
   void buildTextPageControls();
   void hidePageControls();
   ExerciseOptions exerciseOptions() const;
@@ -93,6 +94,7 @@ class Vectors : public lessons::LessonWindow {
   std::array<QWidget*, 4> picOption_{};
   std::array<QRadioButton*, 8> degrees_{};
   QLabel* pict5_ = nullptr;
+  mutable bool pict5Drawn_ = false;
   std::unique_ptr<platform::Surface> noRoom_;
   ClickExercises exercises_;
 };

@@ -26,7 +26,7 @@ void ElementPictureBox::mouseReleaseEvent(QMouseEvent*) {
 }
 
 ClickLabel::ClickLabel(QWidget* parent, std::function<void()> onClick)
-    : QLabel(parent), onClick_(std::move(onClick)) {
+    : platform::KeptPictureLabel(parent), onClick_(std::move(onClick)) {
   // Opaque on the white drawing, so no grid dot shows between the letters.
   setAutoFillBackground(true);
   QPalette pal = palette();

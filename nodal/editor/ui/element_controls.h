@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <functional>
 
+#include "platform/kept_picture_label.h"
+
 namespace nodal {
 
 // An element's picture: reports presses (button 1 left, 2 other; x, y in the picture).
@@ -22,7 +24,7 @@ class ElementPictureBox : public QLabel {
 };
 
 // A label that reports clicks (value labels and node labels).
-class ClickLabel : public QLabel {
+class ClickLabel : public platform::KeptPictureLabel {
  public:
   ClickLabel(QWidget* parent, std::function<void()> onClick);
 

@@ -15,6 +15,7 @@
 #include "nodal/editor/ui/view_labels.h"
 #include "platform/fonts.h"
 #include "platform/image_list.h"
+#include "platform/kept_picture_label.h"
 #include "platform/manual_drag.h"
 #include "platform/picture_box.h"
 #include "platform/toolbar.h"
@@ -204,7 +205,9 @@ void FrmMain::buildPanels() {
     return p;
   };
   auto label = [](QWidget* parent, const char* text) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    // Filled with its panel's colour, it keeps the picture of its wrapped text.
+    auto* l = new platform::KeptPictureLabel(QString::fromLatin1(text), parent);
+    l->setAutoFillBackground(true);
     l->setWordWrap(true);
     l->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     return l;
@@ -262,7 +265,8 @@ void FrmMain::buildInstructions() {
   frInstruct1->resize(kInstructWidth, kInstructHeight);
   const QFont normal = platform::makeFont(QStringLiteral("Arial"), 9.75);
   auto line = [&](const char* text, int top, int height, bool heading = false) {
-    auto* l = new QLabel(QString::fromLatin1(text), frInstruct1);
+    auto* l = new platform::KeptPictureLabel(QString::fromLatin1(text), frInstruct1);
+    l->setAutoFillBackground(true);
     l->setWordWrap(true);
     l->setFont(heading ? platform::makeFont(QStringLiteral("Arial"), 9.75, true) : normal);
     if (heading) {
@@ -290,7 +294,8 @@ void FrmMain::buildInstructions() {
   chkInstructions = new QCheckBox(frInstruct1);
   chkInstructions->setGeometry(12, 190, 20, 20);
   connect(chkInstructions, &QCheckBox::clicked, this, [this] { chkInstructions_Click(); });
-  auto* dont = new QLabel(QStringLiteral("Don't show these instructions again"), frInstruct1);
+  auto* dont = new platform::KeptPictureLabel(QStringLiteral("Don't show these instructions again"), frInstruct1);
+  dont->setAutoFillBackground(true);
   dont->setFont(normal);
   dont->setGeometry(36, 190, kInstructWidth - 48, 20);
   dont->setBuddy(chkInstructions);

@@ -8,9 +8,17 @@
 
 namespace nodal {
 
-EquationWindows::EquationWindows() : equations_(std::make_unique<FrmEquations>()) {}
+EquationWindows::EquationWindows() = default;
 
 EquationWindows::~EquationWindows() = default;
+
+FrmEquations& EquationWindows::equations() const {
+  if (!equations_) {
+    equations_ = std::make_unique<FrmEquations>();
+    if (geometry_) equations_->setGeometry(*geometry_);
+  }
+  return *equations_;
+}
 
 shared::frmReport& EquationWindows::report() {
   if (!report_) report_ = std::make_unique<shared::frmReport>(QStringLiteral("Korvane"));
@@ -18,7 +26,7 @@ shared::frmReport& EquationWindows::report() {
 }
 
 void EquationWindows::showEquations(EditorHost& host) {
-  FrmEquations& w = *equations_;
+  FrmEquations& w = equations();
   w.setHost(&host);
   w.ChooseFontSet(host.fontIndex(), &report());
   w.Load(host.analysis());
@@ -28,28 +36,38 @@ void EquationWindows::showEquations(EditorHost& host) {
   w.Form_Resize();
 }
 
-void EquationWindows::hideEquations() { equations_->hide(); }
+void EquationWindows::hideEquations() {
+  if (equations_) equations_->hide();
+}
 
 void EquationWindows::showReport(EditorHost& host) {
   shared::frmReport& r = report();
   r.show();
   r.raise();
-  LoadRTBoxWithReport(r, *equations_, host);
+  LoadRTBoxWithReport(r, equations(), host);
 }
 
 void EquationWindows::closeReport() {
   if (report_) report_->cmdReportClose_Click();
 }
 
-QRect EquationWindows::equationWindowGeometry() const { return equations_->geometry(); }
+QRect EquationWindows::equationWindowGeometry() const {
+  if (!equations_ && geometry_) return *geometry_;
+  return equations().geometry();
+}
 
-void EquationWindows::setEquationWindowGeometry(const QRect& geometry) { equations_->setGeometry(geometry); }
+void EquationWindows::setEquationWindowGeometry(const QRect& geometry) {
+  if (equations_)
+    equations_->setGeometry(geometry);
+  else
+    geometry_ = geometry;
+}
 
-bool EquationWindows::equationWindowMinimized() const { return equations_->isMinimized(); }
+bool EquationWindows::equationWindowMinimized() const { return equations_ && equations_->isMinimized(); }
 
 void EquationWindows::closeAll() {
   closeReport();
-  equations_->unload();
+  if (equations_) equations_->unload();
 }
 
 }  // namespace nodal

@@ -1,7 +1,9 @@
 #pragma once
-// The result windows of the circuit editor: the equation window, loaded
-// hidden at start-up and shown when step 3 is entered, and the circuit report.
+// The result windows of the circuit editor: the equation window, shown when
+// step 3 is entered, and the circuit report.
+#include <QRect>
 #include <memory>
+#include <optional>
 
 #include "nodal/editor/ui/result_windows.h"
 
@@ -27,12 +29,15 @@ class EquationWindows : public ResultWindows {
   bool equationWindowMinimized() const override;
   void closeAll() override;
 
-  FrmEquations& equations() { return *equations_; }
+  // Created, hidden, on first use, so that it costs the start-up nothing.
+  FrmEquations& equations() const;
   // Created, hidden, on first use.
   shared::frmReport& report();
 
  private:
-  std::unique_ptr<FrmEquations> equations_;
+  mutable std::unique_ptr<FrmEquations> equations_;
+  // The geometry given before the window was created, for it to take then.
+  std::optional<QRect> geometry_;
   std::unique_ptr<shared::frmReport> report_;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/grid.h"
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
+#include "platform/kept_picture_text_view.h"
 #include "platform/picture_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/tab_strip.h"
@@ -105,7 +106,7 @@ FrmEquations::FrmEquations(QWidget* parent) : QWidget(parent, Qt::Window) {
   // Its own font: the font set changes the window's, not the tabs'.
   TabStrip1->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 8.25));
 
-  txtCounting = new QPlainTextEdit(this);
+  txtCounting = new platform::KeptPictureTextView(this);
   platform::useKeptScrollBars(*txtCounting);
   txtCounting->setObjectName(QStringLiteral("txtCounting"));
   txtCounting->setReadOnly(true);
