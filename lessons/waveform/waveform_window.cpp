@@ -263,7 +263,6 @@ void FrmMain::buildControls() {
   platform::PictureBox* text = textPage();
   platform::PictureBox* figure = figurePage();
   buildBarPanels();
-  buildInputPanels();
 
   text1_ = makeBox(text, "Text1", 0, 0, 975, 360);
   text1_->hide();
@@ -464,7 +463,27 @@ void FrmMain::buildInputPanels() {
   phiDeg_->setGeometry(twipsToPx(2280), twipsToPx(1680), twipsToPx(1680), twipsToPx(315));
   phiDeg_->setChecked(true);
   for (QRadioButton* b : {phiRads_, phiDegs_, phiDeg_, phiRad_}) b->setFont(platform::makeFont(tnr, 12));
+  if (lessons::DecimalSeparator() == QLatin1String(",")) {
+    a1Val_->setText(QStringLiteral("3,5"));
+    a2Val_->setText(QStringLiteral("2,5"));
+  }
+  // Built late, the panels take the place among their siblings and in the Tab
+  // order that they had when the window was built at once.
+  pict5_->stackUnder(text1_);
+  pict8_->stackUnder(text1_);
+  QWidget* previous = Phi_;
+  for (QWidget* w : std::initializer_list<QWidget*>{aVal_, wVal_, phiVal_, yVal_, phiRads_, phiDegs_, a1Val_, a2Val_,
+                                                    phi1Val_, phi2Val_, phiDeg_, phiRad_}) {
+    setTabOrder(previous, w);
+    previous = w;
+  }
   // The example boxes' edits mean nothing until OK reads them: the mode is left alone.
+}
+
+const FrmMain& FrmMain::inputPanels() const {
+  // Hidden until lessons 12 and 19, and their labels' fonts are costly to measure at start-up.
+  if (pict5_ == nullptr) const_cast<FrmMain*>(this)->buildInputPanels();
+  return *this;
 }
 
 QLabel* FrmMain::Label6_11() const { return pict7_->findChild<QLabel*>(QStringLiteral("Label6_11")); }
@@ -476,13 +495,13 @@ platform::PictureBox* FrmMain::Pict(int index) const {
     case 4:
       return pict4_;
     case 5:
-      return pict5_;
+      return inputPanels().pict5_;
     case 6:
       return pict6_;
     case 7:
       return pict7_;
     case 8:
-      return pict8_;
+      return inputPanels().pict8_;
     default:
       return LessonWindow::Pict(index);
   }
@@ -528,7 +547,7 @@ void FrmMain::Form_Load() {
   renderer().style(2) = lessons::FigurePageStyle();
   ScrollEventsEnabled = true;
   LastImageIndex = 14;
-  if (lessons::DecimalSeparator() == QLatin1String(",")) {
+  if (a1Val_ != nullptr && lessons::DecimalSeparator() == QLatin1String(",")) {
     a1Val_->setText(QStringLiteral("3,5"));
     a2Val_->setText(QStringLiteral("2,5"));
   }
@@ -555,7 +574,8 @@ void FrmMain::StartLesson(int16_t lesson) {
   text1_->hide();
   // A blink left running would show "Right !!!" on the new page.
   hideRight();
-  for (int i = 3; i <= 8; ++i) Pict(i)->hide();
+  for (QWidget* panel : std::initializer_list<QWidget*>{pict3_, pict4_, pict5_, pict6_, pict7_, pict8_})
+    if (panel != nullptr) panel->hide();
   for (int i = 0; i <= 14; ++i)
     if (QLabel* l = image1_(i)) l->hide();
   for (int i = 15; i <= LastImageIndex; ++i) image1_.unload(i);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -574,3 +575,25 @@ TEST_F(WaveformWindowTest, ReturnActsAtOnceAfterTheInstructionsClose) {
 }
 
 }  // namespace
+
+// The input panels of lessons 12 and 19 are built when first asked for; they
+// must still lie under the later controls and come after the bars on Tab.
+TEST_F(WaveformWindowTest, InputPanelsBuiltLateKeepTheirStackingAndTabOrder) {
+  QWidget* pict5 = window.Pict(5);
+  const QObjectList siblings = window.textPage()->children();
+  const auto at = [&](QWidget* w) { return siblings.indexOf(w); };
+  ASSERT_GE(at(pict5), 0);
+  EXPECT_LT(at(window.Pict(3)), at(window.Pict(5)));
+  EXPECT_LT(at(window.Pict(5)), at(window.Pict(8)));
+  EXPECT_LT(at(window.Pict(8)), at(window.Text1()));
+
+  const std::vector<QWidget*> expected{window.AVal(),   window.WVal(),    window.PhiVal(),  window.YVal(),
+                                       window.PhiRads(), window.PhiDegs(), window.A1Val(),   window.A2Val(),
+                                       window.Phi1Val(), window.Phi2Val(), window.PhiDeg(),  window.PhiRad(),
+                                       window.Text1()};
+  std::vector<QWidget*> chain;
+  for (QWidget* w = window.Phi()->nextInFocusChain(); chain.size() < expected.size() && w != window.Phi();
+       w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
+  EXPECT_EQ(chain, expected);
+}
