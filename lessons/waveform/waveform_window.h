@@ -98,17 +98,17 @@ class FrmMain : public lessons::LessonWindow {
   std::function<float()> random;
 
   // --- Controls ---
-  platform::VScrollBar* W() const { return W_; }
-  platform::VScrollBar* Freq() const { return Freq_; }
-  platform::VScrollBar* Period() const { return Period_; }
-  platform::VScrollBar* Amp() const { return Amp_; }
-  platform::VScrollBar* Phi() const { return Phi_; }
-  QLabel* lblW() const { return lblW_; }
-  QLabel* lblF() const { return lblF_; }
-  QLabel* lblT() const { return lblT_; }
-  QLabel* lblA() const { return lblA_; }
+  platform::VScrollBar* W() const { return barPanels().W_; }
+  platform::VScrollBar* Freq() const { return barPanels().Freq_; }
+  platform::VScrollBar* Period() const { return barPanels().Period_; }
+  platform::VScrollBar* Amp() const { return barPanels().Amp_; }
+  platform::VScrollBar* Phi() const { return barPanels().Phi_; }
+  QLabel* lblW() const { return barPanels().lblW_; }
+  QLabel* lblF() const { return barPanels().lblF_; }
+  QLabel* lblT() const { return barPanels().lblT_; }
+  QLabel* lblA() const { return barPanels().lblA_; }
   QLabel* Label6_11() const;  // the caption of the amplitude panel
-  QLabel* lblPhi(int i) const { return lblPhi_.at(static_cast<size_t>(i)); }
+  QLabel* lblPhi(int i) const { return barPanels().lblPhi_.at(static_cast<size_t>(i)); }
   QLineEdit* Text1() const { return text1_; }
   QWidget* picOption0() const { return picOption0_; }
   QRadioButton* Degrees(int i) const { return degrees_.at(static_cast<size_t>(i)); }
@@ -199,7 +199,8 @@ class FrmMain : public lessons::LessonWindow {
   void buildContents() override;
   void buildControls();
   void buildBarPanels();
-  // Lessons 12 and 19's input panels are built when first asked for.
+  // The bar panels and lessons 12 and 19's input panels are built when first asked for.
+  const FrmMain& barPanels() const;
   const FrmMain& inputPanels() const;
   void buildInputPanels();
   void runPageFrame(LessonScript script);
