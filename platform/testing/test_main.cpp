@@ -1,5 +1,6 @@
 // Test entry point: settings and files of the user are never touched, because
 // the configuration and data folders point into a temporary folder first.
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/config");
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/config");
   App app(argc, argv);
+  // The tests read English texts and numbers whatever the user's locale;
+  // a test of another locale pins it itself.
+  QLocale::setDefault(QLocale::c());
 #ifdef TM_GUI_TESTS
   platform::installKeyboardConventions();
 #endif

@@ -161,7 +161,8 @@ TEST_F(RecentMenuTest, ALongOrOddPathShowsShortenedAndStillOpens) {
   const int halfScreen = host.screen()->availableGeometry().width() / 2;
 
   const QString shortened = host.recent->item(1)->text();
-  EXPECT_LE(fm.horizontalAdvance(QString(shortened).replace("&&", "&")), halfScreen);
+  // Within a pixel: the shortening measures in fractions of one, the whole-pixel advance rounds.
+  EXPECT_LE(fm.horizontalAdvance(QString(shortened).replace("&&", "&")), halfScreen + 1);
   EXPECT_LT(shortened.size(), longPath.size());
   EXPECT_TRUE(shortened.startsWith(dir.path().left(4))) << shortened.toStdString();
   EXPECT_TRUE(shortened.endsWith("circuit && more.gj")) << shortened.toStdString();

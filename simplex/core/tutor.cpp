@@ -579,10 +579,18 @@ StepResult SimplexTutor::Save() {
 StepResult SimplexTutor::SaveAs(const QString& path) {
   const auto before = snapshot();
   if (path.isEmpty()) return {};
+  const QString kept = state().CurrentFile;
+  const bool keptSave = ui_.saveEnabled;
   state().CurrentFile = path;
   if (stage_ >= 20) ui_.saveEnabled = true;
   StepResult r = Save();
-  if (r.messages.empty()) r.addToRecentFiles = true;
+  if (r.messages.empty()) {
+    r.addToRecentFiles = true;
+  } else {
+    // Save goes on writing the file the title names, not the one that failed.
+    state().CurrentFile = kept;
+    ui_.saveEnabled = keptSave;
+  }
   return finish(before, r);
 }
 

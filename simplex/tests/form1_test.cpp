@@ -953,6 +953,9 @@ TEST_F(Window, SaveWritesTheConfirmedTableauAndAFailedSaveStopsNew) {
   fakes.fileDialog.answers.push_back(path("no such folder/lp.spx"));
   w->mnuFileSaveAs->trigger();
   EXPECT_EQ(shownTexts(), std::vector<QString>{"Unable to save this file"});
+  // Nor can the file the title names be written now: a folder took its place.
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("lp.spx"));
   fakes.messageBox.shown.clear();
   fakes.messageBox.answers.push_back(MessageAnswer::Yes);
   w->mnuFileNewEmpty->trigger();
@@ -1049,14 +1052,38 @@ TEST_F(Window, AFailedSaveAsLeavesTheTitleAndRecentFiles) {
   EXPECT_EQ(w->windowTitle(), "The Tabrin - " + file);
   EXPECT_EQ(w->recentFiles->item(1)->text(), file);
   EXPECT_FALSE(w->recentFiles->item(2)->isVisible());
-  // Once that file can be written, Save names it.
+  // Nothing changed since the file the title names was written: no question.
+  EXPECT_FALSE(w->tutor().NeedFileSave());
+  // Save writes the file the title names, even once the other could be written.
   ASSERT_TRUE(QDir(dir.path()).mkdir("no such folder"));
+  ASSERT_TRUE(QFile::remove(file));
   fakes.messageBox.shown.clear();
   w->mnuFileSave->trigger();
   EXPECT_TRUE(shownTexts().empty());
-  EXPECT_EQ(w->windowTitle(), "The Tabrin - " + path("no such folder/lp.spx"));
-  EXPECT_EQ(w->recentFiles->item(1)->text(), path("no such folder/lp.spx"));
-  EXPECT_EQ(w->recentFiles->item(2)->text(), file);
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_FALSE(QFile::exists(path("no such folder/lp.spx")));
+  EXPECT_EQ(w->windowTitle(), "The Tabrin - " + file);
+  EXPECT_EQ(w->recentFiles->item(1)->text(), file);
+  EXPECT_FALSE(w->recentFiles->item(2)->isVisible());
+}
+
+// A new problem whose first Save As failed has no file yet: the save question
+// still asks, and its Yes goes to Save As again, so Exit waits for a file.
+TEST_F(Window, AFailedFirstSaveAsKeepsTheProblemUnnamed) {
+  enterLpA(0);
+  const QString title = w->windowTitle();
+  fakes.fileDialog.answers.push_back(path("no such folder/lp.spx"));
+  w->mnuFileSaveAs->trigger();
+  EXPECT_EQ(shownTexts(), std::vector<QString>{"Unable to save this file"});
+  EXPECT_EQ(w->windowTitle(), title);
+  EXPECT_FALSE(w->mnuFileSave->isEnabled());
+  EXPECT_TRUE(w->tutor().NeedFileSave());
+  fakes.messageBox.shown.clear();
+  fakes.messageBox.answers.push_back(MessageAnswer::Yes);
+  fakes.fileDialog.answers.push_back(QString());  // Save As cancelled
+  w->close();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(shownTexts(), std::vector<QString>{kQuestion});
 }
 
 // At seven figures a number may be wider than the usual column: the columns

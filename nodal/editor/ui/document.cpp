@@ -11,6 +11,7 @@
 #include "nodal/editor/circuit_file.h"
 #include "nodal/editor/ui/main_window.h"
 #include "nodal/editor/ui/messages.h"
+#include "nodal/editor/ui/view_labels.h"
 #include "platform/numbers.h"
 #include "platform/palette.h"
 #include "platform/picture_box.h"
@@ -59,11 +60,11 @@ bool FrmMain::AskSaveChanges() {
       box->show(QStringLiteral("The circuit has changed.  Do you want to save the changes?"), ProgramTitle(),
                 platform::MessageIcon::Information, platform::MessageButtons::YesNo);
   if (a != platform::MessageAnswer::Yes) return true;
-  return CircuitFileName.isEmpty() ? mnuFileSaveAs_Click() : mnuFileSave_Click();
+  return CircuitFileName.isEmpty() ? saveCircuitAs() : saveCircuit();
 }
 
-void FrmMain::mnuFileNew_Click() {
-  if (!SkipSaveCheck && NeedFileSave(Cct, CircuitFileName) && !AskSaveChanges()) return;
+bool FrmMain::newCircuit() {
+  if (!SkipSaveCheck && NeedFileSave(Cct, CircuitFileName) && !AskSaveChanges()) return false;
   if (Cct.WireCount != 0) {
     const EraseChange ch = Cct.EraseAll();
     for (int j : ch.elements) syncElement(j);
@@ -71,7 +72,6 @@ void FrmMain::mnuFileNew_Click() {
   setUndoButton(Cct.UndoEraseReady);
   DrawNodes(false);
   Step = 1;
-  showStepPanel(1);
   // Supernode batteries an undo brings back show their normal pictures.
   ColourSupernodeBatteries();
   results_->hideEquations();
@@ -83,8 +83,10 @@ void FrmMain::mnuFileNew_Click() {
   setCaption();
   drawArea->DrawWidth = 4;
   hideHandles();
-  cmdViewCircuit_Click();
-  refreshMenus();
+  ViewMode = ViewValues;
+  ShowValues();
+  Form_Paint();
+  return true;
 }
 
 bool FrmMain::openFile(const QString& path) {
@@ -95,7 +97,7 @@ bool FrmMain::openFile(const QString& path) {
     return false;
   }
   SkipSaveCheck = true;
-  mnuFileNew_Click();
+  newCircuit();
   SkipSaveCheck = false;
   CircuitFileName = path;
   setCaption();
@@ -105,7 +107,6 @@ bool FrmMain::openFile(const QString& path) {
   syncAllElements();
   ShowValues();
   Form_Paint();
-  refreshMenus();
   recentFiles->AddRecentFile(path);
   return true;
 }
@@ -120,22 +121,22 @@ platform::FileDialogRequest FrmMain::fileRequest(const QString& title) const {
   return req;
 }
 
-void FrmMain::mnuFileOpen_Click() {
-  if (NeedFileSave(Cct, CircuitFileName) && !AskSaveChanges()) return;
+bool FrmMain::openChosenFile() {
+  if (NeedFileSave(Cct, CircuitFileName) && !AskSaveChanges()) return false;
   const platform::FileDialogRequest req = fileRequest(QStringLiteral("Open"));
   const QString path = platform::services().fileDialog ? platform::services().fileDialog->getOpenFileName(req)
                                                         : QString();
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   dialogFileName_ = path;
-  openFile(path);
+  return openFile(path);
 }
 
-void FrmMain::mnuRecentFile_Click(int index) {
-  if (NeedFileSave(Cct, CircuitFileName) && !AskSaveChanges()) return;
+bool FrmMain::openRecentFile(int index) {
+  if (NeedFileSave(Cct, CircuitFileName) && !AskSaveChanges()) return false;
   const QString path = recentFiles->ChosenFile(index);
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   dialogFileName_ = path;
-  openFile(path);
+  return openFile(path);
 }
 
 bool FrmMain::writeTo(const QString& path) {
@@ -144,12 +145,12 @@ bool FrmMain::writeTo(const QString& path) {
   return false;
 }
 
-bool FrmMain::mnuFileSave_Click() {
-  if (CircuitFileName.isEmpty()) return mnuFileSaveAs_Click();
+bool FrmMain::saveCircuit() {
+  if (CircuitFileName.isEmpty()) return saveCircuitAs();
   return writeTo(CircuitFileName);
 }
 
-bool FrmMain::mnuFileSaveAs_Click() {
+bool FrmMain::saveCircuitAs() {
   platform::FileDialogRequest req = fileRequest(QStringLiteral("Save As"));
   req.defaultSuffix = QStringLiteral("nod");
   const QString path = platform::services().fileDialog ? platform::services().fileDialog->getSaveFileName(req)
@@ -162,7 +163,6 @@ bool FrmMain::mnuFileSaveAs_Click() {
   CircuitFileName = path;
   setCaption();
   recentFiles->AddRecentFile(path);
-  refreshMenus();
   return true;
 }
 
@@ -226,19 +226,19 @@ QString formKey(int form, int measure) {
 
 }  // namespace
 
+FrmMain::KeptOptions FrmMain::storedOptions() const {
+  if (stored(QStringLiteral("SigFigs")).isEmpty()) return {3, 3, 1};
+  // Values outside their ranges fall back to their defaults.
+  return {storedIndex(QStringLiteral("SigFigs"), 3, 8, 3), storedIndex(QStringLiteral("FontIndex"), 1, 4, 3),
+          storedIndex(QStringLiteral("AutoNameIndex"), 1, 3, 1)};
+}
+
 void FrmMain::LoadRegSettings() {
   if (stored(QStringLiteral("SigFigs")).isEmpty()) {
-    mnuSF_Click(3);
-    mnuF_Click(3);
-    mnuAName_Click(1);
     SetDefaultFormSizes();
     ShowInstructions = true;
     return;
   }
-  // Values outside their ranges fall back to their defaults.
-  mnuSF_Click(storedIndex(QStringLiteral("SigFigs"), 3, 8, 3));
-  mnuF_Click(storedIndex(QStringLiteral("FontIndex"), 1, 4, 3));
-  mnuAName_Click(storedIndex(QStringLiteral("AutoNameIndex"), 1, 3, 1));
   if (FormSizeOKRegistry()) {
     float v[2][4];
     for (int f = 0; f < 2; ++f)

@@ -23,6 +23,17 @@ const QString kSourcePrompt = QStringLiteral(
     "Enter the current source current in amperes.\r\nA negative value reverses the current source direction.");
 const QString kResistorPrompt = QStringLiteral("Enter the resistance in ohms:");
 
+const char* const kToolHelp[] = {
+    nullptr,
+    " Wire Tool.  When selected, click and drag to create a horizontal or vertical segment of wire. ",
+    " Battery Tool.  When selected, click on a wire segment to create a battery. ",
+    " Resistor Tool.  When selected, click on a wire segment to create a resistor. ",
+    " Current Source Tool.  When selected, click on a wire segment to create a current source. ",
+    " Number Tool.  When selected, click on a device to enter a new value. Negative reverses the direction. ",
+    " Move/Stretch Tool. Drag a component to move it or the end of a wire to stretch it. ",
+    " Erase Tool.  When selected, click a wire segment, battery, current source or resistor to erase it. ",
+    " UndoErase Tool.  Select it immediately after erasing an object to recover it. "};
+
 int reversedKind(int kind) {
   switch (kind) {
     case 1: return 2;
@@ -38,6 +49,10 @@ int reversedKind(int kind) {
 }
 
 }  // namespace
+
+QString FrmMain::toolHelp(int button) {
+  return button >= 1 && button <= 8 ? QString::fromLatin1(kToolHelp[button]) : QString();
+}
 
 void FrmMain::setUndoButton(bool enabled) {
   Toolbar->setButtonEnabled(8, enabled);

@@ -29,16 +29,6 @@ namespace {
 const char* const kToolTips[] = {nullptr,       "Wire Tool",         "Battery Tool", "Resistor Tool",
                                  "Current Source Tool", "Number Tool", "Move / Stretch Tool", "Erase Tool",
                                  "Undo Erase Tool"};
-const char* const kToolHelp[] = {
-    nullptr,
-    " Wire Tool.  When selected, click and drag to create a horizontal or vertical segment of wire. ",
-    " Battery Tool.  When selected, click on a wire segment to create a battery. ",
-    " Resistor Tool.  When selected, click on a wire segment to create a resistor. ",
-    " Current Source Tool.  When selected, click on a wire segment to create a current source. ",
-    " Number Tool.  When selected, click on a device to enter a new value. Negative reverses the direction. ",
-    " Move/Stretch Tool. Drag a component to move it or the end of a wire to stretch it. ",
-    " Erase Tool.  When selected, click a wire segment, battery, current source or resistor to erase it. ",
-    " UndoErase Tool.  Select it immediately after erasing an object to recover it. "};
 
 // Design sizes of the panels, in pixels.
 constexpr int kToolButtonWidth = 39;
@@ -315,6 +305,10 @@ void FrmMain::Form_Load() {
   FontIndex = 3;
   AutoNameIndex = 1;
   ShowInstructions = true;
+  const KeptOptions kept = storedOptions();
+  mnuSF_Click(kept.sigFigs);
+  mnuF_Click(kept.fontIndex);
+  mnuAName_Click(kept.autoNameIndex);
   LoadRegSettings();
   recentFiles->Form_Load();
   dialogFolder_ = recentFiles->GetRecentFolder();
@@ -334,10 +328,6 @@ void FrmMain::Form_Load() {
 
 void FrmMain::LoadToolTips() {
   for (int i = 1; i <= 8; ++i) Toolbar->setToolTipText(i, QString::fromLatin1(kToolTips[i]));
-}
-
-QString FrmMain::toolHelp(int button) {
-  return button >= 1 && button <= 8 ? QString::fromLatin1(kToolHelp[button]) : QString();
 }
 
 void FrmMain::toolbarButtonClicked(int button) {
@@ -409,10 +399,47 @@ void FrmMain::showView(int mode, const QString& panel1) {
   Form_Paint();
 }
 
-void FrmMain::cmdViewCircuit_Click() { showView(ViewValues, QStringLiteral(" Viewing: circuit element values ")); }
+const QString kViewingValues = QStringLiteral(" Viewing: circuit element values ");
+
+void FrmMain::cmdViewCircuit_Click() { showView(ViewValues, kViewingValues); }
 void FrmMain::cmdViewCurrent_Click() { showView(ViewCurrents, QStringLiteral(" Viewing: currents in amperes ")); }
 void FrmMain::cmdViewVoltage_Click() { showView(ViewVoltages, QStringLiteral(" Viewing: voltages in volts ")); }
 void FrmMain::cmdViewPower_Click() { showView(ViewPowers, QStringLiteral(" Viewing: output power in watts ")); }
+
+// ---- File menu -------------------------------------------------------------
+
+void FrmMain::showCircuitFromStart() {
+  showStepPanel(1);
+  setPanel(1, kViewingValues);
+  refreshMenus();
+}
+
+void FrmMain::mnuFileNew_Click() {
+  if (newCircuit()) showCircuitFromStart();
+}
+
+// A save the question asked for names the file even when no circuit is read.
+void FrmMain::mnuFileOpen_Click() {
+  if (openChosenFile()) showCircuitFromStart();
+  refreshMenus();
+}
+
+void FrmMain::mnuRecentFile_Click(int index) {
+  if (openRecentFile(index)) showCircuitFromStart();
+  refreshMenus();
+}
+
+bool FrmMain::mnuFileSave_Click() {
+  const bool saved = saveCircuit();
+  refreshMenus();
+  return saved;
+}
+
+bool FrmMain::mnuFileSaveAs_Click() {
+  const bool saved = saveCircuitAs();
+  refreshMenus();
+  return saved;
+}
 
 // ---- Wizard ----------------------------------------------------------------
 

@@ -176,8 +176,9 @@ class FrmMain : public QMainWindow, public EditorHost {
   void cmdOKInstruct1_Click();
   void chkInstructions_Click();
 
-  // File menu (document.cpp, as are the settings). The save commands return
-  // true when the file was written.
+  // File menu (the document's commands, then the window's steps and menus
+  // for what they did). The save commands return true when the file was
+  // written.
   void mnuFile_Click();
   void mnuFileNew_Click();
   void mnuFileOpen_Click();
@@ -199,7 +200,12 @@ class FrmMain : public QMainWindow, public EditorHost {
   void mnuHelpTheory_Click();
   void mnuHelpAbout_Click();
 
-  // Settings.
+  // Settings: the Options menu's choices kept between runs (the defaults
+  // when none are kept), then the windows' places and the instructions.
+  struct KeptOptions {
+    int sigFigs, fontIndex, autoNameIndex;
+  };
+  KeptOptions storedOptions() const;
   void LoadRegSettings();
   void SaveRegSettings();
   void SetDefaultFormSizes();
@@ -244,13 +250,20 @@ class FrmMain : public QMainWindow, public EditorHost {
   void setPanel(int panel, const QString& text) { StatusBar1->setPanelText(panel, text); }
   // Leaves steps 2 and 3 for a drawing tool, then Toolbar_ButtonClick.
   void toolbarButtonClicked(int button);
-  // The status line of a toolbar button; empty for none.
-  static QString toolHelp(int button);
   void showView(int mode, const QString& panel1);
   void showStepPanel(int step);
   void refreshMenus();
 
-  // document.cpp: the file and its caption.
+  // main_window.cpp: step 1 with the values view, as a circuit starts.
+  void showCircuitFromStart();
+
+  // document.cpp: the file and its caption. New and opening a file return
+  // true when the circuit was replaced; the saves when the file was written.
+  bool newCircuit();
+  bool openChosenFile();
+  bool openRecentFile(int index);
+  bool saveCircuit();
+  bool saveCircuitAs();
   void setCaption();
   bool openFile(const QString& path);
   bool writeTo(const QString& path);
@@ -258,6 +271,8 @@ class FrmMain : public QMainWindow, public EditorHost {
   platform::FileDialogRequest fileRequest(const QString& title) const;
 
   // editing_tools.cpp: the tools and the mouse.
+  // The status line of a toolbar button; empty for none.
+  static QString toolHelp(int button);
   void setUndoButton(bool enabled);
   void releaseToolButtons();
   void hideHandles();
