@@ -140,7 +140,6 @@ void Form1::buildManualArea() {
   const double imgLefts[3] = {360, 1905, 3450};
   ClickableImage* imgs[3] = {imgERO1, imgERO2, imgERO3};
   for (int i = 0; i < 3; ++i) {
-    imgs[i]->setPixmap(eroPicture(i + 1));
     imgs[i]->setGeometry(shared::twipsToPx(imgLefts[i]), shared::twipsToPx(600), 91, 65);
     imgs[i]->setCursor(Qt::PointingHandCursor);
   }

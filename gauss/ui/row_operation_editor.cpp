@@ -19,6 +19,11 @@ void Form1::cmdManual_Click() {
   picManAuto->hide();
   Picture1->show();
   Picture2->hide();
+  // The pictures' fonts are costly to load at start-up, and the area is hidden until now.
+  if (imgERO1->pixmap().isNull()) {
+    int which = 1;
+    for (ClickableImage* img : {imgERO1, imgERO2, imgERO3}) img->setPixmap(eroPicture(which++));
+  }
   picManual->show();
 }
 

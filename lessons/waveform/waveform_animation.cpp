@@ -22,36 +22,36 @@ QString pattern(double value, const char* p) { return platform::formatPattern(va
 
 void FrmMain::W_Change() {
   if (!ScrollEventsEnabled || ActiveRateBar != 1) return;
-  const RateBarUpdate u = WChange(W_->Value());
+  const RateBarUpdate u = WChange(W()->Value());
   phasors.AngularVelocity[1] = u.omega;
-  lblW_->setText(u.lblW);
-  lblF_->setText(u.lblF);
-  lblT_->setText(u.lblT);
-  Freq_->setValue(u.Freq);
-  Period_->setValue(u.Period);
+  lblW()->setText(u.lblW);
+  lblF()->setText(u.lblF);
+  lblT()->setText(u.lblT);
+  Freq()->setValue(u.Freq);
+  Period()->setValue(u.Period);
   if (state().PageMode == 6) RedrawWaveformDisplay();
 }
 
 void FrmMain::Freq_Change() {
   if (!ScrollEventsEnabled || ActiveRateBar != 2) return;
-  const RateBarUpdate u = FreqChange(Freq_->Value());
+  const RateBarUpdate u = FreqChange(Freq()->Value());
   phasors.AngularVelocity[1] = u.omega;
-  lblW_->setText(u.lblW);
-  lblF_->setText(u.lblF);
-  lblT_->setText(u.lblT);
-  W_->setValue(u.W);
-  Period_->setValue(u.Period);
+  lblW()->setText(u.lblW);
+  lblF()->setText(u.lblF);
+  lblT()->setText(u.lblT);
+  W()->setValue(u.W);
+  Period()->setValue(u.Period);
   if (state().PageMode == 6) RedrawWaveformDisplay();
 }
 
 void FrmMain::Period_Change() {
   if (!ScrollEventsEnabled || ActiveRateBar != 3) return;
-  const RateBarUpdate u = PeriodChange(Period_->Value());
-  lblT_->setText(u.lblT);
-  lblF_->setText(u.lblF);
-  lblW_->setText(u.lblW);
-  Freq_->setValue(u.Freq);
-  W_->setValue(u.W);
+  const RateBarUpdate u = PeriodChange(Period()->Value());
+  lblT()->setText(u.lblT);
+  lblF()->setText(u.lblF);
+  lblW()->setText(u.lblW);
+  Freq()->setValue(u.Freq);
+  W()->setValue(u.W);
   phasors.AngularVelocity[1] = u.omega;
   if (state().PageMode == 6) RedrawWaveformDisplay();
 }
@@ -68,8 +68,8 @@ void FrmMain::drawMode5Vector(float amplitude, float angle) {
 void FrmMain::Amp_Change() {
   if (!ScrollEventsEnabled) return;
   const float a0 = phasors.Amplitude[1];
-  phasors.Amplitude[1] = static_cast<float>(Amp_->Value() / 10.0);
-  lblA_->setText(QStringLiteral("A = ") + pattern(phasors.Amplitude[1], "0.0"));
+  phasors.Amplitude[1] = static_cast<float>(Amp()->Value() / 10.0);
+  lblA()->setText(QStringLiteral("A = ") + pattern(phasors.Amplitude[1], "0.0"));
   if (state().PageMode == 5) {
     platform::PictureBox* f = figurePage();
     f->DrawMode = platform::kDrawModeXorPen;
@@ -93,9 +93,9 @@ void FrmMain::drawMode4Items(float phase) {
 void FrmMain::Phi_Change() {
   if (!ScrollEventsEnabled) return;
   const float phi0 = phasors.Phase[1];
-  phasors.Phase[1] = static_cast<float>(Phi_->Value() * 3.14159265 / 36);
-  lblPhi_[0]->setText(pattern(phasors.Phase[1], "0.00") + QStringLiteral("  rads"));
-  lblPhi_[1]->setText(QStringLiteral("or ") + QString::number(Phi_->Value() * 5) + QStringLiteral("  degs"));
+  phasors.Phase[1] = static_cast<float>(Phi()->Value() * 3.14159265 / 36);
+  lblPhi(0)->setText(pattern(phasors.Phase[1], "0.00") + QStringLiteral("  rads"));
+  lblPhi(1)->setText(QStringLiteral("or ") + QString::number(Phi()->Value() * 5) + QStringLiteral("  degs"));
   const int16_t mode = state().PageMode;
   if (mode == 4) {
     // Once the clock runs the vectors have left the phase position: the bar

@@ -262,8 +262,6 @@ const QString kSymbol = QStringLiteral("Symbol");
 void FrmMain::buildControls() {
   platform::PictureBox* text = textPage();
   platform::PictureBox* figure = figurePage();
-  buildBarPanels();
-  buildInputPanels();
 
   text1_ = makeBox(text, "Text1", 0, 0, 975, 360);
   text1_->hide();
@@ -406,9 +404,27 @@ void FrmMain::buildBarPanels() {
   wire(Period_, &FrmMain::Period_Change, 3);
   wire(Amp_, &FrmMain::Amp_Change, 0);
   wire(Phi_, &FrmMain::Phi_Change, 0);
+  // Where the first lesson's reset puts them, under the later controls and
+  // before them on Tab, as when the window was built at once.
+  pict3_->move(twipsToPx(1440), 0);
+  pict7_->move(twipsToPx(1680), 0);
+  for (QWidget* p : {pict4_, pict7_, pict3_}) p->stackUnder(text1_);
+  QWidget* previous = text1_->previousInFocusChain();
+  while (previous->focusPolicy() == Qt::NoFocus) previous = previous->previousInFocusChain();
+  for (QWidget* w : std::initializer_list<QWidget*>{W_, Freq_, Period_, Amp_, Phi_}) {
+    setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+const FrmMain& FrmMain::barPanels() const {
+  // Hidden until a lesson shows them, and their labels' fonts are costly to measure at start-up.
+  if (pict3_ == nullptr) const_cast<FrmMain*>(this)->buildBarPanels();
+  return *this;
 }
 
 void FrmMain::buildInputPanels() {
+  barPanels();
   platform::PictureBox* text = textPage();
   const QString tnr = QStringLiteral("Times New Roman");
   pict5_ = makePanel(text, "Pict5", 4215, 2295);
@@ -464,25 +480,45 @@ void FrmMain::buildInputPanels() {
   phiDeg_->setGeometry(twipsToPx(2280), twipsToPx(1680), twipsToPx(1680), twipsToPx(315));
   phiDeg_->setChecked(true);
   for (QRadioButton* b : {phiRads_, phiDegs_, phiDeg_, phiRad_}) b->setFont(platform::makeFont(tnr, 12));
+  if (lessons::DecimalSeparator() == QLatin1String(",")) {
+    a1Val_->setText(QStringLiteral("3,5"));
+    a2Val_->setText(QStringLiteral("2,5"));
+  }
+  // Built late, the panels take the place among their siblings and in the Tab
+  // order that they had when the window was built at once.
+  pict5_->stackUnder(text1_);
+  pict8_->stackUnder(text1_);
+  QWidget* previous = Phi_;
+  for (QWidget* w : std::initializer_list<QWidget*>{aVal_, wVal_, phiVal_, yVal_, phiRads_, phiDegs_, a1Val_, a2Val_,
+                                                    phi1Val_, phi2Val_, phiDeg_, phiRad_}) {
+    setTabOrder(previous, w);
+    previous = w;
+  }
   // The example boxes' edits mean nothing until OK reads them: the mode is left alone.
 }
 
-QLabel* FrmMain::Label6_11() const { return pict7_->findChild<QLabel*>(QStringLiteral("Label6_11")); }
+const FrmMain& FrmMain::inputPanels() const {
+  // Hidden until lessons 12 and 19, and their labels' fonts are costly to measure at start-up.
+  if (pict5_ == nullptr) const_cast<FrmMain*>(this)->buildInputPanels();
+  return *this;
+}
+
+QLabel* FrmMain::Label6_11() const { return barPanels().pict7_->findChild<QLabel*>(QStringLiteral("Label6_11")); }
 
 platform::PictureBox* FrmMain::Pict(int index) const {
   switch (index) {
     case 3:
-      return pict3_;
+      return barPanels().pict3_;
     case 4:
-      return pict4_;
+      return barPanels().pict4_;
     case 5:
-      return pict5_;
+      return inputPanels().pict5_;
     case 6:
       return pict6_;
     case 7:
-      return pict7_;
+      return barPanels().pict7_;
     case 8:
-      return pict8_;
+      return inputPanels().pict8_;
     default:
       return LessonWindow::Pict(index);
   }
@@ -528,11 +564,12 @@ void FrmMain::Form_Load() {
   renderer().style(2) = lessons::FigurePageStyle();
   ScrollEventsEnabled = true;
   LastImageIndex = 14;
-  if (lessons::DecimalSeparator() == QLatin1String(",")) {
+  if (a1Val_ != nullptr && lessons::DecimalSeparator() == QLatin1String(",")) {
     a1Val_->setText(QStringLiteral("3,5"));
     a2Val_->setText(QStringLiteral("2,5"));
   }
-  for (platform::VScrollBar* bar : {W_, Freq_, Period_, Amp_, Phi_}) bar->setEnabled(true);
+  for (platform::VScrollBar* bar : {W_, Freq_, Period_, Amp_, Phi_})
+    if (bar != nullptr) bar->setEnabled(true);
   // Showing the window raises its first resize, which lays it out and runs
   // StartLesson(0) once.
   show();
@@ -549,19 +586,23 @@ void FrmMain::hideRight() {
 void FrmMain::StartLesson(int16_t lesson) {
   worldWindow().Reset();
   picOption0_->hide();
-  pict3_->move(twipsToPx(1440), 0);
-  pict7_->move(twipsToPx(1680), 0);
+  if (pict3_ != nullptr) {
+    pict3_->move(twipsToPx(1440), 0);
+    pict7_->move(twipsToPx(1680), 0);
+  }
   figurePage()->placeChild(pict6_, 3720, 4800);
   text1_->hide();
   // A blink left running would show "Right !!!" on the new page.
   hideRight();
-  for (int i = 3; i <= 8; ++i) Pict(i)->hide();
+  for (QWidget* panel : std::initializer_list<QWidget*>{pict3_, pict4_, pict5_, pict6_, pict7_, pict8_})
+    if (panel != nullptr) panel->hide();
   for (int i = 0; i <= 14; ++i)
     if (QLabel* l = image1_(i)) l->hide();
   for (int i = 15; i <= LastImageIndex; ++i) image1_.unload(i);
   LastImageIndex = 14;
   timer1_->setEnabled(false);
-  for (platform::VScrollBar* bar : {W_, Freq_, Period_, Amp_, Phi_}) bar->setEnabled(true);
+  for (platform::VScrollBar* bar : {W_, Freq_, Period_, Amp_, Phi_})
+    if (bar != nullptr) bar->setEnabled(true);
   ShowClockFrame(2);
   state().PageMode = 0;
   cmdOKLesson()->setEnabled(true);

@@ -98,17 +98,17 @@ class FrmMain : public lessons::LessonWindow {
   std::function<float()> random;
 
   // --- Controls ---
-  platform::VScrollBar* W() const { return W_; }
-  platform::VScrollBar* Freq() const { return Freq_; }
-  platform::VScrollBar* Period() const { return Period_; }
-  platform::VScrollBar* Amp() const { return Amp_; }
-  platform::VScrollBar* Phi() const { return Phi_; }
-  QLabel* lblW() const { return lblW_; }
-  QLabel* lblF() const { return lblF_; }
-  QLabel* lblT() const { return lblT_; }
-  QLabel* lblA() const { return lblA_; }
+  platform::VScrollBar* W() const { return barPanels().W_; }
+  platform::VScrollBar* Freq() const { return barPanels().Freq_; }
+  platform::VScrollBar* Period() const { return barPanels().Period_; }
+  platform::VScrollBar* Amp() const { return barPanels().Amp_; }
+  platform::VScrollBar* Phi() const { return barPanels().Phi_; }
+  QLabel* lblW() const { return barPanels().lblW_; }
+  QLabel* lblF() const { return barPanels().lblF_; }
+  QLabel* lblT() const { return barPanels().lblT_; }
+  QLabel* lblA() const { return barPanels().lblA_; }
   QLabel* Label6_11() const;  // the caption of the amplitude panel
-  QLabel* lblPhi(int i) const { return lblPhi_.at(static_cast<size_t>(i)); }
+  QLabel* lblPhi(int i) const { return barPanels().lblPhi_.at(static_cast<size_t>(i)); }
   QLineEdit* Text1() const { return text1_; }
   QWidget* picOption0() const { return picOption0_; }
   QRadioButton* Degrees(int i) const { return degrees_.at(static_cast<size_t>(i)); }
@@ -124,19 +124,19 @@ class FrmMain : public lessons::LessonWindow {
   QLabel* Label4() const { return label4_; }
   QWidget* controlGrid() const;
   // Lesson 12's input panel.
-  QLineEdit* AVal() const { return aVal_; }
-  QLineEdit* WVal() const { return wVal_; }
-  QLineEdit* PhiVal() const { return phiVal_; }
-  QLineEdit* YVal() const { return yVal_; }
-  QRadioButton* PhiRads() const { return phiRads_; }
-  QRadioButton* PhiDegs() const { return phiDegs_; }
+  QLineEdit* AVal() const { return inputPanels().aVal_; }
+  QLineEdit* WVal() const { return inputPanels().wVal_; }
+  QLineEdit* PhiVal() const { return inputPanels().phiVal_; }
+  QLineEdit* YVal() const { return inputPanels().yVal_; }
+  QRadioButton* PhiRads() const { return inputPanels().phiRads_; }
+  QRadioButton* PhiDegs() const { return inputPanels().phiDegs_; }
   // Lesson 19's example panel.
-  QLineEdit* A1Val() const { return a1Val_; }
-  QLineEdit* A2Val() const { return a2Val_; }
-  QLineEdit* Phi1Val() const { return phi1Val_; }
-  QLineEdit* Phi2Val() const { return phi2Val_; }
-  QRadioButton* PhiDeg() const { return phiDeg_; }
-  QRadioButton* PhiRad() const { return phiRad_; }
+  QLineEdit* A1Val() const { return inputPanels().a1Val_; }
+  QLineEdit* A2Val() const { return inputPanels().a2Val_; }
+  QLineEdit* Phi1Val() const { return inputPanels().phi1Val_; }
+  QLineEdit* Phi2Val() const { return inputPanels().phi2Val_; }
+  QRadioButton* PhiDeg() const { return inputPanels().phiDeg_; }
+  QRadioButton* PhiRad() const { return inputPanels().phiRad_; }
 
   // --- Bars ---
   void W_Change();
@@ -199,6 +199,9 @@ class FrmMain : public lessons::LessonWindow {
   void buildContents() override;
   void buildControls();
   void buildBarPanels();
+  // The bar panels and lessons 12 and 19's input panels are built when first asked for.
+  const FrmMain& barPanels() const;
+  const FrmMain& inputPanels() const;
   void buildInputPanels();
   void runPageFrame(LessonScript script);
   void drawMode5Vector(float amplitude, float angle);

@@ -18,6 +18,7 @@
 
 #include "ormandy/ui/form1.h"
 #include "ormandy/ui/options_dialog.h"
+#include "ormandy/ui/pictures.h"
 #include "platform/controls.h"
 #include "platform/help.h"
 #include "platform/image_list.h"
@@ -168,6 +169,9 @@ TEST_F(Form1Test, FlatSketchIntegratesIntoTheAreaBar) {
   EXPECT_EQ(runOut(w->Timer1), Visualiser::kTimer1Ticks + 1);
   for (size_t s = 1; s <= 12; ++s) EXPECT_EQ(at(w->Strip[s + 12]).top(), 240 - 10 * (static_cast<int>(s) - 1));
   EXPECT_EQ(at(w->Image3[1]).topLeft(), QPoint(32, 72));
+  // The formulas are drawn when they first show.
+  EXPECT_EQ(w->Image3[1]->pixmap().toImage(), ormandy::integralFormula().toImage());
+  EXPECT_EQ(w->Image3[2]->pixmap().toImage(), ormandy::areaFormula().toImage());
   ASSERT_TRUE(w->Timer2->Enabled());
   EXPECT_EQ(runOut(w->Timer2), Visualiser::kTimer2Ticks + 1);
   EXPECT_EQ(at(w->Strip[25]), QRect(464, 130, 21, 120));

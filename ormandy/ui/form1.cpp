@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 
 #include "ormandy/ui/options_dialog.h"
 #include "ormandy/ui/pictures.h"
@@ -63,6 +64,24 @@ QLabel* pictureLabel(QWidget* parent, const QPixmap& picture) {
   l->hide();
   return l;
 }
+
+// A picture hidden at start-up, drawn when first shown: its fonts are costly to load.
+class LaterPictureLabel : public QLabel {
+ public:
+  LaterPictureLabel(QWidget* parent, QSize size, QPixmap (*draw)()) : QLabel(parent), draw_(draw) {
+    resize(size);
+    hide();
+  }
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    if (draw_ != nullptr) setPixmap(std::exchange(draw_, nullptr)());
+    QLabel::showEvent(e);
+  }
+
+ private:
+  QPixmap (*draw_)();
+};
 
 void registerHelpPages() {
   static const bool done = [] {
@@ -193,8 +212,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   Label2[1] = opaque(plainLabel(client, QStringLiteral(" integrate ")));
   const char* names[7] = {"", "f(x)", "df/dx", "a", "b", "F(a)", "F(b)"};
   for (int i = 1; i <= 6; ++i) Label4[static_cast<size_t>(i)] = plainLabel(client, QString::fromLatin1(names[i]));
-  Image3[1] = pictureLabel(client, integralFormula());
-  Image3[2] = pictureLabel(client, areaFormula());
+  Image3[1] = new LaterPictureLabel(client, kIntegralFormulaSize, integralFormula);
+  Image3[2] = new LaterPictureLabel(client, kAreaFormulaSize, areaFormula);
   Label3[0] = plainLabel(client, QStringLiteral("initial"));
   Label3[1] = plainLabel(client, QStringLiteral("height"));
 

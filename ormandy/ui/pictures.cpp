@@ -112,7 +112,7 @@ QPixmap bracePicture(int height) {
 }
 
 QPixmap integralFormula() {
-  QPixmap pm = transparent(170, 40);
+  QPixmap pm = transparent(kIntegralFormulaSize.width(), kIntegralFormulaSize.height());
   QPainter g(&pm);
   g.setRenderHint(QPainter::TextAntialiasing);
   g.setPen(Qt::black);
@@ -128,7 +128,7 @@ QPixmap integralFormula() {
 QPixmap areaFormula() {
   // Placed under the net-area bar with the bar's column about x = 105..126;
   // the arrow points up to it.
-  QPixmap pm = transparent(148, 62);
+  QPixmap pm = transparent(kAreaFormulaSize.width(), kAreaFormulaSize.height());
   QPainter g(&pm);
   g.setRenderHint(QPainter::Antialiasing);
   g.setRenderHint(QPainter::TextAntialiasing);

@@ -15,8 +15,10 @@ QPixmap arrowPicture(bool down);
 QPixmap bracePicture(int height);
 // F(x) = the integral of f(x) dx + C.
 QPixmap integralFormula();
+constexpr QSize kIntegralFormulaSize{170, 40};
 // Area = the integral from a to b of f(x) dx = F(b) - F(a), with its arrow.
 QPixmap areaFormula();
+constexpr QSize kAreaFormulaSize{148, 62};
 QPixmap programIcon();
 
 }  // namespace ormandy

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -571,6 +572,35 @@ TEST_F(WaveformWindowTest, ReturnActsAtOnceAfterTheInstructionsClose) {
   QTest::keyClick(window.cmdOKLesson(), Qt::Key_F1);
   closeWith(Qt::Key_Escape);
   EXPECT_EQ(QApplication::focusWidget(), window.cmdOKLesson());
+}
+
+// The bar panels and the input panels of lessons 12 and 19 are built when
+// first asked for; they must still lie under the later controls and come
+// between the same controls on Tab, whatever is asked for first.
+TEST_F(WaveformWindowTest, PanelsBuiltLateKeepTheirStackingAndTabOrder) {
+  const auto tabbable = [](QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; };
+  // Next, the lesson page's last button, comes before the bars.
+  QWidget* before = window.findChild<QPushButton*>(QStringLiteral("cmdNext"));
+  ASSERT_NE(before, nullptr);
+
+  QWidget* pict5 = window.Pict(5);  // the input panels asked for before the bars
+  const QObjectList siblings = window.textPage()->children();
+  const auto at = [&](QWidget* w) { return siblings.indexOf(w); };
+  ASSERT_GE(at(pict5), 0);
+  const std::vector<QWidget*> stacking{window.Pict(4), window.Pict(7), window.Pict(3), pict5, window.Pict(8),
+                                       window.Text1()};
+  for (size_t i = 1; i < stacking.size(); ++i) EXPECT_LT(at(stacking[i - 1]), at(stacking[i])) << i;
+
+  const std::vector<QWidget*> expected{window.W(),      window.Freq(),    window.Period(),  window.Amp(),
+                                       window.Phi(),    window.AVal(),    window.WVal(),    window.PhiVal(),
+                                       window.YVal(),   window.PhiRads(), window.PhiDegs(), window.A1Val(),
+                                       window.A2Val(),  window.Phi1Val(), window.Phi2Val(), window.PhiDeg(),
+                                       window.PhiRad(), window.Text1()};
+  std::vector<QWidget*> chain;
+  for (QWidget* w = before->nextInFocusChain(); chain.size() < expected.size() && w != before;
+       w = w->nextInFocusChain())
+    if (tabbable(w)) chain.push_back(w);
+  EXPECT_EQ(chain, expected);
 }
 
 }  // namespace

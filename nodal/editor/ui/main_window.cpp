@@ -295,7 +295,6 @@ void FrmMain::buildInstructions() {
 // ---- Start-up and layout ---------------------------------------------------
 
 void FrmMain::Form_Load() {
-  DrawGrid();
   Step = 1;
   Tool = 0;
   drawArea->DrawWidth = 4;
