@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSizeGrip>
 #include <QToolTip>
+#include <cmath>
 
 #include "platform/classic_input.h"
 #include "platform/palette.h"
@@ -235,6 +236,11 @@ void StatusBar::paintEvent(QPaintEvent*) {
     return;
   }
   const std::vector<QRect> rects = layoutPanels();
+  // One-pixel fills give a bevel's lines at once; stroked, they cost more than
+  // the rest of the bar. A scaled painter strokes them, as it rounds them.
+  const QTransform t = p.deviceTransform();
+  const bool fills = devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+                     t.dy() == std::floor(t.dy());
   for (size_t i = 0; i < panels_.size(); ++i) {
     const Panel& panel = panels_[i];
     const QRect r = rects[i];
@@ -243,12 +249,19 @@ void StatusBar::paintEvent(QPaintEvent*) {
       const QColor dark = pal.color(QPalette::Mid), light = pal.color(QPalette::Light);
       const QColor tl = panel.bevel == PanelInset ? dark : light;
       const QColor br = panel.bevel == PanelInset ? light : dark;
-      p.setPen(tl);
-      p.drawLine(r.topLeft(), r.topRight());
-      p.drawLine(r.topLeft(), r.bottomLeft());
-      p.setPen(br);
-      p.drawLine(r.bottomLeft(), r.bottomRight());
-      p.drawLine(r.topRight(), r.bottomRight());
+      if (fills && r.width() > 1 && r.height() > 1) {
+        p.fillRect(r.left(), r.top(), r.width(), 1, tl);
+        p.fillRect(r.left(), r.top(), 1, r.height(), tl);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, br);
+        p.fillRect(r.right(), r.top(), 1, r.height(), br);
+      } else {
+        p.setPen(tl);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(br);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+      }
     }
     p.setPen(pal.color(QPalette::WindowText));
     p.save();
