@@ -22,6 +22,7 @@ struct StatusBar::Panel {
   PanelBevel bevel = PanelInset;
   bool visible = true;
   QString toolTip;
+  mutable Shown shown;
 };
 
 namespace {
@@ -210,9 +211,20 @@ bool StatusBar::fits(const QString& text, int room) const {
   return fontMetrics().horizontalAdvance(text) <= room;
 }
 
-QString StatusBar::shownText(const QString& text, int room) const {
-  // A cut text ends in an ellipsis, so the student knows to rest the pointer on it.
-  return fits(text, room) ? text : fontMetrics().elidedText(text, Qt::ElideRight, room);
+QString StatusBar::shownText(const QString& text, int room, Shown& kept) const {
+  // Cutting a long text costs more than drawing it, and the steps of a lesson
+  // come back to their texts: each is measured once for a room and a font.
+  constexpr qsizetype kMostTexts = 16;
+  if (kept.room != room || kept.font != font() || kept.byText.size() >= kMostTexts) {
+    kept.byText.clear();
+    kept.room = room;
+    kept.font = font();
+  }
+  auto found = kept.byText.constFind(text);
+  if (found == kept.byText.constEnd())
+    // A cut text ends in an ellipsis, so the student knows to rest the pointer on it.
+    found = kept.byText.insert(text, fits(text, room) ? text : fontMetrics().elidedText(text, Qt::ElideRight, room));
+  return *found;
 }
 
 QString StatusBar::toolTipAt(QPoint pos) const {
@@ -232,7 +244,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
   p.setPen(pal.color(QPalette::WindowText));
   if (style_ == StatusSimpleText) {
     const QRect r = rect().adjusted(kInset, 0, -kInset, 0);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText(simpleText_, r.width()));
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText(simpleText_, r.width(), simpleShown_));
     return;
   }
   const std::vector<QRect> rects = layoutPanels();
@@ -267,7 +279,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
     p.save();
     p.setClipRect(r.adjusted(1, 1, -1, -1));
     const QRect inner = r.adjusted(kInset, 1, -kInset, -1);
-    p.drawText(inner, panel.alignment | Qt::AlignVCenter | Qt::TextSingleLine, shownText(panel.text, inner.width()));
+    p.drawText(inner, panel.alignment | Qt::AlignVCenter | Qt::TextSingleLine, shownText(panel.text, inner.width(), panel.shown));
     p.restore();
   }
 }
