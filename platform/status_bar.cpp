@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSizeGrip>
 #include <QToolTip>
+#include <cmath>
 
 #include "platform/classic_input.h"
 #include "platform/palette.h"
@@ -21,6 +22,7 @@ struct StatusBar::Panel {
   PanelBevel bevel = PanelInset;
   bool visible = true;
   QString toolTip;
+  mutable Shown shown;
 };
 
 namespace {
@@ -209,9 +211,20 @@ bool StatusBar::fits(const QString& text, int room) const {
   return fontMetrics().horizontalAdvance(text) <= room;
 }
 
-QString StatusBar::shownText(const QString& text, int room) const {
-  // A cut text ends in an ellipsis, so the student knows to rest the pointer on it.
-  return fits(text, room) ? text : fontMetrics().elidedText(text, Qt::ElideRight, room);
+QString StatusBar::shownText(const QString& text, int room, Shown& kept) const {
+  // Cutting a long text costs more than drawing it, and the steps of a lesson
+  // come back to their texts: each is measured once for a room and a font.
+  constexpr qsizetype kMostTexts = 16;
+  if (kept.room != room || kept.font != font() || kept.byText.size() >= kMostTexts) {
+    kept.byText.clear();
+    kept.room = room;
+    kept.font = font();
+  }
+  auto found = kept.byText.constFind(text);
+  if (found == kept.byText.constEnd())
+    // A cut text ends in an ellipsis, so the student knows to rest the pointer on it.
+    found = kept.byText.insert(text, fits(text, room) ? text : fontMetrics().elidedText(text, Qt::ElideRight, room));
+  return *found;
 }
 
 QString StatusBar::toolTipAt(QPoint pos) const {
@@ -231,10 +244,15 @@ void StatusBar::paintEvent(QPaintEvent*) {
   p.setPen(pal.color(QPalette::WindowText));
   if (style_ == StatusSimpleText) {
     const QRect r = rect().adjusted(kInset, 0, -kInset, 0);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText(simpleText_, r.width()));
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText(simpleText_, r.width(), simpleShown_));
     return;
   }
   const std::vector<QRect> rects = layoutPanels();
+  // One-pixel fills give a bevel's lines at once; stroked, they cost more than
+  // the rest of the bar. A scaled painter strokes them, as it rounds them.
+  const QTransform t = p.deviceTransform();
+  const bool fills = devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+                     t.dy() == std::floor(t.dy());
   for (size_t i = 0; i < panels_.size(); ++i) {
     const Panel& panel = panels_[i];
     const QRect r = rects[i];
@@ -243,18 +261,25 @@ void StatusBar::paintEvent(QPaintEvent*) {
       const QColor dark = pal.color(QPalette::Mid), light = pal.color(QPalette::Light);
       const QColor tl = panel.bevel == PanelInset ? dark : light;
       const QColor br = panel.bevel == PanelInset ? light : dark;
-      p.setPen(tl);
-      p.drawLine(r.topLeft(), r.topRight());
-      p.drawLine(r.topLeft(), r.bottomLeft());
-      p.setPen(br);
-      p.drawLine(r.bottomLeft(), r.bottomRight());
-      p.drawLine(r.topRight(), r.bottomRight());
+      if (fills && r.width() > 1 && r.height() > 1) {
+        p.fillRect(r.left(), r.top(), r.width(), 1, tl);
+        p.fillRect(r.left(), r.top(), 1, r.height(), tl);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, br);
+        p.fillRect(r.right(), r.top(), 1, r.height(), br);
+      } else {
+        p.setPen(tl);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(br);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+      }
     }
     p.setPen(pal.color(QPalette::WindowText));
     p.save();
     p.setClipRect(r.adjusted(1, 1, -1, -1));
     const QRect inner = r.adjusted(kInset, 1, -kInset, -1);
-    p.drawText(inner, panel.alignment | Qt::AlignVCenter | Qt::TextSingleLine, shownText(panel.text, inner.width()));
+    p.drawText(inner, panel.alignment | Qt::AlignVCenter | Qt::TextSingleLine, shownText(panel.text, inner.width(), panel.shown));
     p.restore();
   }
 }

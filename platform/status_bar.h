@@ -5,6 +5,8 @@
 // Style SimpleText the whole bar shows one text instead of the panels.
 // It is a QStatusBar, so a main window takes it with setStatusBar(); the
 // panels then end before the size grip.
+#include <QFont>
+#include <QHash>
 #include <QStatusBar>
 #include <QString>
 #include <vector>
@@ -77,17 +79,24 @@ class StatusBar : public QStatusBar {
   bool event(QEvent* event) override;
 
  private:
+  // Texts as last shown in a room, each cut to it where it does not fit.
+  struct Shown {
+    QHash<QString, QString> byText;
+    int room = -1;
+    QFont font;
+  };
   struct Panel;
   Panel* at(int index);
   const Panel* at(int index) const;
   std::vector<QRect> layoutPanels() const;
   bool fits(const QString& text, int room) const;
-  QString shownText(const QString& text, int room) const;
+  QString shownText(const QString& text, int room, Shown& kept) const;
   int gripWidth() const;
 
   std::vector<Panel> panels_;
   StatusBarStyle style_ = StatusNormal;
   QString simpleText_;
+  mutable Shown simpleShown_;
   int heightTwips_ = 0;
 };
 

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <vector>
 
 #include "platform/image_list.h"
 #include "platform/status_bar.h"
@@ -246,4 +248,39 @@ TEST(StatusBar, ATextThePanelCutsIsShownWholeWhereThePointerRests) {
   EXPECT_EQ(bar.toolTipAt(QPoint(5, 10)), longText + longText);
   bar.setSimpleText("Ready");
   EXPECT_EQ(bar.toolTipAt(QPoint(5, 10)), "");
+}
+
+// The shown texts, cut or whole, follow every change after a paint: the bar
+// then paints as one built with the change at the start.
+TEST(StatusBar, AChangeAfterAPaintShowsAsOnAFreshBar) {
+  const QString longText = "Select the entering variable ==> then the leaving variable ==> then Pivot";
+  auto build = [&](StatusBar& bar) {
+    bar.resize(300, 22);
+    bar.addPanel(" Stage 1 ", 0, PanelContents);
+    bar.addPanel(longText, 0, PanelSpring);
+    bar.setSimpleText(longText);
+  };
+  const std::vector<std::pair<const char*, std::function<void(StatusBar&)>>> changes = {
+      {"wider", [](StatusBar& b) { b.resize(900, 22); }},
+      {"narrower", [](StatusBar& b) { b.resize(200, 22); }},
+      {"smaller font", [](StatusBar& b) { QFont f = b.font(); f.setPointSizeF(f.pointSizeF() / 2); b.setFont(f); }},
+      {"bold font", [](StatusBar& b) { QFont f = b.font(); f.setBold(true); b.setFont(f); }},
+      {"new text", [](StatusBar& b) { b.setPanelText(2, "Pivot ==> " + b.PanelText(2)); }},
+      {"simple text", [](StatusBar& b) { b.setStyle(StatusSimpleText); }},
+  };
+  for (const auto& [name, change] : changes) {
+    for (bool simple : {false, true}) {
+      StatusBar painted, fresh;
+      build(painted);
+      build(fresh);
+      if (simple) {
+        painted.setStyle(StatusSimpleText);
+        fresh.setStyle(StatusSimpleText);
+      }
+      (void)painted.grab();
+      change(painted);
+      change(fresh);
+      EXPECT_EQ(painted.grab().toImage(), fresh.grab().toImage()) << name << (simple ? ", simple text" : "");
+    }
+  }
 }

@@ -20,6 +20,7 @@
 #include "platform/box_frame.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/kept_picture_label.h"
 #include "platform/scroll_bar.h"
 #include "platform/services.h"
 #include "platform/status_bar.h"
@@ -70,7 +71,9 @@ QFrame* panel(QWidget* parent, double w, double h) {
 }
 
 QLabel* text(const QString& t, QWidget* parent, double points = 9, bool bold = false) {
-  auto* l = new QLabel(t, parent);
+  // Filled with its panel's colour, it keeps the picture of its wrapped text.
+  auto* l = new platform::KeptPictureLabel(t, parent);
+  l->setAutoFillBackground(true);
   l->setFont(arial(points, bold));
   l->setWordWrap(true);
   return l;
@@ -311,9 +314,10 @@ void Form1::buildTableau() {
   const QString arrows[4] = {QString(QChar(0x2193)), QStringLiteral("  ") + QChar(0x2192) + QStringLiteral("  "),
                              QStringLiteral("  ") + QChar(0x2190) + QStringLiteral("  "), QString(QChar(0x2193))};
   for (int i = 0; i < 4; ++i) {
-    lblHead[i] = new QLabel(QString(captions[i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), client);
+    lblHead[i] = new platform::KeptPictureLabel(
+        QString(captions[i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), client);
     lblHead[i]->setAlignment(Qt::AlignCenter);
-    lblArrow[i] = new QLabel(arrows[i], client);
+    lblArrow[i] = new platform::KeptPictureLabel(arrows[i], client);
     lblArrow[i]->setAlignment(Qt::AlignCenter);
     for (QLabel* l : {lblHead[i], lblArrow[i]}) {
       tint(l, headColour[i]);
