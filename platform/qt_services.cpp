@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QThread>
 
+#include "platform/deferred_icons.h"
 #include "platform/folders.h"
 #include "platform/keyboard.h"
 #include "platform/on_screen.h"
@@ -258,6 +259,7 @@ void installQtServices() {
   s.sleeper = &sleeper;
   installKeyboardConventions();
   keepWindowsOnScreen();
+  deferOverflowIcons();
 }
 
 }  // namespace platform

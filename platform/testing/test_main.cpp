@@ -9,6 +9,7 @@
 #ifdef TM_GUI_TESTS
 #include <QApplication>
 
+#include "platform/deferred_icons.h"
 #include "platform/keyboard.h"
 using App = QApplication;
 #else
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale::c());
 #ifdef TM_GUI_TESTS
   platform::installKeyboardConventions();
+  platform::deferOverflowIcons();
 #endif
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -2,15 +2,19 @@
 // states, the pointer reported over the buttons, and panel widths.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QSizeGrip>
+#include <QStyleFactory>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <vector>
 
+#include "platform/deferred_icons.h"
 #include "platform/image_list.h"
 #include "platform/status_bar.h"
 #include "platform/toolbar.h"
@@ -283,4 +287,27 @@ TEST(StatusBar, AChangeAfterAPaintShowsAsOnAFreshBar) {
       EXPECT_EQ(painted.grab().toImage(), fresh.grab().toImage()) << name << (simple ? ", simple text" : "");
     }
   }
+}
+
+// The overflow button's icon is made when it is first drawn, and drawn as the
+// style's own, whichever the direction.
+TEST(MenuBar, TheOverflowButtonOfANarrowBarLooksAsWithThePlainStyle) {
+  const QString key = QStringLiteral("fusion");
+  auto narrowBar = [](Qt::LayoutDirection direction) {
+    QMenuBar bar;
+    bar.setLayoutDirection(direction);
+    for (const char* title : {"&File", "&Edit", "&Settings", "&Window", "&Help"}) bar.addMenu(title);
+    bar.resize(90, bar.sizeHint().height());
+    bar.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    return bar.grab().toImage();
+  };
+  for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    QApplication::setStyle(QStyleFactory::create(key));
+    const QImage plain = narrowBar(direction);
+    QApplication::setStyle(createDeferredIconStyle(QStyleFactory::create(key)));
+    const QImage deferred = narrowBar(direction);
+    EXPECT_EQ(plain, deferred) << (direction == Qt::LeftToRight ? "left to right" : "right to left");
+  }
+  deferOverflowIcons();
 }
