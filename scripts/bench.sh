@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds Release and runs every benchmark: one user action at the largest
-# model of each program, printed against the 16 ms of a frame. An action
-# must take at most half of it, 8 ms, to leave room for the drawing. Then
-# each program's start-up to its first painted window against an empty Qt
-# window's, which it may exceed by a quarter.
-#   scripts/bench.sh           measure, and fail when an action is over 8 ms
-#                              or a start-up over 1.25 times the empty window's
+# model of each program, printed against the 16 ms of a frame. A window's
+# action, with its refresh and repaint, must take at most a quarter of it,
+# 4 ms, so that a busy machine still keeps within half a frame; a
+# computation alone at most half, 8 ms. Then each program's start-up to its
+# first painted window against an empty Qt window's, which it may exceed by
+# a quarter.
+#   scripts/bench.sh           measure, and fail when an action is over its
+#                              limit or a start-up over 1.25 times the empty
+#                              window's
 #   scripts/bench.sh --smoke   run each benchmark once (CI), fail only on errors
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -28,6 +31,8 @@ fi
 status=0
 for exe in "$build"/bench/*; do
   [ -f "$exe" ] && [ -x "$exe" ] || continue
+  limit=4
+  [ "$(basename "$exe")" = tm_bench ] && limit=8
   out="$("$exe" "${args[@]}" 2>&1)" || { echo "$out"; echo "$(basename "$exe") failed" >&2; exit 1; }
   if grep -q "ERROR OCCURRED" <<<"$out"; then
     echo "$out"
@@ -35,21 +40,21 @@ for exe in "$build"/bench/*; do
     exit 1
   fi
   # Name, time and unit, then the model's size from the counters.
-  awk -v smoke=$smoke '
+  awk -v smoke=$smoke -v limit=$limit '
     $3 ~ /^(ns|us|ms|s)$/ && $5 ~ /^(ns|us|ms|s)$/ && (smoke || $1 ~ /_median$/) {
       name = $1; sub(/_median$/, "", name)
       t = $4; u = $5
       ms = (u == "ns") ? t / 1e6 : (u == "us") ? t / 1e3 : (u == "s") ? t * 1e3 : t
       model = ""
       for (i = 7; i <= NF; i++) model = model (model == "" ? "" : " ") $i
-      verdict = smoke ? "(one run)" : (ms <= 8 ? "within 8 ms" : "OVER 8 ms")
+      verdict = smoke ? "(one run)" : (ms <= limit ? "within " limit " ms" : "OVER " limit " ms")
       printf "%-44s %9.3f ms  %5.1f%% of a 16 ms frame  %-12s %s\n", name, ms, 100 * ms / 16, verdict, model
-      if (!smoke && ms > 8) over = 1
+      if (!smoke && ms > limit) over = 1
     }
     END { exit over }' <<<"$out" || status=1
 done
 if [ $smoke -eq 0 ]; then
-  [ $status -eq 0 ] && echo "Every action within 8 ms." || echo "Some actions take more than 8 ms." >&2
+  [ $status -eq 0 ] && echo "Every action within its limit." || echo "Some actions take longer than their limit." >&2
 fi
 
 # Start-up, under Xvfb when it is installed (the X server's start of a

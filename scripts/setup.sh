@@ -7,6 +7,7 @@ TM_PACKAGES=(
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   ngspice glpk-utils
+  xvfb
 )
 
 tm_install_packages() {
