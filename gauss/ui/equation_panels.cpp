@@ -81,6 +81,17 @@ void Form1::buildStartPanel() {
 void Form1::buildEquationPanel() {
   picEqs = new EquationPanel(client);
   picEqs->hide();
+}
+
+void Form1::buildSystemControls() {
+  if (Coeff[0]) return;
+  buildEquationBoxes();
+  buildManualControls();  // the tab order too: it needs the boxes
+  for (QPushButton* b : {cmdGo, cmdOK, cmdUndo}) b->setFont(uiFont(9));
+  connectSystemControls();
+}
+
+void Form1::buildEquationBoxes() {
   for (int k = 0; k < kMaxBoxes; ++k) {
     auto* box = new CoeffBox(k, picEqs);
     box->setAlignment(Qt::AlignCenter);
@@ -130,7 +141,9 @@ void Form1::buildSmallPanels() {
 void Form1::buildManualArea() {
   picManual = new QWidget(client);
   picManual->hide();
+}
 
+void Form1::buildManualControls() {
   Picture1 = framedPanel(picManual);
   Picture1Label = panelLabel(Picture1, QStringLiteral("Apply an Elementary Row Operation or ask for Assistance"),
                              120, 5175);
@@ -201,9 +214,12 @@ void Form1::buildManualArea() {
   cmdOK->hide();
   cmdUndo->hide();
 
-  // Tab follows the reading order of each area: pictures left to right, then
-  // Assist; in an operation frame rows, sign, number, second rows, buttons.
-  std::vector<QWidget*> order = {imgERO1, imgERO2, imgERO3, cmdAssist};
+  // Tab follows the reading order of each area: the boxes, the panels'
+  // buttons, the pictures left to right, then Assist; in an operation frame
+  // rows, sign, number, second rows, buttons.
+  std::vector<QWidget*> order(Coeff.begin(), Coeff.end());
+  order.insert(order.end(), {cmdEntryDone, cmdChangesOK, cmdChangesNotOK, cmdManual, cmdAutomatic});
+  order.insert(order.end(), {imgERO1, imgERO2, imgERO3, cmdAssist});
   const auto add = [&order](std::initializer_list<QWidget*> ws) { order.insert(order.end(), ws); };
   const auto addRows = [&order](const std::array<QRadioButton*, 4>& g) { order.insert(order.end(), g.begin(), g.end()); };
   addRows(ERO1);
@@ -227,6 +243,9 @@ void Form1::applyLayout() {
   moveTw(picManAuto, g.picManAuto);
   setGeometryTw(picManual, g.picManual);
   picEqs->setBracket(g.LineT, g.LineM, g.LineB);
+  // Until a system is set up only the start panel shows; the rest is laid
+  // out, fonts and all, with the first system, before it is shown.
+  if (n == 0) return;
 
   const QFont boxFont = uiFont(g.coeffFont);
   for (int k = 0; k < BoxCount(n) && k < kMaxBoxes; ++k) {
