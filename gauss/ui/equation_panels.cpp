@@ -86,8 +86,10 @@ void Form1::buildEquationPanel() {
 void Form1::buildSystemControls() {
   if (Coeff[0]) return;
   buildEquationBoxes();
-  buildManualControls();  // the tab order too: it needs the boxes
-  for (QPushButton* b : {cmdGo, cmdOK, cmdUndo}) b->setFont(uiFont(9));
+  buildSmallPanels();
+  buildManualControls();  // the tab order too: it needs the boxes and panels
+  for (QPushButton* b : {cmdAutomatic, cmdChangesNotOK, cmdChangesOK, cmdEntryDone, cmdGo, cmdManual, cmdOK, cmdUndo})
+    b->setFont(uiFont(9));
   connectSystemControls();
 }
 
@@ -237,15 +239,15 @@ void Form1::applyLayout() {
   const GaussLayout& g = layout_;
   const int n = NumEquations;
   moveTw(frHelp, g.frHelp);
+  // Until a system is set up only the start panel shows; the rest is laid
+  // out, fonts and all, with the first system, before it is shown.
+  if (n == 0) return;
   setGeometryTw(picEqs, g.picEqs);
   moveTw(picEntryDone, g.picEntryDone);
   moveTw(picErrors, g.picErrors);
   moveTw(picManAuto, g.picManAuto);
   setGeometryTw(picManual, g.picManual);
   picEqs->setBracket(g.LineT, g.LineM, g.LineB);
-  // Until a system is set up only the start panel shows; the rest is laid
-  // out, fonts and all, with the first system, before it is shown.
-  if (n == 0) return;
 
   const QFont boxFont = uiFont(g.coeffFont);
   for (int k = 0; k < BoxCount(n) && k < kMaxBoxes; ++k) {

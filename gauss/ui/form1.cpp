@@ -45,7 +45,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   buildMenus();
   buildStartPanel();
   buildEquationPanel();
-  buildSmallPanels();
   buildManualArea();
   connectControls();
   Form_Load();
@@ -110,11 +109,6 @@ void Form1::buildMenus() {
 // editor.
 void Form1::connectControls() {
   connect(picEqs, &EquationPanel::pressed, this, &Form1::picEqs_MouseDown);
-  connect(cmdEntryDone, &QPushButton::clicked, this, &Form1::cmdEntryDone_Click);
-  connect(cmdChangesOK, &QPushButton::clicked, this, &Form1::cmdChangesOK_Click);
-  connect(cmdChangesNotOK, &QPushButton::clicked, this, &Form1::cmdChangesNotOK_Click);
-  connect(cmdManual, &QPushButton::clicked, this, &Form1::cmdManual_Click);
-  connect(cmdAutomatic, &QPushButton::clicked, this, &Form1::cmdAutomatic_Click);
   connect(static_cast<ClientArea*>(client), &ClientArea::resized, this, &Form1::Form_Resize);
 }
 
@@ -123,6 +117,11 @@ void Form1::connectSystemControls() {
     box->installEventFilter(this);
     connect(box, &CoeffBox::clicked, this, &Form1::Coeff_Click);
   }
+  connect(cmdEntryDone, &QPushButton::clicked, this, &Form1::cmdEntryDone_Click);
+  connect(cmdChangesOK, &QPushButton::clicked, this, &Form1::cmdChangesOK_Click);
+  connect(cmdChangesNotOK, &QPushButton::clicked, this, &Form1::cmdChangesNotOK_Click);
+  connect(cmdManual, &QPushButton::clicked, this, &Form1::cmdManual_Click);
+  connect(cmdAutomatic, &QPushButton::clicked, this, &Form1::cmdAutomatic_Click);
   connect(imgERO1, &ClickableImage::clicked, this, &Form1::imgERO1_Click);
   connect(imgERO2, &ClickableImage::clicked, this, &Form1::imgERO2_Click);
   connect(imgERO3, &ClickableImage::clicked, this, &Form1::imgERO3_Click);
@@ -140,8 +139,6 @@ void Form1::connectSystemControls() {
 void Form1::Form_Load() {
   recentFiles->Form_Load();
   dialogFolder_ = recentFiles->GetRecentFolder();
-  for (QPushButton* b : {cmdAutomatic, cmdChangesNotOK, cmdChangesOK, cmdEntryDone, cmdManual})
-    b->setFont(uiFont(9));
   VarLabel = {QStringLiteral("x +"), QStringLiteral("y +"), QStringLiteral("z +"), QStringLiteral("w =")};
   frHelp->show();
 }

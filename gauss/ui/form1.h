@@ -89,14 +89,14 @@ class Form1 : public QMainWindow {
   std::array<QLabel*, 16> lblVar{};
   std::array<QLabel*, 4> LArrow{};
   std::array<QLabel*, 4> RowMess{};
-  QWidget* picEntryDone;
-  QPushButton* cmdEntryDone;
-  QWidget* picErrors;
-  QPushButton* cmdChangesOK;
-  QPushButton* cmdChangesNotOK;
-  QWidget* picManAuto;
-  QPushButton* cmdManual;
-  QPushButton* cmdAutomatic;
+  QWidget* picEntryDone = nullptr;
+  QPushButton* cmdEntryDone = nullptr;
+  QWidget* picErrors = nullptr;
+  QPushButton* cmdChangesOK = nullptr;
+  QPushButton* cmdChangesNotOK = nullptr;
+  QWidget* picManAuto = nullptr;
+  QPushButton* cmdManual = nullptr;
+  QPushButton* cmdAutomatic = nullptr;
   QWidget* picManual;
   QWidget* Picture1 = nullptr;
   QLabel* Picture1Label = nullptr;
@@ -192,8 +192,8 @@ class Form1 : public QMainWindow {
   void buildEquationPanel();
   void buildSmallPanels();
   void buildManualArea();
-  // The boxes of the equations and the controls of the manual steps, built
-  // with the first system: the first window shows none of them.
+  // The boxes of the equations, the small panels and the controls of the
+  // manual steps, built with the first system: the first window shows none.
   void buildSystemControls();
   void buildEquationBoxes();
   void buildManualControls();
