@@ -63,6 +63,14 @@ QWidget* textPanel(QWidget* parent, double width, double height, std::initialize
   return panel;
 }
 
+// The font without its fallback family, for plain Latin texts the family
+// has: the first paint need not wait for the system's list of fallback fonts
+// that a second family makes Qt look up.
+QFont withoutFallback(QFont f) {
+  f.setFamilies({f.families().constFirst()});
+  return f;
+}
+
 }  // namespace
 
 void Form1::buildStartPanel() {
@@ -76,6 +84,7 @@ void Form1::buildStartPanel() {
   panelLabel(frHelp, QStringLiteral("to start a new system of equations"), 1980, w);
   panelLabel(frHelp, QStringLiteral("or"), 2460, w);
   panelLabel(frHelp, QStringLiteral("Click on \"File,Open\" to open an existing file"), 2940, w);
+  for (QLabel* l : frHelp->findChildren<QLabel*>()) l->setFont(withoutFallback(l->font()));
 }
 
 void Form1::buildEquationPanel() {
