@@ -115,6 +115,35 @@ TEST_F(Window, StartsWithTheStartPanelAndMenus) {
   EXPECT_TRUE(fakes.messageBox.shown.empty());
 }
 
+// The icon is drawn once the first window is on the screen; it is the
+// program's picture all the same.
+TEST_F(Window, TheWindowGetsTheProgramIconOnceShown) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !w->windowIcon().isNull(); }));
+  const QPixmap icon = programIcon();
+  EXPECT_EQ(w->windowIcon().pixmap(icon.size()).toImage().convertToFormat(QImage::Format_RGB32),
+            icon.toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// The boxes and the manual step's controls come with the first system; the
+// keyboard still moves among them and the panels in the reading order.
+TEST_F(Window, KeyboardFocusFollowsTheReadingOrderOfTheFirstSystem) {
+  enter(2, {"1", "1", "3", "1", "-1", "1"});
+  ASSERT_FALSE(w->isActiveWindow());
+  click(w->cmdManual);
+  // Back in the window, the keyboard goes on from the pressed button, now
+  // gone, to the first picture.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  EXPECT_EQ(QApplication::focusWidget(), w->imgERO1);
+  // Entering again, Tab goes from the last box to the panel's OK.
+  w->mnuRestart->trigger();
+  EXPECT_EQ(QApplication::focusWidget(), w->Coeff[0]);
+  w->Coeff[5]->setFocus();
+  QTest::keyClick(w->Coeff[5], Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w->cmdEntryDone);
+}
+
 TEST_F(Window, RecentFilesComeFromTheProgramsSettings) {
   // The separator follows item 1 only.
   fakes.settings.set("Rennick", "Recent Files", "RecentFile3", "/data/three.gj");
@@ -684,6 +713,38 @@ TEST_F(Window, LayoutFollowsTheClientSize) {
   EXPECT_EQ(w->Coeff[4]->geometry().topLeft(), QPoint(48, 128));
   EXPECT_EQ(w->cmdUndo->y() - w->cmdGo->y(), 44);
   EXPECT_EQ(w->cmdGo->size(), QSize(57, 33));
+}
+
+// The panels of a system are laid out when it is set up: one set up in a
+// window already resized is laid out as one resized after its set-up.
+TEST_F(Window, ASystemSetUpAfterAResizeIsLaidOutForTheNewSize) {
+  const QSize grow(1290 - 637, 892 - 446);
+  w->resize(w->size() + grow);
+  newSystem(3);
+  Form1 reference;
+  reference.show();
+  reference.mnuNumber3->trigger();
+  reference.resize(reference.size() + grow);
+  ASSERT_EQ(w->client->size(), reference.client->size());
+  const auto same = [](QWidget* a, QWidget* b) {
+    SCOPED_TRACE(a->metaObject()->className());
+    EXPECT_EQ(a->geometry(), b->geometry());
+    EXPECT_EQ(a->font(), b->font());
+    EXPECT_EQ(a->isVisibleTo(a->window()), b->isVisibleTo(b->window()));
+  };
+  for (int k = 0; k < 12; ++k) same(w->Coeff[k], reference.Coeff[k]);
+  for (int k = 0; k < 9; ++k) same(w->lblVar[k], reference.lblVar[k]);
+  for (int r = 0; r < 4; ++r) {
+    same(w->RowMess[r], reference.RowMess[r]);
+    same(w->LArrow[r], reference.LArrow[r]);
+    same(w->ERO2b[r], reference.ERO2b[r]);
+  }
+  same(w->picManual, reference.picManual);
+  same(w->ERO1Fram, reference.ERO1Fram);
+  same(w->ERO1Num, reference.ERO1Num);
+  same(w->ERO1Op[0], reference.ERO1Op[0]);
+  same(w->Labl15to17[0], reference.Labl15to17[0]);
+  same(w->cmdGo, reference.cmdGo);
 }
 
 TEST_F(Window, AtItsMinimumSizeEveryControlOfThePanelIsInReach) {

@@ -53,6 +53,7 @@ bool Form1::readFile(const QString& path) {
     showMessage(QString::fromLatin1(kUnableToRead), platform::MessageIcon::Exclamation);
     return false;
   }
+  buildSystemControls();
   NumEquations = c.n;
   FyleName = path;
   for (int k = 0; k < BoxCount(c.n); ++k) {

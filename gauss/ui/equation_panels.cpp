@@ -63,6 +63,14 @@ QWidget* textPanel(QWidget* parent, double width, double height, std::initialize
   return panel;
 }
 
+// The font without its fallback family, for plain Latin texts the family
+// has: the first paint need not wait for the system's list of fallback fonts
+// that a second family makes Qt look up.
+QFont withoutFallback(QFont f) {
+  f.setFamilies({f.families().constFirst()});
+  return f;
+}
+
 }  // namespace
 
 void Form1::buildStartPanel() {
@@ -76,11 +84,25 @@ void Form1::buildStartPanel() {
   panelLabel(frHelp, QStringLiteral("to start a new system of equations"), 1980, w);
   panelLabel(frHelp, QStringLiteral("or"), 2460, w);
   panelLabel(frHelp, QStringLiteral("Click on \"File,Open\" to open an existing file"), 2940, w);
+  for (QLabel* l : frHelp->findChildren<QLabel*>()) l->setFont(withoutFallback(l->font()));
 }
 
 void Form1::buildEquationPanel() {
   picEqs = new EquationPanel(client);
   picEqs->hide();
+}
+
+void Form1::buildSystemControls() {
+  if (Coeff[0]) return;
+  buildEquationBoxes();
+  buildSmallPanels();
+  buildManualControls();  // the tab order too: it needs the boxes and panels
+  for (QPushButton* b : {cmdAutomatic, cmdChangesNotOK, cmdChangesOK, cmdEntryDone, cmdGo, cmdManual, cmdOK, cmdUndo})
+    b->setFont(uiFont(9));
+  connectSystemControls();
+}
+
+void Form1::buildEquationBoxes() {
   for (int k = 0; k < kMaxBoxes; ++k) {
     auto* box = new CoeffBox(k, picEqs);
     box->setAlignment(Qt::AlignCenter);
@@ -130,7 +152,9 @@ void Form1::buildSmallPanels() {
 void Form1::buildManualArea() {
   picManual = new QWidget(client);
   picManual->hide();
+}
 
+void Form1::buildManualControls() {
   Picture1 = framedPanel(picManual);
   Picture1Label = panelLabel(Picture1, QStringLiteral("Apply an Elementary Row Operation or ask for Assistance"),
                              120, 5175);
@@ -201,9 +225,12 @@ void Form1::buildManualArea() {
   cmdOK->hide();
   cmdUndo->hide();
 
-  // Tab follows the reading order of each area: pictures left to right, then
-  // Assist; in an operation frame rows, sign, number, second rows, buttons.
-  std::vector<QWidget*> order = {imgERO1, imgERO2, imgERO3, cmdAssist};
+  // Tab follows the reading order of each area: the boxes, the panels'
+  // buttons, the pictures left to right, then Assist; in an operation frame
+  // rows, sign, number, second rows, buttons.
+  std::vector<QWidget*> order(Coeff.begin(), Coeff.end());
+  order.insert(order.end(), {cmdEntryDone, cmdChangesOK, cmdChangesNotOK, cmdManual, cmdAutomatic});
+  order.insert(order.end(), {imgERO1, imgERO2, imgERO3, cmdAssist});
   const auto add = [&order](std::initializer_list<QWidget*> ws) { order.insert(order.end(), ws); };
   const auto addRows = [&order](const std::array<QRadioButton*, 4>& g) { order.insert(order.end(), g.begin(), g.end()); };
   addRows(ERO1);
@@ -221,6 +248,9 @@ void Form1::applyLayout() {
   const GaussLayout& g = layout_;
   const int n = NumEquations;
   moveTw(frHelp, g.frHelp);
+  // Until a system is set up only the start panel shows; the rest is laid
+  // out, fonts and all, with the first system, before it is shown.
+  if (n == 0) return;
   setGeometryTw(picEqs, g.picEqs);
   moveTw(picEntryDone, g.picEntryDone);
   moveTw(picErrors, g.picErrors);

@@ -38,7 +38,6 @@ const char* const kLetters[4] = {"x", "y", "z", "w"};
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   for (int i = 0; i < kMaxBoxes; ++i) EntryText << QString();
   setWindowTitle(kUntitledCaption);
-  setWindowIcon(QIcon(programIcon()));
   client = new ClientArea(this);
   // Below the base size the layout stops shrinking: every panel's controls stay in reach.
   client->setMinimumSize(shared::twipsSize(kDesignClientWidth, kBaseClientHeight));
@@ -46,7 +45,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   buildMenus();
   buildStartPanel();
   buildEquationPanel();
-  buildSmallPanels();
   buildManualArea();
   connectControls();
   Form_Load();
@@ -55,6 +53,16 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 }
 
 Form1::~Form1() = default;
+
+bool Form1::event(QEvent* e) {
+  // The icon is drawn with text in a font size of its own, a cost the first
+  // paint need not wait for: it comes once the window is on the screen.
+  if (e->type() == QEvent::Paint && !iconAsked_) {
+    iconAsked_ = true;
+    QMetaObject::invokeMethod(this, [this] { setWindowIcon(QIcon(programIcon())); }, Qt::QueuedConnection);
+  }
+  return QMainWindow::event(e);
+}
 
 void Form1::buildMenus() {
   mnuFile = menuBar()->addMenu(QStringLiteral("&File   "));
@@ -100,11 +108,15 @@ void Form1::buildMenus() {
 // The controls the panels hold, wired to the steps and to the row-operation
 // editor.
 void Form1::connectControls() {
+  connect(picEqs, &EquationPanel::pressed, this, &Form1::picEqs_MouseDown);
+  connect(static_cast<ClientArea*>(client), &ClientArea::resized, this, &Form1::Form_Resize);
+}
+
+void Form1::connectSystemControls() {
   for (CoeffBox* box : Coeff) {
     box->installEventFilter(this);
     connect(box, &CoeffBox::clicked, this, &Form1::Coeff_Click);
   }
-  connect(picEqs, &EquationPanel::pressed, this, &Form1::picEqs_MouseDown);
   connect(cmdEntryDone, &QPushButton::clicked, this, &Form1::cmdEntryDone_Click);
   connect(cmdChangesOK, &QPushButton::clicked, this, &Form1::cmdChangesOK_Click);
   connect(cmdChangesNotOK, &QPushButton::clicked, this, &Form1::cmdChangesNotOK_Click);
@@ -122,14 +134,11 @@ void Form1::connectControls() {
   connect(cmdGo, &QPushButton::clicked, this, &Form1::cmdGo_Click);
   connect(cmdOK, &QPushButton::clicked, this, &Form1::cmdOK_Click);
   connect(cmdUndo, &QPushButton::clicked, this, &Form1::cmdUndo_Click);
-  connect(static_cast<ClientArea*>(client), &ClientArea::resized, this, &Form1::Form_Resize);
 }
 
 void Form1::Form_Load() {
   recentFiles->Form_Load();
   dialogFolder_ = recentFiles->GetRecentFolder();
-  for (QPushButton* b : {cmdAutomatic, cmdChangesNotOK, cmdChangesOK, cmdEntryDone, cmdGo, cmdManual, cmdOK, cmdUndo})
-    b->setFont(uiFont(9));
   VarLabel = {QStringLiteral("x +"), QStringLiteral("y +"), QStringLiteral("z +"), QStringLiteral("w =")};
   frHelp->show();
 }
@@ -142,6 +151,7 @@ void Form1::Form_Resize() {
 }
 
 void Form1::SetUpSystem(int Mode) {
+  buildSystemControls();
   const int n = NumEquations;
   const int b = boxCount();
   Script = 1;
@@ -190,6 +200,7 @@ void Form1::mnuNumber_Click(int n) {
 }
 
 void Form1::mnuRestart_Click() {
+  buildSystemControls();
   Script = 1;
   for (int k = 0; k < boxCount(); ++k) {
     Coeff[k]->setText(EntryText[k]);

@@ -84,45 +84,45 @@ class Form1 : public QMainWindow {
   QWidget* client;
   QGroupBox* frHelp;
   EquationPanel* picEqs;
-  std::array<CoeffBox*, 20> Coeff;
-  std::array<NumberLabel*, 20> Temp;
-  std::array<QLabel*, 16> lblVar;
-  std::array<QLabel*, 4> LArrow;
-  std::array<QLabel*, 4> RowMess;
-  QWidget* picEntryDone;
-  QPushButton* cmdEntryDone;
-  QWidget* picErrors;
-  QPushButton* cmdChangesOK;
-  QPushButton* cmdChangesNotOK;
-  QWidget* picManAuto;
-  QPushButton* cmdManual;
-  QPushButton* cmdAutomatic;
+  std::array<CoeffBox*, 20> Coeff{};
+  std::array<NumberLabel*, 20> Temp{};
+  std::array<QLabel*, 16> lblVar{};
+  std::array<QLabel*, 4> LArrow{};
+  std::array<QLabel*, 4> RowMess{};
+  QWidget* picEntryDone = nullptr;
+  QPushButton* cmdEntryDone = nullptr;
+  QWidget* picErrors = nullptr;
+  QPushButton* cmdChangesOK = nullptr;
+  QPushButton* cmdChangesNotOK = nullptr;
+  QWidget* picManAuto = nullptr;
+  QPushButton* cmdManual = nullptr;
+  QPushButton* cmdAutomatic = nullptr;
   QWidget* picManual;
-  QWidget* Picture1;
-  QLabel* Picture1Label;
-  ClickableImage* imgERO1;
-  ClickableImage* imgERO2;
-  ClickableImage* imgERO3;
-  QPushButton* cmdAssist;
-  QWidget* Picture2;
-  QGroupBox* ERO1Fram;
-  QGroupBox* ERO2Fram;
-  QGroupBox* ERO3Fram;
-  QGroupBox* Frame1;
-  QGroupBox* Frame3;
-  QGroupBox* Frame4;
-  QGroupBox* Frame5;
-  QGroupBox* Frame6;
-  QGroupBox* Frame8;
-  QGroupBox* ERO2pm;
-  std::array<QRadioButton*, 4> ERO1, ERO2a, ERO2b, ERO3a, ERO3b;
-  std::array<QRadioButton*, 2> ERO1Op, ERO2Op;
-  NumberBox* ERO1Num;
-  NumberBox* ERO2Num;
-  std::array<QLabel*, 3> Labl15to17;
-  QPushButton* cmdGo;
-  QPushButton* cmdOK;
-  QPushButton* cmdUndo;
+  QWidget* Picture1 = nullptr;
+  QLabel* Picture1Label = nullptr;
+  ClickableImage* imgERO1 = nullptr;
+  ClickableImage* imgERO2 = nullptr;
+  ClickableImage* imgERO3 = nullptr;
+  QPushButton* cmdAssist = nullptr;
+  QWidget* Picture2 = nullptr;
+  QGroupBox* ERO1Fram = nullptr;
+  QGroupBox* ERO2Fram = nullptr;
+  QGroupBox* ERO3Fram = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame3 = nullptr;
+  QGroupBox* Frame4 = nullptr;
+  QGroupBox* Frame5 = nullptr;
+  QGroupBox* Frame6 = nullptr;
+  QGroupBox* Frame8 = nullptr;
+  QGroupBox* ERO2pm = nullptr;
+  std::array<QRadioButton*, 4> ERO1{}, ERO2a{}, ERO2b{}, ERO3a{}, ERO3b{};
+  std::array<QRadioButton*, 2> ERO1Op{}, ERO2Op{};
+  NumberBox* ERO1Num = nullptr;
+  NumberBox* ERO2Num = nullptr;
+  std::array<QLabel*, 3> Labl15to17{};
+  QPushButton* cmdGo = nullptr;
+  QPushButton* cmdOK = nullptr;
+  QPushButton* cmdUndo = nullptr;
   Assist* assistWindow = nullptr;
 
   // Handlers.
@@ -167,6 +167,7 @@ class Form1 : public QMainWindow {
   const GaussLayout& layout() const { return layout_; }
 
  protected:
+  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -191,6 +192,12 @@ class Form1 : public QMainWindow {
   void buildEquationPanel();
   void buildSmallPanels();
   void buildManualArea();
+  // The boxes of the equations, the small panels and the controls of the
+  // manual steps, built with the first system: the first window shows none.
+  void buildSystemControls();
+  void buildEquationBoxes();
+  void buildManualControls();
+  void connectSystemControls();
   void applyLayout();
   void showBoxesFromMatrix();
   void setBoxColour(int k, const QColor& colour);
@@ -201,6 +208,7 @@ class Form1 : public QMainWindow {
   QString dialogFolder_;
   QString dialogFileName_;
   bool closing_ = false;
+  bool iconAsked_ = false;
 };
 
 }  // namespace gauss

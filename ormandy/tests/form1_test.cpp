@@ -120,6 +120,26 @@ TEST_F(Form1Test, StartsWithTheInstructionsAndATaskLaysOutThePanels) {
   EXPECT_EQ(at(w->Label2[1]).top(), 280);
 }
 
+// The button pictures and the captions wait until first shown; then they are
+// the ones the window would have drawn at once.
+TEST_F(Form1Test, ButtonPicturesAndCaptionsAreReadyWhenFirstShown) {
+  const auto same = [](const QIcon& icon, const QPixmap& picture) {
+    return icon.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32) ==
+           picture.toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+  for (Task task : {Task::Differentiation, Task::Integration}) {
+    (task == Task::Differentiation ? w->mnuTaskDifferentiation : w->mnuTaskIntegration)->trigger();
+    const int tb = task == Task::Differentiation ? 1 : 2;
+    ASSERT_TRUE(toolbar()->isVisible());
+    for (int b = 1; b <= 10; ++b) EXPECT_TRUE(same(toolbar()->button(b)->icon(), curvePicture(tb, b))) << tb << " " << b;
+    EXPECT_TRUE(same(toolbar()->button(kPencil)->icon(), pencilPicture()));
+    QLabel* caption = w->Label2[static_cast<size_t>(tb - 1)];
+    ASSERT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->size(), caption->sizeHint());
+  }
+  EXPECT_EQ(w->Label1->size(), w->Label1->sizeHint());
+}
+
 TEST_F(Form1Test, PencilSketchDifferentiatesToAConstant) {
   w->mnuTaskDifferentiation->trigger();
   clickTool(kPencil);

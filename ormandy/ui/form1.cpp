@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <cmath>
 #include <utility>
@@ -41,12 +42,36 @@ const QColor kGrey = colorOf(kLightGrey);
 QFont instructionFont() { return platform::makeFont(QStringLiteral("Arial"), 9.75); }
 QFont labelFont() { return platform::makeFont(QStringLiteral("MS Sans Serif"), 8.25); }
 
-QLabel* plainLabel(QWidget* parent, const QString& text) {
-  auto* l = new QLabel(text, parent);
-  l->setFont(labelFont());
-  l->adjustSize();
-  l->hide();
-  return l;
+// A caption hidden at start-up, sized to its text when first shown: measuring
+// it loads its font.
+class LaterSizedLabel : public QLabel {
+ public:
+  LaterSizedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setFont(labelFont());
+    hide();
+  }
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    if (!sized_) {
+      sized_ = true;
+      adjustSize();
+    }
+    QLabel::showEvent(e);
+  }
+
+ private:
+  bool sized_ = false;
+};
+
+QLabel* plainLabel(QWidget* parent, const QString& text) { return new LaterSizedLabel(text, parent); }
+
+// The font without its fallback family, for plain Latin texts the family
+// has: the first paint need not wait for the system's list of fallback fonts
+// that a second family makes Qt look up.
+QFont withoutFallback(QFont f) {
+  f.setFamilies({f.families().constFirst()});
+  return f;
 }
 
 QLabel* opaque(QLabel* l) {
@@ -280,10 +305,8 @@ void Form1::buildMenus() {
 }
 
 void Form1::buildToolbars() {
+  // The pictures are drawn when a toolbar is first shown.
   ImageList1 = new platform::ImageList(this, QSize(kButtonPicture, kButtonPicture));
-  for (int tb = 1; tb <= 2; ++tb)
-    for (int b = 1; b <= 10; ++b) ImageList1->add(curvePicture(tb, b));
-  ImageList1->add(pencilPicture(), QStringLiteral("pencil"));
   for (int tb = 1; tb <= 2; ++tb) {
     auto* bar = new platform::Toolbar(client);
     bar->setImageList(ImageList1);
@@ -299,6 +322,18 @@ void Form1::buildToolbars() {
   connect(Toolbar2, &platform::Toolbar::ButtonClick, this, &Form1::Toolbar2_ButtonClick);
 }
 
+void Form1::drawButtonPictures() {
+  if (ImageList1->count() > 0) return;
+  {
+    const QSignalBlocker quiet(ImageList1);
+    for (int tb = 1; tb <= 2; ++tb)
+      for (int b = 1; b <= 10; ++b) ImageList1->add(curvePicture(tb, b));
+    ImageList1->add(pencilPicture(), QStringLiteral("pencil"));
+  }
+  // The bars take the filled list's icons at once.
+  for (platform::Toolbar* bar : {Toolbar1, Toolbar2}) bar->setImageList(ImageList1);
+}
+
 void Form1::buildPanels() {
   frInstruct = new QFrame(client);
   frInstruct->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -308,6 +343,7 @@ void Form1::buildPanels() {
     r.text(QStringLiteral("Choose a task from the Task menu:"));
     r.text(QStringLiteral("Visualize either Differentiation, Integration or"));
     r.text(QStringLiteral("the Area under the Curve"));
+    for (QLabel* l : frInstruct->findChildren<QLabel*>()) l->setFont(withoutFallback(l->font()));
   }
   auto panel = [this] {
     auto* p = new QFrame(client);
@@ -400,6 +436,7 @@ void Form1::sync() {
   mnuTaskIntegration->setChecked(m.task == Task::Integration);
   mnuTaskArea->setChecked(m.task == Task::Area);
 
+  if (m.toolbarVisible[1] || m.toolbarVisible[2]) drawButtonPictures();
   for (int tb = 1; tb <= 2; ++tb) {
     platform::Toolbar* bar = tb == 1 ? Toolbar1 : Toolbar2;
     bar->setGeometry(0, 0, client->width(), bar->sizeHint().height());

@@ -102,6 +102,7 @@ class Form1 : public QMainWindow {
  private:
   void buildMenus();
   void buildToolbars();
+  void drawButtonPictures();
   void buildPanels();
   QFrame* instructions(const QStringList& lines, const QList<QPushButton*>& buttons, int braceFrom, int braceTo);
   void place(QWidget* w, float left, float top, bool visible);
