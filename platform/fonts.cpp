@@ -70,7 +70,15 @@ int fontPixelSize(double points) {
 
 QFont makeFont(const QString& name, double points, bool bold, bool italic, bool underline) {
   QFont f;
-  f.setFamilies({mapFontFamily(name), fallbackFontFamily()});
+  // A second family makes Qt look up the system's fallback fonts as soon as
+  // the font is first used, for every style and size. A sans-serif family's
+  // own fallbacks, looked up only when a character is missing, begin with
+  // the fallback family: it needs no second family.
+  const QString family = mapFontFamily(name);
+  if (family == QLatin1String("Liberation Sans"))
+    f.setFamilies({family});
+  else
+    f.setFamilies({family, fallbackFontFamily()});
   f.setPixelSize(fontPixelSize(points));
   f.setBold(bold);
   f.setItalic(italic);
@@ -80,6 +88,11 @@ QFont makeFont(const QString& name, double points, bool bold, bool italic, bool 
 
 QFont makeFont(const SurfaceFont& font) {
   return makeFont(font.name, font.size, font.bold, font.italic, font.underline);
+}
+
+QFont withoutFallbackFamily(QFont font) {
+  font.setFamilies({font.families().value(0, font.family())});
+  return font;
 }
 
 }  // namespace platform

@@ -19,7 +19,9 @@ struct SurfaceFont {
 // Liberation Sans, Times New Roman Liberation Serif, Courier New Liberation
 // Mono, Symbol Liberation Serif; other names are kept.
 QString mapFontFamily(const QString& name);
-// The family searched for characters the mapped family lacks.
+// The family searched for characters the mapped family lacks: the second
+// family of a serif or fixed-pitch font, the first of a sans-serif family's
+// own fallbacks.
 QString fallbackFontFamily();
 
 bool isSymbolFont(const QString& name);
@@ -35,5 +37,8 @@ int fontPixelSize(double points);
 QFont makeFont(const QString& name, double points, bool bold = false, bool italic = false,
                bool underline = false);
 QFont makeFont(const SurfaceFont& font);
+// The font with its family alone, for a text of the family's own characters:
+// Qt need not look up the system's fallback fonts before drawing it.
+QFont withoutFallbackFamily(QFont font);
 
 }  // namespace platform

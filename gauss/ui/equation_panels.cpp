@@ -63,14 +63,6 @@ QWidget* textPanel(QWidget* parent, double width, double height, std::initialize
   return panel;
 }
 
-// The font without its fallback family, for plain Latin texts the family
-// has: the first paint need not wait for the system's list of fallback fonts
-// that a second family makes Qt look up.
-QFont withoutFallback(QFont f) {
-  f.setFamilies({f.families().constFirst()});
-  return f;
-}
-
 }  // namespace
 
 void Form1::buildStartPanel() {
@@ -78,13 +70,13 @@ void Form1::buildStartPanel() {
   frHelp->resize(shared::twipsSize(5535, 3855));
   const double w = 5535;
   auto* title = panelLabel(frHelp, kTitle, 240, w, 20, true);
-  title->setFont(platform::makeFont(QStringLiteral("Times New Roman"), 20, true, true));
+  // The start page is the first paint: its title's letters are all the family's own.
+  title->setFont(platform::withoutFallbackFamily(platform::makeFont(QStringLiteral("Times New Roman"), 20, true, true)));
   panelLabel(frHelp, QStringLiteral("Instructions"), 1020, w, 12, true);
   panelLabel(frHelp, QStringLiteral("Click on \"New system\" and then on the desired size"), 1680, w);
   panelLabel(frHelp, QStringLiteral("to start a new system of equations"), 1980, w);
   panelLabel(frHelp, QStringLiteral("or"), 2460, w);
   panelLabel(frHelp, QStringLiteral("Click on \"File,Open\" to open an existing file"), 2940, w);
-  for (QLabel* l : frHelp->findChildren<QLabel*>()) l->setFont(withoutFallback(l->font()));
 }
 
 void Form1::buildEquationPanel() {

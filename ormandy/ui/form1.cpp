@@ -66,14 +66,6 @@ class LaterSizedLabel : public QLabel {
 
 QLabel* plainLabel(QWidget* parent, const QString& text) { return new LaterSizedLabel(text, parent); }
 
-// The font without its fallback family, for plain Latin texts the family
-// has: the first paint need not wait for the system's list of fallback fonts
-// that a second family makes Qt look up.
-QFont withoutFallback(QFont f) {
-  f.setFamilies({f.families().constFirst()});
-  return f;
-}
-
 QLabel* opaque(QLabel* l) {
   l->setAutoFillBackground(true);
   QPalette p = l->palette();
@@ -343,7 +335,6 @@ void Form1::buildPanels() {
     r.text(QStringLiteral("Choose a task from the Task menu:"));
     r.text(QStringLiteral("Visualize either Differentiation, Integration or"));
     r.text(QStringLiteral("the Area under the Curve"));
-    for (QLabel* l : frInstruct->findChildren<QLabel*>()) l->setFont(withoutFallback(l->font()));
   }
   auto panel = [this] {
     auto* p = new QFrame(client);

@@ -351,6 +351,28 @@ TEST(PictureBoxFonts, MappedFamiliesAreInstalledAndTheFallbackHasTheAngleSign) {
   EXPECT_TRUE(QFontMetrics(fallback).inFont(QChar(0x21D0)));
 }
 
+// Signs the mapped families lack come from the fallback family in every font,
+// the sans-serif ones, which name no second family, too.
+TEST(PictureBoxFonts, SignsTheFamiliesLackAreDrawnInTheFallbackFamily) {
+  const QString signs = QString::fromUtf8("∠ ⋅ ⇐ ⊥ ⊗ ⊕ ≅ ∴ ∪ ∨ ∧ ∝ ∗ ∋ ∇ ∅ ∃ ∀ ⇔ ⇓ ⇒ ⇑ ↑ → Ω π φ √ ∑ ∫ ∞ ₁ ° x²");
+  auto drawn = [&](const QFont& font) {
+    QImage img(760, 40, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.drawText(QPoint(4, 30), signs);
+    return img;
+  };
+  for (const char* name : {"Arial", "MS Sans Serif", "Times New Roman", "Courier New", "Symbol"})
+    for (double points : {8.25, 12.0})
+      for (bool bold : {false, true}) {
+        const QFont font = platform::makeFont(name, points, bold);
+        QFont withFallback = font;
+        withFallback.setFamilies({platform::mapFontFamily(name), platform::fallbackFontFamily()});
+        EXPECT_EQ(drawn(font), drawn(withFallback)) << name << " " << points << (bold ? " bold" : "");
+      }
+}
+
 namespace {
 
 // The painter as the box sets it up for a pen, to draw what the box must show.
