@@ -237,6 +237,7 @@ class FrmMain : public QMainWindow, public EditorHost {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -288,6 +289,13 @@ class FrmMain : public QMainWindow, public EditorHost {
 
   // circuit_drawing.cpp: what the drawing area shows.
   void strokeSegment(float x1, float y1, float x2, float y2, int colour);
+  // The node dots in a colour (white erases them).
+  void drawNodeDots(int colour);
+  // Node labels 1..NodeCount written, placed and shown under the other
+  // controls, the element pictures under them; or all hidden.
+  void showNodeLabels(bool show);
+  // Everything Form_Paint draws the layers from, in the order it draws.
+  std::vector<float> drawingInputs() const;
   // The element pictures, value labels and node labels on the drawing, in that order.
   void forEachCircuitControl(const std::function<void(QWidget*)>& f) const;
   QString nodeCaption(int node) const;
@@ -313,6 +321,17 @@ class FrmMain : public QMainWindow, public EditorHost {
   QString dialogFolder_;
   QString dialogFileName_;
   bool loaded_ = false;
+  // Until the window is first shown its drawing waits: the size it has then
+  // is the first one drawn.
+  bool shownOnce_ = false;
+  bool paintPending_ = false;
+  // The layers' picture keys as Form_Paint left them and what it drew them
+  // from: while both stay, drawing them again sets the same pixels.
+  struct DrawnLayers {
+    qint64 shown = 0, persistent = 0;
+    std::vector<float> from;
+  };
+  DrawnLayers drawn_;
 };
 
 }  // namespace nodal
