@@ -13,6 +13,7 @@
 // value labels. The controls on the drawing report through callbacks that
 // the window sets, so the drawing and the labels never call up into it.
 #include <QMainWindow>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -310,6 +311,10 @@ class FrmMain : public QMainWindow, public EditorHost {
   void syncElement(int i);
   void syncAllElements();
   void positionElementControls(int i);
+
+  // The pictures of each kind, in blue and in red, drawn once when first shown.
+  const QPixmap& elementPixmap(int kind, bool red);
+  std::array<QPixmap, 2 * 11> elementPixmaps_;
 
   // Where presses on element pictures and clicks on labels go (set by the window).
   std::function<void(int slot, int button, float x, float y)> onElementPress_;
