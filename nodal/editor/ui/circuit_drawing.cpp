@@ -61,13 +61,20 @@ std::vector<float> FrmMain::drawingInputs() const {
 
 void FrmMain::DrawGrid() {
   if (!mnuDrawGrid->isChecked()) return;
-  const int saved = drawArea->DrawWidth;
-  drawArea->DrawWidth = 1;
-  const int columns = static_cast<int>(std::nearbyint(drawArea->pixelWidth() / 16.0 + 5));
+  const int width = drawArea->pixelWidth();
+  const int columns = static_cast<int>(std::nearbyint(width / 16.0 + 5));
   const int rows = static_cast<int>(std::nearbyint(drawArea->pixelHeight() / 16.0 + 5));
-  for (int i = 1; i <= columns; ++i)
-    for (int j = 1; j <= rows; ++j) drawArea->PSet(16 * i, 16 * j);
-  drawArea->DrawWidth = saved;
+  // One row of the lattice's one-pixel dots on a clear ground, painted at
+  // every lattice row: the pixels the dots set one by one, at a painter a
+  // row instead of a call a dot.
+  QImage row(std::max(1, width), 1, QImage::Format_ARGB32_Premultiplied);
+  row.fill(Qt::transparent);
+  const QRgb ink = 0xFF000000u | platform::paletteColor(drawArea->ForeColor).rgb();
+  QRgb* dots = reinterpret_cast<QRgb*>(row.scanLine(0));
+  for (int i = 1; i <= columns && 16 * i < width; ++i) dots[16 * i] = ink;
+  for (int j = 1; j <= rows; ++j) drawArea->PaintPicture(row, 0, 16 * j);
+  drawArea->CurrentX = 16 * columns;
+  drawArea->CurrentY = 16 * rows;
 }
 
 void FrmMain::strokeSegment(float x1, float y1, float x2, float y2, int colour) {
