@@ -4,6 +4,8 @@
 
 #include "nodal/equations/number_text.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -11,8 +13,20 @@
 namespace nodal {
 
 namespace {
-// Equations show the values as singles, as the elements hold them.
-QString G(double v) { return GeneralNumberText(static_cast<float>(v)); }
+// Equations show the values as singles, as the elements hold them. A
+// circuit's values recur in its equations: each is written once a form.
+class SingleTexts {
+ public:
+  const QString& operator()(double v) {
+    const float f = static_cast<float>(v);
+    auto found = texts_.constFind(f);
+    if (found == texts_.cend()) found = texts_.insert(f, GeneralNumberText(f));
+    return *found;
+  }
+
+ private:
+  QHash<float, QString> texts_;
+};
 }  // namespace
 
 QVector<int> Analysis::EquationRecords(int r) const {
@@ -42,6 +56,7 @@ QString Analysis::OwnText(int node, bool super) const {
 QString Analysis::OtherText(int node) const { return NegAlias(node); }
 
 AnalysisResult Analysis::EqnSet1() {
+  SingleTexts G;
   FirstForm.clear();
   ClearMatrix(WorkMatrix);
   const int N = UnknownCount;
@@ -94,6 +109,7 @@ AnalysisResult Analysis::EqnSet1() {
 }
 
 void Analysis::EqnSet2() {
+  SingleTexts G;
   SecondForm.clear();
   const int N = UnknownCount;
   for (int r = 1; r <= N; ++r) {
@@ -166,6 +182,7 @@ GridTexts Analysis::LoadGridWithEquations(GridKind kind, const Matrix& m) const 
   GridTexts g;
   const int N = UnknownCount;
   if (N == 0) return g;
+  QHash<double, QString> written;
   QStringList header{QStringLiteral("Eqn\\Var")};
   for (int j = 1; j <= N; ++j) header << Equations[j].VariableName;
   header << QStringLiteral("RHS");
@@ -178,7 +195,13 @@ GridTexts Analysis::LoadGridWithEquations(GridKind kind, const Matrix& m) const 
                  Equations[i].VariableName;
     else
       row << QStringLiteral("Eqn ") + QString::number(i);
-    for (int j = 1; j <= N + 1; ++j) row << WithEnDash(FormatSigFigs(m[i][j], SigFigs));
+    for (int j = 1; j <= N + 1; ++j) {
+      // A matrix repeats its values (zeros, ones, the same conductances):
+      // each is written once.
+      auto found = written.constFind(m[i][j]);
+      if (found == written.cend()) found = written.insert(m[i][j], WithEnDash(FormatSigFigs(m[i][j], SigFigs)));
+      row << *found;
+    }
     g << row;
   }
   return g;

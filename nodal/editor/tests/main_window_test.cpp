@@ -51,6 +51,27 @@ TEST_F(Window, LayoutFollowsTheWindowSize) {
   EXPECT_EQ(w->drawArea->persistentImage().pixelColor(16, 400), QColor(Qt::white));
 }
 
+// The lattice reaches the edges of the drawing as the window is first shown;
+// a band that made no wire took lattice dots with it, and the next redraw
+// brings them back though the circuit is the same.
+TEST_F(Window, TheDrawingIsWholeFromTheFirstShowAndAfterABandThatMadeNoWire) {
+  const QImage first = w->drawArea->persistentImage();
+  const int W = w->drawArea->pixelWidth(), H = w->drawArea->pixelHeight();
+  ASSERT_EQ(first.size(), QSize(W, H));
+  EXPECT_EQ(first.pixelColor((W - 1) / 16 * 16, (H - 1) / 16 * 16), QColor(Qt::black));
+  EXPECT_EQ(first.pixelColor(128, 96), QColor(Qt::black));
+  tool(1);
+  press(96, 96);
+  moveTo(160, 96);
+  moveTo(96, 96);
+  release(96, 96);
+  ASSERT_EQ(w->Cct.WiresInUse(), 0);
+  ASSERT_EQ(w->drawArea->persistentImage().pixelColor(128, 96), QColor(Qt::white));
+  w->mnuCenter->trigger();
+  EXPECT_EQ(w->drawArea->persistentImage(), first);
+  EXPECT_EQ(w->drawArea->shownImage(), first);
+}
+
 TEST_F(Window, AtItsSmallestTheWindowKeepsEveryControlWholeAndApart) {
   w->resize(300, 240);
   ASSERT_GE(w->drawArea->height(), 200);  // the layout follows

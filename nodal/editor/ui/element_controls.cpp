@@ -1,6 +1,7 @@
 #include "nodal/editor/ui/element_controls.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "nodal/editor/ui/element_pictures.h"
 #include "platform/fonts.h"
@@ -17,6 +18,20 @@ void ElementPictureBox::mousePressEvent(QMouseEvent* e) {
   const QPointF p = e->position();
   if (onPress_)
     onPress_(e->button() == Qt::LeftButton ? 1 : 2, static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void ElementPictureBox::paintEvent(QPaintEvent* e) {
+  // The picture fills the box unframed: drawn as it is, without the frame,
+  // margins and alignment a label works out for every paint of a drawing's
+  // many pictures.
+  const QPixmap pix = pixmap();
+  if (!isEnabled() || pix.isNull() || pix.deviceIndependentSize() != QSizeF(size()) ||
+      frameShape() != QFrame::NoFrame) {
+    QLabel::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  p.drawPixmap(0, 0, pix);
 }
 
 void ElementPictureBox::mouseReleaseEvent(QMouseEvent*) {

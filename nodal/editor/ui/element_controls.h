@@ -18,6 +18,7 @@ class ElementPictureBox : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   std::function<void(int, float, float)> onPress_;

@@ -93,11 +93,13 @@ QPixmap ToolPicture(int button) {
   p.setRenderHint(QPainter::Antialiasing, true);
   const QColor ink(0, 0, 0);
   auto element = [&](int kind) {
-    const QImage e = ElementPicture(kind);
-    QImage clear = e.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < clear.height(); ++y)
+    // The white ground made clear, pixel by pixel in the picture's own format.
+    QImage clear = ElementPicture(kind);
+    for (int y = 0; y < clear.height(); ++y) {
+      QRgb* line = reinterpret_cast<QRgb*>(clear.scanLine(y));
       for (int x = 0; x < clear.width(); ++x)
-        if (clear.pixelColor(x, y) == Qt::white) clear.setPixelColor(x, y, Qt::transparent);
+        if (line[x] == 0xFFFFFFFFu) line[x] = 0;
+    }
     p.drawImage(QRectF(0, 0, 24, 24), clear);
   };
   switch (button) {

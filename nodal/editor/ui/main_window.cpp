@@ -353,6 +353,13 @@ void FrmMain::resizeEvent(QResizeEvent* event) {
   if (loaded_) Form_Resize();
 }
 
+void FrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  if (paintPending_) Form_Paint();
+}
+
 void FrmMain::placeStepControls(int W) {
   for (QWidget* p : {picToolBox, picStep2, picStep3}) p->setGeometry(0, kToolbarHeight, W + 1, kPanelHeight);
   const int b = cmdNext1->width();

@@ -13,6 +13,7 @@
 // value labels. The controls on the drawing report through callbacks that
 // the window sets, so the drawing and the labels never call up into it.
 #include <QMainWindow>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -237,6 +238,7 @@ class FrmMain : public QMainWindow, public EditorHost {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -288,6 +290,13 @@ class FrmMain : public QMainWindow, public EditorHost {
 
   // circuit_drawing.cpp: what the drawing area shows.
   void strokeSegment(float x1, float y1, float x2, float y2, int colour);
+  // The node dots in a colour (white erases them).
+  void drawNodeDots(int colour);
+  // Node labels 1..NodeCount written, placed and shown under the other
+  // controls, the element pictures under them; or all hidden.
+  void showNodeLabels(bool show);
+  // Everything Form_Paint draws the layers from, in the order it draws.
+  std::vector<float> drawingInputs() const;
   // The element pictures, value labels and node labels on the drawing, in that order.
   void forEachCircuitControl(const std::function<void(QWidget*)>& f) const;
   QString nodeCaption(int node) const;
@@ -303,6 +312,10 @@ class FrmMain : public QMainWindow, public EditorHost {
   void syncAllElements();
   void positionElementControls(int i);
 
+  // The pictures of each kind, in blue and in red, drawn once when first shown.
+  const QPixmap& elementPixmap(int kind, bool red);
+  std::array<QPixmap, 2 * 11> elementPixmaps_;
+
   // Where presses on element pictures and clicks on labels go (set by the window).
   std::function<void(int slot, int button, float x, float y)> onElementPress_;
   std::function<void(int slot)> onValueLabelClick_;
@@ -313,6 +326,17 @@ class FrmMain : public QMainWindow, public EditorHost {
   QString dialogFolder_;
   QString dialogFileName_;
   bool loaded_ = false;
+  // Until the window is first shown its drawing waits: the size it has then
+  // is the first one drawn.
+  bool shownOnce_ = false;
+  bool paintPending_ = false;
+  // The layers' picture keys as Form_Paint left them and what it drew them
+  // from: while both stay, drawing them again sets the same pixels.
+  struct DrawnLayers {
+    qint64 shown = 0, persistent = 0;
+    std::vector<float> from;
+  };
+  DrawnLayers drawn_;
 };
 
 }  // namespace nodal

@@ -53,11 +53,18 @@ void FrmMain::syncElement(int i) {
     return;
   }
   const bool red = PictureTag[i] == QLatin1String("red");
-  CctElement[i]->setPixmap(QPixmap::fromImage(ElementPicture(e.Kind, red)));
+  CctElement[i]->setPixmap(elementPixmap(e.Kind, red));
   CctElement[i]->move(static_cast<int>(e.X - 16), static_cast<int>(e.Y - 16));
   positionElementControls(i);
   CctElement[i]->show();
   lblBatRes[i]->show();
+}
+
+const QPixmap& FrmMain::elementPixmap(int kind, bool red) {
+  const int k = kind >= 1 && kind <= 10 ? kind : 0;
+  QPixmap& p = elementPixmaps_[2 * k + (red ? 1 : 0)];
+  if (p.isNull()) p = QPixmap::fromImage(ElementPicture(k, red));
+  return p;
 }
 
 void FrmMain::syncAllElements() {
@@ -70,11 +77,12 @@ void FrmMain::syncAllElements() {
 
 void FrmMain::ShowValues() {
   const ValueLabels labels = ShowValuesTexts(Cct, Anl, ViewMode, SigFigs);
+  const QFont fonts[2] = {ValueLabelFont(false), ValueLabelFont(true)};
   for (int i = 1; i <= Cct.ElementCount; ++i) {
     ensureElementControls(i);
     ClickLabel* l = lblBatRes[i];
     if (ViewMode != ViewValues && Cct.Elements[i].Kind == 0) continue;
-    l->setFont(ValueLabelFont(labels.symbolFont[i]));
+    l->setFont(fonts[labels.symbolFont[i] ? 1 : 0]);
     l->setText(labels.text[i]);
     l->adjustSize();
   }
