@@ -93,8 +93,6 @@ LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent) {
     page->Font = platform::SurfaceFont{QStringLiteral("Times New Roman"), 8.25, false, false, false};
   }
   pict1_->Font.size = 12;
-  pict2_->Cls();
-  pict1_->Cls();
 
   cmdOKLesson_ = makeButton(pict1_, QStringLiteral("OK"), "cmdOKLesson", 1560, 5520, 1095, 495, false);
   cmdExitLesson_ = makeButton(pict0_, QStringLiteral("Exit"), "cmdExitLesson", 240, 5880, 975, 495, false);
@@ -220,6 +218,9 @@ void LessonWindow::FormLoadSizeChange() {
 void LessonWindow::Form_Resize() {
   laidOutSize_ = size();
   FormLoadSizeChange();
+  // Until a lesson is chosen the lesson page is hidden, and showing it starts
+  // the chosen lesson afresh: its reset now would be work for nothing.
+  if (state_.LessonNumber == 0 && !pict0_->isVisible()) return;
   StartLesson(state_.LessonNumber);
   if (cmdOKLesson_->isVisible()) cmdOKLesson_->setFocus();
 }

@@ -101,6 +101,8 @@ FrmMain::FrmMain(QWidget* parent) : LessonWindow(parent) {
   RegisterScriptA(*this);
   RegisterScriptB(*this);
   RegisterScriptC(*this);
+  // No page runs before a lesson is chosen; the indicator reads as after the empty step of lesson 0.
+  noteScriptNumber();
 }
 
 FrmMain::~FrmMain() = default;
@@ -263,9 +265,6 @@ void FrmMain::buildControls() {
   platform::PictureBox* text = textPage();
   platform::PictureBox* figure = figurePage();
 
-  text1_ = makeBox(text, "Text1", 0, 0, 975, 360);
-  text1_->hide();
-
   picOption0_ = new QWidget(text);
   picOption0_->setObjectName(QStringLiteral("picOption0"));
   picOption0_->setGeometry(twipsToPx(240), twipsToPx(4920), twipsToPx(3720), twipsToPx(360));
@@ -299,15 +298,6 @@ void FrmMain::buildControls() {
   pict6_->setScalePixels();
   pict6_->hide();
 
-  clockFrame_ = new QGroupBox(QStringLiteral("clock"), figure);
-  clockFrame_->setObjectName(QStringLiteral("ClockFrame"));
-  clockFrame_->setFont(platform::makeFont(kArial, 8.25));
-  clockLabel_ = new QLabel(QStringLiteral("time: t = 0.0 s"), clockFrame_);
-  clockLabel_->setObjectName(QStringLiteral("ClockLabel"));
-  clockLabel_->setFont(platform::makeFont(kArial, 9.75));
-  clockLabel_->setGeometry(twipsToPx(240), twipsToPx(360), twipsToPx(1230), twipsToPx(240));
-  clockFrame_->hide();
-
   grid_ = new ControlGrid(figure);
   grid_->hide();
 
@@ -340,6 +330,7 @@ void FrmMain::buildControls() {
 }
 
 void FrmMain::buildBarPanels() {
+  Text1();  // the panels lie under it and come before it on Tab
   platform::PictureBox* text = textPage();
   pict4_ = makePanel(text, "Pict4", 4215, 2055);
   pict4_->move(0, 0);
@@ -415,6 +406,47 @@ void FrmMain::buildBarPanels() {
     setTabOrder(previous, w);
     previous = w;
   }
+}
+
+void FrmMain::buildText1() {
+  text1_ = makeBox(textPage(), "Text1", 0, 0, 975, 360);
+  text1_->hide();
+  // Built late, it takes the place among its siblings and in the Tab order
+  // that it had when the window was built at once: just before the options.
+  text1_->stackUnder(picOption0_);
+  QWidget* previous = picOption0_->previousInFocusChain();
+  while (previous->focusPolicy() == Qt::NoFocus) previous = previous->previousInFocusChain();
+  setTabOrder(previous, text1_);
+}
+
+QLineEdit* FrmMain::Text1() const {
+  if (text1_ == nullptr) const_cast<FrmMain*>(this)->buildText1();
+  return text1_;
+}
+
+void FrmMain::buildClock() {
+  clockFrame_ = new QGroupBox(QStringLiteral("clock"), figurePage());
+  clockFrame_->setObjectName(QStringLiteral("ClockFrame"));
+  clockFrame_->setFont(platform::makeFont(kArial, 8.25));
+  clockLabel_ = new QLabel(QStringLiteral("time: t = 0.0 s"), clockFrame_);
+  clockLabel_->setObjectName(QStringLiteral("ClockLabel"));
+  clockLabel_->setFont(platform::makeFont(kArial, 9.75));
+  clockLabel_->setGeometry(twipsToPx(240), twipsToPx(360), twipsToPx(1230), twipsToPx(240));
+  clockFrame_->hide();
+  clockFrame_->stackUnder(grid_);
+  placeClock();
+}
+
+const FrmMain& FrmMain::clockPanel() const {
+  // Hidden until the animations, and its caption's font is costly to measure at start-up.
+  if (clockFrame_ == nullptr) const_cast<FrmMain*>(this)->buildClock();
+  return *this;
+}
+
+void FrmMain::placeClock() {
+  figurePage()->placeChild(clockFrame_, clockAt_.x(), clockAt_.y(), 1695, 855);
+  clockLabel_->setGeometry(twipsToPx(240), twipsToPx(360) * clockFrame_->height() / twipsToPx(855) - 4,
+                           std::max(1, clockFrame_->width() - twipsToPx(240) - 4), twipsToPx(240) + 2);
 }
 
 const FrmMain& FrmMain::barPanels() const {
@@ -549,9 +581,7 @@ void FrmMain::placeFigureControls() {
   pict6_->Cls();
   pict6_->PaintPicture(HandPicture().scaled(pict6_->size()), 0, 0);
   figure->placeChild(label4_, 1560, 840, 2610, 825);
-  figure->placeChild(clockFrame_, clockAt_.x(), clockAt_.y(), 1695, 855);
-  clockLabel_->setGeometry(twipsToPx(240), twipsToPx(360) * clockFrame_->height() / twipsToPx(855) - 4,
-                           std::max(1, clockFrame_->width() - twipsToPx(240) - 4), twipsToPx(240) + 2);
+  if (clockFrame_ != nullptr) placeClock();
   if (QLabel* i7 = image1_(7)) figure->placeChild(i7, 2260, 2950, 480, 480);
   if (QLabel* i9 = image1_(9)) figure->placeChild(i9, i9->property("left").isValid() ? i9->property("left").toDouble() : 3620,
                                                    i9->property("top").isValid() ? i9->property("top").toDouble() : 2100, 480, 480);
@@ -591,7 +621,7 @@ void FrmMain::StartLesson(int16_t lesson) {
     pict7_->move(twipsToPx(1680), 0);
   }
   figurePage()->placeChild(pict6_, 3720, 4800);
-  text1_->hide();
+  if (text1_ != nullptr) text1_->hide();
   // A blink left running would show "Right !!!" on the new page.
   hideRight();
   for (QWidget* panel : std::initializer_list<QWidget*>{pict3_, pict4_, pict5_, pict6_, pict7_, pict8_})
@@ -652,6 +682,10 @@ void FrmMain::runPageFrame(LessonScript script) {
       if (page != table.end()) page->second(*this);
     } while (rerunSelection_);
   }
+  noteScriptNumber();
+}
+
+void FrmMain::noteScriptNumber() {
   scriptNumber_ = QString::number(state().LessonNumber) + QLatin1Char('-') + QString::number(state().StepNumber);
 }
 

@@ -57,7 +57,7 @@ TEST_F(WaveformWindowTest, StartsOnTheCoverWithItsOkFocused) {
   EXPECT_FALSE(window.lessonPage()->isVisible());
   EXPECT_EQ(window.focusWidget(), window.cmdOK());
   EXPECT_EQ(window.instructions(), nullptr);
-  // The first resize ran the reset with lesson 0: no page, indicator 0-0.
+  // No lesson yet: no page, indicator 0-0.
   EXPECT_EQ(window.ScriptNumber(), "0-0");
   EXPECT_TRUE(window.optLesson(1)->isChecked());
 }
