@@ -546,6 +546,7 @@ platform::PictureBox* FrmMain::Pict(int index) const {
     case 5:
       return inputPanels().pict5_;
     case 6:
+      if (!handDrawn_) const_cast<FrmMain*>(this)->drawHand();
       return pict6_;
     case 7:
       return barPanels().pict7_;
@@ -574,12 +575,19 @@ QLabel* FrmMain::loadImage1(int i) {
   return l;
 }
 
+void FrmMain::drawHand() {
+  handDrawn_ = true;
+  pict6_->Cls();
+  pict6_->PaintPicture(HandPicture().scaled(pict6_->size()), 0, 0);
+}
+
 void FrmMain::placeFigureControls() {
   platform::PictureBox* figure = figurePage();
   figure->placeChild(pict6_, 3720 + 0 * 0, 4800, 480, 480);
   pict6_->setFixedSize(pict6_->size());
-  pict6_->Cls();
-  pict6_->PaintPicture(HandPicture().scaled(pict6_->size()), 0, 0);
+  // The hand is drawn for its size when a page asks for it, not at every layout.
+  handDrawn_ = false;
+  if (pict6_->isVisible()) drawHand();
   figure->placeChild(label4_, 1560, 840, 2610, 825);
   if (clockFrame_ != nullptr) placeClock();
   if (QLabel* i7 = image1_(7)) figure->placeChild(i7, 2260, 2950, 480, 480);

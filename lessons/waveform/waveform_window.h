@@ -212,6 +212,7 @@ class FrmMain : public lessons::LessonWindow {
   void placeClock();
   void runPageFrame(LessonScript script);
   void noteScriptNumber();
+  void drawHand();
   void drawMode5Vector(float amplitude, float angle);
   void drawMode4Items(float phase);
 
@@ -223,6 +224,7 @@ class FrmMain : public lessons::LessonWindow {
   platform::PictureBox* pict4_ = nullptr;
   platform::PictureBox* pict5_ = nullptr;
   platform::PictureBox* pict6_ = nullptr;
+  bool handDrawn_ = false;  // for pict6_'s current size
   platform::PictureBox* pict7_ = nullptr;
   platform::PictureBox* pict8_ = nullptr;
   platform::VScrollBar* W_ = nullptr;
