@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "lessons/engine/instructions_window.h"
+#include "lessons/engine/lesson_page.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
@@ -79,10 +80,10 @@ LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent) {
   pict0_->move(twipsToPx(120), twipsToPx(120));
   pict0_->hide();
 
-  pict1_ = new platform::PictureBox(pict0_);
+  pict1_ = new LessonPage(pict0_);
   pict1_->setObjectName(QStringLiteral("Pict1"));
   pict1_->resize(twipsToPx(kTextPageWidth), twipsToPx(kTextPageHeight));
-  pict2_ = new platform::PictureBox(pict0_);
+  pict2_ = new LessonPage(pict0_);
   pict2_->setObjectName(QStringLiteral("Pict2"));
   pict2_->resize(twipsToPx(kFigureDesignWidth), twipsToPx(kFigureDesignHeight));
   // The pages are white whatever the desktop theme: pages erase by drawing
