@@ -588,3 +588,33 @@ TEST_F(VectorsWindowTest, Screenshots) {
 }
 
 }  // namespace
+
+namespace {
+
+// The option buttons and the formulas' picture are built when first asked
+// for; built after the contents page, they must still lie above the lesson
+// OK and come right after the lesson page's buttons on Tab.
+TEST_F(VectorsWindowTest, PageControlsBuiltLateKeepTheirStackingAndTabOrder) {
+  window.optLesson(1);  // the contents page first
+  QWidget* pict5 = window.Pict5();
+  const QObjectList siblings = window.textPage()->children();
+  const auto at = [&](QObject* w) { return siblings.indexOf(w); };
+  std::vector<QObject*> stacking{window.cmdOKLesson()};
+  for (int i = 0; i < 4; ++i) stacking.push_back(window.picOption(i));
+  stacking.push_back(pict5);
+  for (size_t i = 1; i < stacking.size(); ++i) EXPECT_LT(at(stacking[i - 1]), at(stacking[i])) << i;
+
+  const auto tabbable = [](QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; };
+  QWidget* before = window.findChild<QPushButton*>(QStringLiteral("cmdNext"));
+  ASSERT_NE(before, nullptr);
+  std::vector<QWidget*> expected;
+  for (int i = 0; i < 8; ++i) expected.push_back(window.Degrees(i));
+  expected.push_back(window.optLesson(1));
+  std::vector<QWidget*> chain;
+  for (QWidget* w = before->nextInFocusChain(); chain.size() < expected.size() && w != before;
+       w = w->nextInFocusChain())
+    if (tabbable(w)) chain.push_back(w);
+  EXPECT_EQ(chain, expected);
+}
+
+}  // namespace

@@ -124,7 +124,10 @@ Vectors::Vectors(QWidget* parent)
   setContentsFocusOnEntry(true);
   setInstructionsOrder(lessons::FrmInstructions::TopicOrder::PreviousNextFirst);
   buildCover();
-  buildTextPageControls();
+  cmdOKLesson()->setFont(platform::makeFont(kArial, 8.25));
+  QWidget* last = previousInFocusChain();
+  while (last != this && last->focusPolicy() == Qt::NoFocus) last = last->previousInFocusChain();
+  if (last != this) beforePageControls_ = last;
   connect(figurePage(), &platform::PictureBox::MouseDown, this,
           [this](int button, int shift, double x, double y) {
             Pict_MouseDown(2, button, shift, static_cast<float>(x), static_cast<float>(y));
@@ -217,10 +220,22 @@ void Vectors::buildTextPageControls() {
   pict5_->setGeometry(0, 0, twipsToPx(1500), twipsToPx(1200));
   paintWhite(pict5_);
   pict5_->hide();
-  cmdOKLesson()->setFont(platform::makeFont(kArial, 8.25));
+  // Built late, the option buttons come on Tab where they came when the
+  // window was built at once: after the lesson page's buttons.
+  QWidget* previous = beforePageControls_;
+  for (QRadioButton* b : degrees_) {
+    if (previous != nullptr) setTabOrder(previous, b);
+    previous = b;
+  }
+}
+
+const Vectors& Vectors::pageControls() const {
+  if (pict5_ == nullptr) const_cast<Vectors*>(this)->buildTextPageControls();
+  return *this;
 }
 
 QLabel* Vectors::Pict5() const {
+  pageControls();
   if (!pict5Drawn_) {
     pict5Drawn_ = true;
     pict5_->setPixmap(QPixmap::fromImage(FormulaPicture()));
@@ -252,8 +267,10 @@ void Vectors::placeFigureControls() {
 bool Vectors::hasDrawingRoom() const { return HasDrawingRoom(world_); }
 
 void Vectors::hidePageControls() {
-  pict5_->hide();
-  for (QWidget* holder : picOption_) holder->hide();
+  if (pict5_ != nullptr) {
+    pict5_->hide();
+    for (QWidget* holder : picOption_) holder->hide();
+  }
   cmdOKLesson()->setEnabled(true);
 }
 
@@ -283,6 +300,7 @@ void Vectors::runPage(int16_t number) {
 
 ExerciseOptions Vectors::exerciseOptions() const {
   ExerciseOptions o;
+  pageControls();
   o.useRadians = degrees_[0]->isChecked();
   o.pToR = degrees_[4]->isChecked();
   o.angleInRadians = degrees_[7]->isChecked();
