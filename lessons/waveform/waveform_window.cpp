@@ -608,8 +608,8 @@ void FrmMain::Form_Load() {
   }
   for (platform::VScrollBar* bar : {W_, Freq_, Period_, Amp_, Phi_})
     if (bar != nullptr) bar->setEnabled(true);
-  // Showing the window raises its first resize, which lays it out and runs
-  // StartLesson(0) once.
+  // Showing the window raises its first resize, which lays it out; no lesson
+  // runs before one is chosen.
   show();
   FormLoadSizeChange();
   if (picCover()->isVisible()) cmdOK()->setFocus();

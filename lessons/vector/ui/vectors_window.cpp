@@ -246,8 +246,8 @@ QLabel* Vectors::Pict5() const {
 void Vectors::Form_Load() {
   renderer_.style(1) = lessons::TextPageStyle();
   renderer_.style(2) = lessons::FigurePageStyle();
-  // Showing the window raises its first resize, which lays it out and runs
-  // StartLesson(0): no page.
+  // Showing the window raises its first resize, which lays it out; no lesson
+  // runs before one is chosen.
   show();
   FormLoadSizeChange();
   SetStandardUnits(world_);
