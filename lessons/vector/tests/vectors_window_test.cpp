@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "lessons/engine/instructions_window.h"
+#include "lessons/engine/tests/tab_chain.h"
 #include "lessons/vector/ui/vectors_window.h"
 #include "platform/palette.h"
 #include "platform/picture_box.h"
@@ -604,17 +605,12 @@ TEST_F(VectorsWindowTest, PageControlsBuiltLateKeepTheirStackingAndTabOrder) {
   stacking.push_back(pict5);
   for (size_t i = 1; i < stacking.size(); ++i) EXPECT_LT(at(stacking[i - 1]), at(stacking[i])) << i;
 
-  const auto tabbable = [](QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; };
   QWidget* before = window.findChild<QPushButton*>(QStringLiteral("cmdNext"));
   ASSERT_NE(before, nullptr);
   std::vector<QWidget*> expected;
   for (int i = 0; i < 8; ++i) expected.push_back(window.Degrees(i));
   expected.push_back(window.optLesson(1));
-  std::vector<QWidget*> chain;
-  for (QWidget* w = before->nextInFocusChain(); chain.size() < expected.size() && w != before;
-       w = w->nextInFocusChain())
-    if (tabbable(w)) chain.push_back(w);
-  EXPECT_EQ(chain, expected);
+  EXPECT_EQ(lessons::testing::tabChainAfter(before, expected.size()), expected);
 }
 
 }  // namespace
