@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "lessons/engine/cover_font.h"
 #include "lessons/engine/number_utils.h"
 #include "lessons/waveform/cover_picture.h"
 #include "lessons/waveform/lesson_pictures.h"
@@ -119,18 +120,18 @@ void FrmMain::buildCover() {
   border->setGeometry(picture1->rect());
 
   auto* title = new QLabel(QStringLiteral("Undara"), picture1);
-  title->setFont(platform::makeFont(kArial, 24, true));
+  title->setFont(lessons::coverFont(kArial, 24, true));
   title->setAlignment(Qt::AlignCenter);
   title->setGeometry(twipsToPx(4680), twipsToPx(240), twipsToPx(8775 - 4680), twipsToPx(2220 - 240));
 
   auto* version = new QLabel(QStringLiteral("Version 5"), picture1);
-  version->setFont(platform::makeFont(kArial, 9.75));
+  version->setFont(lessons::coverFont(kArial, 9.75));
   version->setGeometry(twipsToPx(6420), twipsToPx(3480), twipsToPx(825), twipsToPx(240));
 
   QPushButton* ok = cmdOK();
   ok->setParent(picture1);
   ok->setText(QStringLiteral("OK"));
-  ok->setFont(platform::makeFont(kArial, 8.25, true));
+  ok->setFont(lessons::coverFont(kArial, 8.25, true));
   ok->setGeometry(twipsToPx(6360), twipsToPx(5160), twipsToPx(1095), twipsToPx(495));
   ok->show();
 }

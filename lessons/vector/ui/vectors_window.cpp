@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "lessons/engine/cover_font.h"
 #include "lessons/engine/figures.h"
 #include "lessons/vector/core/drawing_square.h"
 #include "lessons/vector/core/page_chain.h"
@@ -150,8 +151,7 @@ void Vectors::buildCover() {
 
   auto line = [&](const QString& text, float left, float top, double points, bool bold, bool italic) {
     auto* l = new QLabel(text, picture1);
-    QFont f = platform::makeFont(kArial, points, bold, italic);
-    l->setFont(f);
+    l->setFont(lessons::coverFont(kArial, points, bold, italic));
     colourLabel(l, kDarkRed);
     l->adjustSize();
     l->move(twipsToPx(left), twipsToPx(top));
@@ -166,7 +166,7 @@ void Vectors::buildCover() {
 
   QPushButton* ok = cmdOK();
   ok->setParent(picture1);
-  ok->setFont(platform::makeFont(kArial, 8.25));
+  ok->setFont(lessons::coverFont(kArial, 8.25));
   ok->setGeometry(twipsToPx(6240), twipsToPx(4080), twipsToPx(1095), twipsToPx(495));
   ok->show();
 }
