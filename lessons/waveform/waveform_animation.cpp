@@ -148,7 +148,7 @@ void FrmMain::MakeRandomExercise(float& amplitude, float& angularVelocity, float
 
 void FrmMain::writeClockText() {
   ClockLabel()->setText(QStringLiteral("time: t = ") + pattern(clock.ElapsedMs / 1000.0, "0.0") +
-                       QStringLiteral(" s"));
+                        QStringLiteral(" s"));
 }
 
 void FrmMain::Timer1_Timer() {
@@ -344,7 +344,7 @@ void FrmMain::DrawPhasorAxes() {
   w.XMin = 0;
   w.XUnitValue = 1;
   ClockLabel()->setText(QStringLiteral("time: t = ") + lessons::ToLocalDecimal(QStringLiteral("0.0")) +
-                       QStringLiteral(" s"));
+                        QStringLiteral(" s"));
   clockAt_ = QPoint(3000, 2000);
   placeFigureControls();
   ClockFrame()->show();
