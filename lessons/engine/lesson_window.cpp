@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "lessons/engine/instructions_window.h"
+#include "lessons/engine/lesson_page.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
@@ -79,10 +80,10 @@ LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent) {
   pict0_->move(twipsToPx(120), twipsToPx(120));
   pict0_->hide();
 
-  pict1_ = new platform::PictureBox(pict0_);
+  pict1_ = new LessonPage(pict0_);
   pict1_->setObjectName(QStringLiteral("Pict1"));
   pict1_->resize(twipsToPx(kTextPageWidth), twipsToPx(kTextPageHeight));
-  pict2_ = new platform::PictureBox(pict0_);
+  pict2_ = new LessonPage(pict0_);
   pict2_->setObjectName(QStringLiteral("Pict2"));
   pict2_->resize(twipsToPx(kFigureDesignWidth), twipsToPx(kFigureDesignHeight));
   // The pages are white whatever the desktop theme: pages erase by drawing
@@ -93,8 +94,6 @@ LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent) {
     page->Font = platform::SurfaceFont{QStringLiteral("Times New Roman"), 8.25, false, false, false};
   }
   pict1_->Font.size = 12;
-  pict2_->Cls();
-  pict1_->Cls();
 
   cmdOKLesson_ = makeButton(pict1_, QStringLiteral("OK"), "cmdOKLesson", 1560, 5520, 1095, 495, false);
   cmdExitLesson_ = makeButton(pict0_, QStringLiteral("Exit"), "cmdExitLesson", 240, 5880, 975, 495, false);
@@ -220,6 +219,9 @@ void LessonWindow::FormLoadSizeChange() {
 void LessonWindow::Form_Resize() {
   laidOutSize_ = size();
   FormLoadSizeChange();
+  // Until a lesson is chosen the lesson page is hidden, and showing it starts
+  // the chosen lesson afresh: its reset now would be work for nothing.
+  if (state_.LessonNumber == 0 && !pict0_->isVisible()) return;
   StartLesson(state_.LessonNumber);
   if (cmdOKLesson_->isVisible()) cmdOKLesson_->setFocus();
 }

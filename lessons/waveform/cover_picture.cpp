@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "lessons/engine/cover_font.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
 
@@ -57,8 +58,7 @@ QImage CoverPicture() {
   arrow(p, c, t2, platform::paletteColor(1));
   arrow(p, c, tt, platform::paletteColor(12));
 
-  QFont f = platform::makeFont(QStringLiteral("Times New Roman"), 11, false, true);
-  p.setFont(f);
+  p.setFont(lessons::coverFont(QStringLiteral("Times New Roman"), 11, false, true));
   p.setPen(platform::paletteColor(2));
   p.drawText(t1 + QPointF(4, 4), QStringLiteral("i1"));
   p.setPen(platform::paletteColor(1));

@@ -147,8 +147,8 @@ void FrmMain::MakeRandomExercise(float& amplitude, float& angularVelocity, float
 // --- Animation ---
 
 void FrmMain::writeClockText() {
-  clockLabel_->setText(QStringLiteral("time: t = ") + pattern(clock.ElapsedMs / 1000.0, "0.0") +
-                       QStringLiteral(" s"));
+  ClockLabel()->setText(QStringLiteral("time: t = ") + pattern(clock.ElapsedMs / 1000.0, "0.0") +
+                        QStringLiteral(" s"));
 }
 
 void FrmMain::Timer1_Timer() {
@@ -343,11 +343,11 @@ void FrmMain::DrawPhasorAxes() {
   w.XUnits = 18;
   w.XMin = 0;
   w.XUnitValue = 1;
-  clockLabel_->setText(QStringLiteral("time: t = ") + lessons::ToLocalDecimal(QStringLiteral("0.0")) +
-                       QStringLiteral(" s"));
+  ClockLabel()->setText(QStringLiteral("time: t = ") + lessons::ToLocalDecimal(QStringLiteral("0.0")) +
+                        QStringLiteral(" s"));
   clockAt_ = QPoint(3000, 2000);
   placeFigureControls();
-  clockFrame_->show();
+  ClockFrame()->show();
   f->ForeColor = 9;
   label(QStringLiteral("vertical"), 150, 2850);
   label(QStringLiteral("component"), 30, 3000);
@@ -372,7 +372,8 @@ void FrmMain::ShowClockFrame(int16_t frame) {
     clockAt_ = QPoint(1515, 4395);
     placeFigureControls();
   }
-  clockFrame_->setVisible(on);
+  if (on) ClockFrame()->show();
+  else if (clockFrame_ != nullptr) clockFrame_->hide();
   controlGrid()->setVisible(on);
 }
 

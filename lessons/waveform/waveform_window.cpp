@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "lessons/engine/cover_font.h"
 #include "lessons/engine/number_utils.h"
 #include "lessons/waveform/cover_picture.h"
 #include "lessons/waveform/lesson_pictures.h"
@@ -101,6 +102,8 @@ FrmMain::FrmMain(QWidget* parent) : LessonWindow(parent) {
   RegisterScriptA(*this);
   RegisterScriptB(*this);
   RegisterScriptC(*this);
+  // No page runs before a lesson is chosen; the indicator reads as after the empty step of lesson 0.
+  noteScriptNumber();
 }
 
 FrmMain::~FrmMain() = default;
@@ -117,18 +120,18 @@ void FrmMain::buildCover() {
   border->setGeometry(picture1->rect());
 
   auto* title = new QLabel(QStringLiteral("Undara"), picture1);
-  title->setFont(platform::makeFont(kArial, 24, true));
+  title->setFont(lessons::coverFont(kArial, 24, true));
   title->setAlignment(Qt::AlignCenter);
   title->setGeometry(twipsToPx(4680), twipsToPx(240), twipsToPx(8775 - 4680), twipsToPx(2220 - 240));
 
   auto* version = new QLabel(QStringLiteral("Version 5"), picture1);
-  version->setFont(platform::makeFont(kArial, 9.75));
+  version->setFont(lessons::coverFont(kArial, 9.75));
   version->setGeometry(twipsToPx(6420), twipsToPx(3480), twipsToPx(825), twipsToPx(240));
 
   QPushButton* ok = cmdOK();
   ok->setParent(picture1);
   ok->setText(QStringLiteral("OK"));
-  ok->setFont(platform::makeFont(kArial, 8.25, true));
+  ok->setFont(lessons::coverFont(kArial, 8.25, true));
   ok->setGeometry(twipsToPx(6360), twipsToPx(5160), twipsToPx(1095), twipsToPx(495));
   ok->show();
 }
@@ -263,9 +266,6 @@ void FrmMain::buildControls() {
   platform::PictureBox* text = textPage();
   platform::PictureBox* figure = figurePage();
 
-  text1_ = makeBox(text, "Text1", 0, 0, 975, 360);
-  text1_->hide();
-
   picOption0_ = new QWidget(text);
   picOption0_->setObjectName(QStringLiteral("picOption0"));
   picOption0_->setGeometry(twipsToPx(240), twipsToPx(4920), twipsToPx(3720), twipsToPx(360));
@@ -299,15 +299,6 @@ void FrmMain::buildControls() {
   pict6_->setScalePixels();
   pict6_->hide();
 
-  clockFrame_ = new QGroupBox(QStringLiteral("clock"), figure);
-  clockFrame_->setObjectName(QStringLiteral("ClockFrame"));
-  clockFrame_->setFont(platform::makeFont(kArial, 8.25));
-  clockLabel_ = new QLabel(QStringLiteral("time: t = 0.0 s"), clockFrame_);
-  clockLabel_->setObjectName(QStringLiteral("ClockLabel"));
-  clockLabel_->setFont(platform::makeFont(kArial, 9.75));
-  clockLabel_->setGeometry(twipsToPx(240), twipsToPx(360), twipsToPx(1230), twipsToPx(240));
-  clockFrame_->hide();
-
   grid_ = new ControlGrid(figure);
   grid_->hide();
 
@@ -340,6 +331,7 @@ void FrmMain::buildControls() {
 }
 
 void FrmMain::buildBarPanels() {
+  Text1();  // the panels lie under it and come before it on Tab
   platform::PictureBox* text = textPage();
   pict4_ = makePanel(text, "Pict4", 4215, 2055);
   pict4_->move(0, 0);
@@ -415,6 +407,47 @@ void FrmMain::buildBarPanels() {
     setTabOrder(previous, w);
     previous = w;
   }
+}
+
+void FrmMain::buildText1() {
+  text1_ = makeBox(textPage(), "Text1", 0, 0, 975, 360);
+  text1_->hide();
+  // Built late, it takes the place among its siblings and in the Tab order
+  // that it had when the window was built at once: just before the options.
+  text1_->stackUnder(picOption0_);
+  QWidget* previous = picOption0_->previousInFocusChain();
+  while (previous->focusPolicy() == Qt::NoFocus) previous = previous->previousInFocusChain();
+  setTabOrder(previous, text1_);
+}
+
+QLineEdit* FrmMain::Text1() const {
+  if (text1_ == nullptr) const_cast<FrmMain*>(this)->buildText1();
+  return text1_;
+}
+
+void FrmMain::buildClock() {
+  clockFrame_ = new QGroupBox(QStringLiteral("clock"), figurePage());
+  clockFrame_->setObjectName(QStringLiteral("ClockFrame"));
+  clockFrame_->setFont(platform::makeFont(kArial, 8.25));
+  clockLabel_ = new QLabel(QStringLiteral("time: t = 0.0 s"), clockFrame_);
+  clockLabel_->setObjectName(QStringLiteral("ClockLabel"));
+  clockLabel_->setFont(platform::makeFont(kArial, 9.75));
+  clockLabel_->setGeometry(twipsToPx(240), twipsToPx(360), twipsToPx(1230), twipsToPx(240));
+  clockFrame_->hide();
+  clockFrame_->stackUnder(grid_);
+  placeClock();
+}
+
+const FrmMain& FrmMain::clockPanel() const {
+  // Hidden until the animations, and its caption's font is costly to measure at start-up.
+  if (clockFrame_ == nullptr) const_cast<FrmMain*>(this)->buildClock();
+  return *this;
+}
+
+void FrmMain::placeClock() {
+  figurePage()->placeChild(clockFrame_, clockAt_.x(), clockAt_.y(), 1695, 855);
+  clockLabel_->setGeometry(twipsToPx(240), twipsToPx(360) * clockFrame_->height() / twipsToPx(855) - 4,
+                           std::max(1, clockFrame_->width() - twipsToPx(240) - 4), twipsToPx(240) + 2);
 }
 
 const FrmMain& FrmMain::barPanels() const {
@@ -514,6 +547,7 @@ platform::PictureBox* FrmMain::Pict(int index) const {
     case 5:
       return inputPanels().pict5_;
     case 6:
+      if (!handDrawn_) const_cast<FrmMain*>(this)->drawHand();
       return pict6_;
     case 7:
       return barPanels().pict7_;
@@ -542,16 +576,21 @@ QLabel* FrmMain::loadImage1(int i) {
   return l;
 }
 
+void FrmMain::drawHand() {
+  handDrawn_ = true;
+  pict6_->Cls();
+  pict6_->PaintPicture(HandPicture().scaled(pict6_->size()), 0, 0);
+}
+
 void FrmMain::placeFigureControls() {
   platform::PictureBox* figure = figurePage();
   figure->placeChild(pict6_, 3720 + 0 * 0, 4800, 480, 480);
   pict6_->setFixedSize(pict6_->size());
-  pict6_->Cls();
-  pict6_->PaintPicture(HandPicture().scaled(pict6_->size()), 0, 0);
+  // The hand is drawn for its size when a page asks for it, not at every layout.
+  handDrawn_ = false;
+  if (pict6_->isVisible()) drawHand();
   figure->placeChild(label4_, 1560, 840, 2610, 825);
-  figure->placeChild(clockFrame_, clockAt_.x(), clockAt_.y(), 1695, 855);
-  clockLabel_->setGeometry(twipsToPx(240), twipsToPx(360) * clockFrame_->height() / twipsToPx(855) - 4,
-                           std::max(1, clockFrame_->width() - twipsToPx(240) - 4), twipsToPx(240) + 2);
+  if (clockFrame_ != nullptr) placeClock();
   if (QLabel* i7 = image1_(7)) figure->placeChild(i7, 2260, 2950, 480, 480);
   if (QLabel* i9 = image1_(9)) figure->placeChild(i9, i9->property("left").isValid() ? i9->property("left").toDouble() : 3620,
                                                    i9->property("top").isValid() ? i9->property("top").toDouble() : 2100, 480, 480);
@@ -570,8 +609,8 @@ void FrmMain::Form_Load() {
   }
   for (platform::VScrollBar* bar : {W_, Freq_, Period_, Amp_, Phi_})
     if (bar != nullptr) bar->setEnabled(true);
-  // Showing the window raises its first resize, which lays it out and runs
-  // StartLesson(0) once.
+  // Showing the window raises its first resize, which lays it out; no lesson
+  // runs before one is chosen.
   show();
   FormLoadSizeChange();
   if (picCover()->isVisible()) cmdOK()->setFocus();
@@ -591,7 +630,7 @@ void FrmMain::StartLesson(int16_t lesson) {
     pict7_->move(twipsToPx(1680), 0);
   }
   figurePage()->placeChild(pict6_, 3720, 4800);
-  text1_->hide();
+  if (text1_ != nullptr) text1_->hide();
   // A blink left running would show "Right !!!" on the new page.
   hideRight();
   for (QWidget* panel : std::initializer_list<QWidget*>{pict3_, pict4_, pict5_, pict6_, pict7_, pict8_})
@@ -652,6 +691,10 @@ void FrmMain::runPageFrame(LessonScript script) {
       if (page != table.end()) page->second(*this);
     } while (rerunSelection_);
   }
+  noteScriptNumber();
+}
+
+void FrmMain::noteScriptNumber() {
   scriptNumber_ = QString::number(state().LessonNumber) + QLatin1Char('-') + QString::number(state().StepNumber);
 }
 

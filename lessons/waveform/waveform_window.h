@@ -109,7 +109,9 @@ class FrmMain : public lessons::LessonWindow {
   QLabel* lblA() const { return barPanels().lblA_; }
   QLabel* Label6_11() const;  // the caption of the amplitude panel
   QLabel* lblPhi(int i) const { return barPanels().lblPhi_.at(static_cast<size_t>(i)); }
-  QLineEdit* Text1() const { return text1_; }
+  // The input line of lessons 3 and 4, built when first asked for: its font
+  // costs start-up and it is hidden until those lessons.
+  QLineEdit* Text1() const;
   QWidget* picOption0() const { return picOption0_; }
   QRadioButton* Degrees(int i) const { return degrees_.at(static_cast<size_t>(i)); }
   // Lessons 0 to 14's pictures are drawn when first asked for, not at start-up.
@@ -119,8 +121,9 @@ class FrmMain : public lessons::LessonWindow {
   platform::Timer* Timer1() const { return timer1_; }
   platform::Timer* Timer2() const { return timer2_; }
   QPushButton* cmdPause() const { return cmdPause_; }
-  QGroupBox* ClockFrame() const { return clockFrame_; }
-  QLabel* ClockLabel() const { return clockLabel_; }
+  // The clock is built when first asked for, like Text1.
+  QGroupBox* ClockFrame() const { return clockPanel().clockFrame_; }
+  QLabel* ClockLabel() const { return clockPanel().clockLabel_; }
   QLabel* Label4() const { return label4_; }
   QWidget* controlGrid() const;
   // Lesson 12's input panel.
@@ -203,7 +206,13 @@ class FrmMain : public lessons::LessonWindow {
   const FrmMain& barPanels() const;
   const FrmMain& inputPanels() const;
   void buildInputPanels();
+  void buildText1();
+  void buildClock();
+  const FrmMain& clockPanel() const;
+  void placeClock();
   void runPageFrame(LessonScript script);
+  void noteScriptNumber();
+  void drawHand();
   void drawMode5Vector(float amplitude, float angle);
   void drawMode4Items(float phase);
 
@@ -215,6 +224,7 @@ class FrmMain : public lessons::LessonWindow {
   platform::PictureBox* pict4_ = nullptr;
   platform::PictureBox* pict5_ = nullptr;
   platform::PictureBox* pict6_ = nullptr;
+  bool handDrawn_ = false;  // for pict6_'s current size
   platform::PictureBox* pict7_ = nullptr;
   platform::PictureBox* pict8_ = nullptr;
   platform::VScrollBar* W_ = nullptr;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "lessons/engine/instructions_window.h"
+#include "lessons/engine/tests/tab_chain.h"
 #include "lessons/vector/ui/vectors_window.h"
 #include "platform/palette.h"
 #include "platform/picture_box.h"
@@ -585,6 +586,31 @@ TEST_F(VectorsWindowTest, Screenshots) {
   }
   window.resize(window.width() * 2, window.height() * 2);
   window.grab().save(dir + "/vector-double.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The option buttons and the formulas' picture are built when first asked
+// for; built after the contents page, they must still lie above the lesson
+// OK and come right after the lesson page's buttons on Tab.
+TEST_F(VectorsWindowTest, PageControlsBuiltLateKeepTheirStackingAndTabOrder) {
+  window.optLesson(1);  // the contents page first
+  QWidget* pict5 = window.Pict5();
+  const QObjectList siblings = window.textPage()->children();
+  const auto at = [&](QObject* w) { return siblings.indexOf(w); };
+  std::vector<QObject*> stacking{window.cmdOKLesson()};
+  for (int i = 0; i < 4; ++i) stacking.push_back(window.picOption(i));
+  stacking.push_back(pict5);
+  for (size_t i = 1; i < stacking.size(); ++i) EXPECT_LT(at(stacking[i - 1]), at(stacking[i])) << i;
+
+  QWidget* before = window.findChild<QPushButton*>(QStringLiteral("cmdNext"));
+  ASSERT_NE(before, nullptr);
+  std::vector<QWidget*> expected;
+  for (int i = 0; i < 8; ++i) expected.push_back(window.Degrees(i));
+  expected.push_back(window.optLesson(1));
+  EXPECT_EQ(lessons::testing::tabChainAfter(before, expected.size()), expected);
 }
 
 }  // namespace

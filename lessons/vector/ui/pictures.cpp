@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "lessons/engine/cover_font.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
 
@@ -41,7 +42,7 @@ QImage CoverPicture() {
   p.setBrush(platform::paletteColor(14));
   p.drawPolygon(QPolygonF({foot, QPointF(300, 320), top}));
   p.setBrush(Qt::NoBrush);
-  p.setFont(platform::makeFont(QStringLiteral("Symbol"), 14));
+  p.setFont(lessons::coverFont(QStringLiteral("Symbol"), 14));
   p.drawText(QPointF(70, 314), platform::symbolToUnicode(QStringLiteral("q")));
   p.drawArc(QRectF(foot.x() - 50, foot.y() - 50, 100, 100), 0, static_cast<int>(30 * 16));
 
@@ -58,7 +59,7 @@ QImage CoverPicture() {
 
   const double unit = 36;
   p.setPen(QPen(Qt::black, 1));
-  p.setFont(platform::makeFont(QStringLiteral("Arial"), 7.5));
+  p.setFont(lessons::coverFont(QStringLiteral("Arial"), 7.5));
   for (int axis = 0; axis < 2; ++axis) {
     const QPointF d = axis == 0 ? along : QPointF(-across.x(), -across.y());
     p.drawLine(o - d * 3.6 * unit, o + d * 3.6 * unit);
@@ -69,9 +70,9 @@ QImage CoverPicture() {
       p.drawLine(at - n, at + n);
       p.drawText(at + QPointF(-d.y() * 12 - 4, d.x() * 12 + 4), QString::number(k));
     }
-    p.setFont(platform::makeFont(QStringLiteral("Times New Roman"), 11, false, true));
+    p.setFont(lessons::coverFont(QStringLiteral("Times New Roman"), 11, false, true));
     p.drawText(o + d * 3.9 * unit + QPointF(-4, 4), axis == 0 ? QStringLiteral("x") : QStringLiteral("y"));
-    p.setFont(platform::makeFont(QStringLiteral("Arial"), 7.5));
+    p.setFont(lessons::coverFont(QStringLiteral("Arial"), 7.5));
   }
 
   // The weight straight down and its two components.
@@ -86,7 +87,7 @@ QImage CoverPicture() {
   vectorArrow(p, o, perpendicular, platform::paletteColor(9));
   vectorArrow(p, o, parallel, platform::paletteColor(2));
   p.setPen(Qt::black);
-  p.setFont(platform::makeFont(QStringLiteral("Times New Roman"), 10, false, true));
+  p.setFont(lessons::coverFont(QStringLiteral("Times New Roman"), 10, false, true));
   p.drawText(down + QPointF(6, 4), QStringLiteral("mg"));
   const QString t = platform::symbolToUnicode(QStringLiteral("q"));
   p.drawText(perpendicular + QPointF(22, 14), QStringLiteral("mg cos ") + t);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "lessons/engine/cover_font.h"
 #include "lessons/engine/figures.h"
 #include "lessons/vector/core/drawing_square.h"
 #include "lessons/vector/core/page_chain.h"
@@ -124,7 +125,10 @@ Vectors::Vectors(QWidget* parent)
   setContentsFocusOnEntry(true);
   setInstructionsOrder(lessons::FrmInstructions::TopicOrder::PreviousNextFirst);
   buildCover();
-  buildTextPageControls();
+  cmdOKLesson()->setFont(platform::makeFont(kArial, 8.25));
+  QWidget* last = previousInFocusChain();
+  while (last != this && last->focusPolicy() == Qt::NoFocus) last = last->previousInFocusChain();
+  if (last != this) beforePageControls_ = last;
   connect(figurePage(), &platform::PictureBox::MouseDown, this,
           [this](int button, int shift, double x, double y) {
             Pict_MouseDown(2, button, shift, static_cast<float>(x), static_cast<float>(y));
@@ -147,8 +151,7 @@ void Vectors::buildCover() {
 
   auto line = [&](const QString& text, float left, float top, double points, bool bold, bool italic) {
     auto* l = new QLabel(text, picture1);
-    QFont f = platform::makeFont(kArial, points, bold, italic);
-    l->setFont(f);
+    l->setFont(lessons::coverFont(kArial, points, bold, italic));
     colourLabel(l, kDarkRed);
     l->adjustSize();
     l->move(twipsToPx(left), twipsToPx(top));
@@ -163,7 +166,7 @@ void Vectors::buildCover() {
 
   QPushButton* ok = cmdOK();
   ok->setParent(picture1);
-  ok->setFont(platform::makeFont(kArial, 8.25));
+  ok->setFont(lessons::coverFont(kArial, 8.25));
   ok->setGeometry(twipsToPx(6240), twipsToPx(4080), twipsToPx(1095), twipsToPx(495));
   ok->show();
 }
@@ -217,10 +220,22 @@ void Vectors::buildTextPageControls() {
   pict5_->setGeometry(0, 0, twipsToPx(1500), twipsToPx(1200));
   paintWhite(pict5_);
   pict5_->hide();
-  cmdOKLesson()->setFont(platform::makeFont(kArial, 8.25));
+  // Built late, the option buttons come on Tab where they came when the
+  // window was built at once: after the lesson page's buttons.
+  QWidget* previous = beforePageControls_;
+  for (QRadioButton* b : degrees_) {
+    if (previous != nullptr) setTabOrder(previous, b);
+    previous = b;
+  }
+}
+
+const Vectors& Vectors::pageControls() const {
+  if (pict5_ == nullptr) const_cast<Vectors*>(this)->buildTextPageControls();
+  return *this;
 }
 
 QLabel* Vectors::Pict5() const {
+  pageControls();
   if (!pict5Drawn_) {
     pict5Drawn_ = true;
     pict5_->setPixmap(QPixmap::fromImage(FormulaPicture()));
@@ -231,8 +246,8 @@ QLabel* Vectors::Pict5() const {
 void Vectors::Form_Load() {
   renderer_.style(1) = lessons::TextPageStyle();
   renderer_.style(2) = lessons::FigurePageStyle();
-  // Showing the window raises its first resize, which lays it out and runs
-  // StartLesson(0): no page.
+  // Showing the window raises its first resize, which lays it out; no lesson
+  // runs before one is chosen.
   show();
   FormLoadSizeChange();
   SetStandardUnits(world_);
@@ -252,8 +267,10 @@ void Vectors::placeFigureControls() {
 bool Vectors::hasDrawingRoom() const { return HasDrawingRoom(world_); }
 
 void Vectors::hidePageControls() {
-  pict5_->hide();
-  for (QWidget* holder : picOption_) holder->hide();
+  if (pict5_ != nullptr) {
+    pict5_->hide();
+    for (QWidget* holder : picOption_) holder->hide();
+  }
   cmdOKLesson()->setEnabled(true);
 }
 
@@ -283,6 +300,7 @@ void Vectors::runPage(int16_t number) {
 
 ExerciseOptions Vectors::exerciseOptions() const {
   ExerciseOptions o;
+  pageControls();
   o.useRadians = degrees_[0]->isChecked();
   o.pToR = degrees_[4]->isChecked();
   o.angleInRadians = degrees_[7]->isChecked();

@@ -3,6 +3,7 @@
 // lesson page on the lesson engine, the drawing square of its figure page,
 // the option pairs and the formula picture of its text page, the page frame
 // that runs one registered page per OK click, and the click exercises.
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -40,9 +41,10 @@ class Vectors : public lessons::LessonWindow {
   // Runs one page now (page 210 runs page 212 this way).
   void runPage(int16_t number);
 
-  // Controls of the text page.
-  QWidget* picOption(int index) const { return picOption_.at(index); }
-  QRadioButton* Degrees(int index) const { return degrees_.at(index); }
+  // Controls of the text page, built when first asked for: hidden until a
+  // lesson shows them, and their captions are costly to measure at start-up.
+  QWidget* picOption(int index) const { return pageControls().picOption_.at(index); }
+  QRadioButton* Degrees(int index) const { return pageControls().degrees_.at(index); }
   // The formulas' picture is drawn when a page first asks for it, not at start-up.
   QLabel* Pict5() const;
 
@@ -87,6 +89,7 @@ class Vectors : public lessons::LessonWindow {
   void buildCover();
   void buildContents() override;
   void buildTextPageControls();
+  const Vectors& pageControls() const;
   void hidePageControls();
   ExerciseOptions exerciseOptions() const;
 
@@ -94,6 +97,8 @@ class Vectors : public lessons::LessonWindow {
   std::array<QWidget*, 4> picOption_{};
   std::array<QRadioButton*, 8> degrees_{};
   QLabel* pict5_ = nullptr;
+  // The last control before the page controls on Tab when they are built late.
+  QPointer<QWidget> beforePageControls_;
   mutable bool pict5Drawn_ = false;
   std::unique_ptr<platform::Surface> noRoom_;
   ClickExercises exercises_;

@@ -8,6 +8,7 @@
 
 #include "lessons/engine/figures.h"
 #include "lessons/engine/instructions_window.h"
+#include "lessons/engine/tests/tab_chain.h"
 #include "lessons/waveform/waveform_window.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
@@ -57,7 +58,7 @@ TEST_F(WaveformWindowTest, StartsOnTheCoverWithItsOkFocused) {
   EXPECT_FALSE(window.lessonPage()->isVisible());
   EXPECT_EQ(window.focusWidget(), window.cmdOK());
   EXPECT_EQ(window.instructions(), nullptr);
-  // The first resize ran the reset with lesson 0: no page, indicator 0-0.
+  // No lesson yet: no page, indicator 0-0.
   EXPECT_EQ(window.ScriptNumber(), "0-0");
   EXPECT_TRUE(window.optLesson(1)->isChecked());
 }
@@ -578,7 +579,6 @@ TEST_F(WaveformWindowTest, ReturnActsAtOnceAfterTheInstructionsClose) {
 // first asked for; they must still lie under the later controls and come
 // between the same controls on Tab, whatever is asked for first.
 TEST_F(WaveformWindowTest, PanelsBuiltLateKeepTheirStackingAndTabOrder) {
-  const auto tabbable = [](QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; };
   // Next, the lesson page's last button, comes before the bars.
   QWidget* before = window.findChild<QPushButton*>(QStringLiteral("cmdNext"));
   ASSERT_NE(before, nullptr);
@@ -596,11 +596,7 @@ TEST_F(WaveformWindowTest, PanelsBuiltLateKeepTheirStackingAndTabOrder) {
                                        window.YVal(),   window.PhiRads(), window.PhiDegs(), window.A1Val(),
                                        window.A2Val(),  window.Phi1Val(), window.Phi2Val(), window.PhiDeg(),
                                        window.PhiRad(), window.Text1()};
-  std::vector<QWidget*> chain;
-  for (QWidget* w = before->nextInFocusChain(); chain.size() < expected.size() && w != before;
-       w = w->nextInFocusChain())
-    if (tabbable(w)) chain.push_back(w);
-  EXPECT_EQ(chain, expected);
+  EXPECT_EQ(lessons::testing::tabChainAfter(before, expected.size()), expected);
 }
 
 }  // namespace
