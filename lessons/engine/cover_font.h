@@ -1,8 +1,8 @@
 #pragma once
 // The fonts of a tutorial's cover, the first window a student sees. Its
-// captions are Latin letters and a theta that the mapped families hold, so no
-// fallback fonts are looked up for them: that search cost the first paint
-// more than a million instructions per font.
+// captions are Latin letters and a theta that the mapped families hold, so
+// the fonts name no fallback family: Qt would look up the system's fallback
+// fonts for it, more than a million instructions per font at the first paint.
 #include <QFont>
 
 #include "platform/fonts.h"
@@ -10,9 +10,7 @@
 namespace lessons {
 
 inline QFont coverFont(const QString& name, double points, bool bold = false, bool italic = false) {
-  QFont f = platform::makeFont(name, points, bold, italic);
-  f.setStyleStrategy(QFont::NoFontMerging);
-  return f;
+  return platform::withoutFallbackFamily(platform::makeFont(name, points, bold, italic));
 }
 
 }  // namespace lessons
