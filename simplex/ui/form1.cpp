@@ -39,9 +39,6 @@ namespace simplex {
 
 namespace {
 
-constexpr double kDesignWidth = 12600;   // client area, twips
-constexpr double kDesignHeight = 8700;
-
 // The client area: reports its resizes and the pointer moving over it.
 class ClientArea : public QWidget {
  public:
@@ -102,7 +99,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   auto* area = new ClientArea(this);
   client = area;
   setCentralWidget(client);
-  setWindowIcon(QIcon(QPixmap::fromImage(ExampleProblemPicture()).scaled(32, 32)));
   buildMenus();
   buildPanels();
   buildTableau();
@@ -112,12 +108,29 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   recentFiles->Form_Load();
   dialogFolder_ = recentFiles->GetRecentFolder();
   setWindowTitle(tutor_->Ui().caption);
-  Picture2->setPixmap(Picture1->pixmap());
   refresh(~0u);
   area->resized = [this] { Form_Resize(); };
   area->moved = [this](double x, double y) { MouseOverWhichCell(0, x, y); };
+  // Shown, the client area takes this size and its resize lays it out.
   resize(px(kDesignWidth), px(kDesignHeight) + menuBar()->sizeHint().height());
-  Form_Resize();
+}
+
+void Form1::finishStart() {
+  if (started_) return;
+  started_ = true;
+  const QPixmap picture = QPixmap::fromImage(ExampleProblemPicture());
+  setWindowIcon(QIcon(picture.scaled(32, 32)));
+  Picture1->setPixmap(picture);
+  Picture2->setPixmap(picture);
+  updateMinimumSize();
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  if (!started_ && !startQueued_) {
+    startQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { finishStart(); }, Qt::QueuedConnection);
+  }
 }
 
 Form1::~Form1() {
@@ -182,8 +195,8 @@ void Form1::buildPanels() {
   }
 
   // Count panels.
+  // Their picture comes with the rest of what the start page does not show.
   Picture1 = new QLabel;
-  Picture1->setPixmap(QPixmap::fromImage(ExampleProblemPicture()));
   auto countPanel = [this](QFrame*& frame, const QString& heading, QLineEdit*& box, platform::UpDown*& upDown, int max,
                            QPushButton*& ok, const QStringList& notes, QLabel* picture, double height) {
     frame = panel(client, 8400, height);
@@ -412,6 +425,7 @@ void Form1::mnuHelpHelp_Click() { showHelpTopic(HelpIndexTopic()); }
 void Form1::mnuHelpQuickStart_Click() { showHelpTopic(HelpQuickStartTopic()); }
 
 void Form1::mnuHelpAbout_Click() {
+  finishStart();
   shared::AboutForm::Show(this, QStringLiteral("The Tabrin"), windowIcon().pixmap(32, 32), QStringLiteral("Version 5"),
                           QStringLiteral("About the Tabrin"));
 }

@@ -157,6 +157,7 @@ class Form1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -166,6 +167,10 @@ class Form1 : public QMainWindow {
   // The smallest client area at which the panels and two rows and columns of
   // the tableau stay in view, for the font and column width in use.
   void updateMinimumSize();
+  // What the start page does not show, done once the window has been painted
+  // or as soon as something needs it: the example picture with the icon drawn
+  // from it, and the hidden panels' share of the minimum size.
+  void finishStart();
   void endEditByEnter();
   void loadEditorText();
   // The file dialog for Open or Save As; empty when cancelled.
@@ -182,12 +187,16 @@ class Form1 : public QMainWindow {
   ReportWindow* report_;
   frmInstructions* instructions_ = nullptr;
   TableauLayout layout_;
+  // The headings' and arrows' sizes in twips, measured at this font size.
+  int headsMeasuredAt_ = 0;
+  std::array<QSizeF, 4> headSize_{}, arrowSize_{};
   QString dialogFolder_;
   QString dialogFileName_;
   bool endingEdit_ = false;
   double wideColW_ = 0;  // twips; 0 while every number fits the usual width
   bool fittingColumns_ = false;
   bool closing_ = false;
+  bool started_ = false, startQueued_ = false;
 };
 
 }  // namespace simplex

@@ -19,6 +19,10 @@ inline QFont arial(double points, bool bold = false) {
   return platform::makeFont(QStringLiteral("Arial"), points, bold);
 }
 
+// The client area as the window opens, twips.
+inline constexpr double kDesignWidth = 12600;
+inline constexpr double kDesignHeight = 8700;
+
 // The property of an instruction panel that keeps its size as designed, to
 // which it returns when the window is wide enough again.
 inline constexpr char kDesignSize[] = "designSize";

@@ -55,15 +55,23 @@ void Form1::SetSize() {
   in.nCols = s.NCols;
   in.fontScale = s.FontScale;
   in.wideColW = wideColW_;
-  const QFontMetricsF hm(headFont), am(arrowFont);
   for (int i = 0; i < 4; ++i) {
     lblHead[i]->setFont(headFont);
     lblArrow[i]->setFont(arrowFont);
-    const QRectF hb = hm.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, lblHead[i]->text());
-    in.headSize[i] = QSizeF(twips(std::ceil(hb.width()) + 4), twips(std::ceil(hb.height()) + 2));
-    const QRectF ab = am.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, lblArrow[i]->text());
-    in.arrowSize[i] = QSizeF(twips(std::ceil(ab.width()) + 4), twips(std::ceil(ab.height())));
   }
+  // The headings' texts are fixed: measured for each font size once they show.
+  if (tutor_->Ui().tableauVisible && headsMeasuredAt_ != fontSize) {
+    const QFontMetricsF hm(headFont), am(arrowFont);
+    for (int i = 0; i < 4; ++i) {
+      const QRectF hb = hm.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, lblHead[i]->text());
+      headSize_[i] = QSizeF(twips(std::ceil(hb.width()) + 4), twips(std::ceil(hb.height()) + 2));
+      const QRectF ab = am.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, lblArrow[i]->text());
+      arrowSize_[i] = QSizeF(twips(std::ceil(ab.width()) + 4), twips(std::ceil(ab.height())));
+    }
+    headsMeasuredAt_ = fontSize;
+  }
+  in.headSize = headSize_;
+  in.arrowSize = arrowSize_;
   layout_ = ComputeLayout(in);
   const TableauLayout& l = layout_;
 
@@ -126,9 +134,11 @@ void Form1::updateMinimumSize() {
   // Two columns of the tableau with the vertical bar beside them; the panels
   // narrow to what is left.
   const int w = std::max(px(6000), px(4 * l.colW + 735 + 300));
-  auto heightAt = [w](const QFrame* p) {
+  // Before the start is finished the panels count at their design size, as
+  // the window opens larger: measuring their wrapped texts waits.
+  auto heightAt = [w, this](const QFrame* p) {
     const QSize design = p->property(kDesignSize).toSize();
-    if (w >= design.width() || !p->hasHeightForWidth()) return design.height();
+    if (!started_ || w >= design.width() || !p->hasHeightForWidth()) return design.height();
     return std::max(design.height(), p->heightForWidth(w));
   };
   int h = px(5200);
