@@ -41,6 +41,7 @@ void Form1::apply(const StepResult& r) {
 
 void Form1::refresh(unsigned changes) {
   const UiState& ui = tutor_->Ui();
+  if (ui.panel != Panel::Help || ui.tableauVisible) finishStart();
   if (changes & ChangedLayout) {
     SetSize();
     const bool viz = ui.tableauVisible;
@@ -101,8 +102,8 @@ void Form1::fitColumns() {
 
 void Form1::refreshPanels() {
   const UiState& ui = tutor_->Ui();
-  if (ui.panel != Panel::Help || ui.tableauVisible) finishStart();
   picHelp->setVisible(ui.panel == Panel::Help);
+  if (!started_) return;
   picEqs->setVisible(ui.panel == Panel::Eqs);
   picVars->setVisible(ui.panel == Panel::Vars);
   picInputTableau->setVisible(ui.panel == Panel::InputTableau);
@@ -132,7 +133,7 @@ void Form1::refreshFocus() {
       SetFrame(tutor_->grids().CurrentRow(f), tutor_->grids().CurrentCol(f));
     }
   }
-  if (f == FocusEqs || f == FocusVars) static_cast<QLineEdit*>(target)->selectAll();
+  if (target && (f == FocusEqs || f == FocusVars)) static_cast<QLineEdit*>(target)->selectAll();
 }
 
 void Form1::ShowInstructions() {

@@ -107,4 +107,51 @@ void ReportWindow::Form_Resize() {
   cmdReportClose->move(w / 2 + 20, RichTextBox1->height() + 20);
 }
 
+DeferredReport::DeferredReport() = default;
+DeferredReport::~DeferredReport() = default;
+
+ReportWindow& DeferredReport::window() {
+  if (!window_) {
+    window_ = std::make_unique<ReportWindow>(nullptr);
+    std::vector<std::function<void(ReportDocument&)>> ops;
+    ops.swap(pending_);
+    for (const auto& op : ops) op(*window_);
+  }
+  return *window_;
+}
+
+void DeferredReport::write(std::function<void(ReportDocument&)> op) {
+  if (window_) {
+    op(*window_);
+    return;
+  }
+  pending_.push_back(std::move(op));
+}
+
+void DeferredReport::Clear() {
+  // A window not yet made starts empty.
+  if (window_) window_->Clear();
+  else pending_.clear();
+}
+
+void DeferredReport::Title(const QString& title, int linesBefore, int linesAfter, int fontSize) {
+  write([=](ReportDocument& d) { d.Title(title, linesBefore, linesAfter, fontSize); });
+}
+
+void DeferredReport::Text(const QString& text, int lfBefore, int lfAfter, const QString& code) {
+  write([=](ReportDocument& d) { d.Text(text, lfBefore, lfAfter, code); });
+}
+
+void DeferredReport::InsertWithFont(const QString& text, const QString& fontName) {
+  write([=](ReportDocument& d) { d.InsertWithFont(text, fontName); });
+}
+
+void DeferredReport::InsertWithFontLater(std::function<QString()> text, const QString& fontName) {
+  write([text = std::move(text), fontName](ReportDocument& d) { d.InsertWithFontLater(text, fontName); });
+}
+
+void DeferredReport::TextLater(std::function<QString()> text, int lfBefore, int lfAfter, const QString& code) {
+  write([text = std::move(text), lfBefore, lfAfter, code](ReportDocument& d) { d.TextLater(text, lfBefore, lfAfter, code); });
+}
+
 }  // namespace simplex
