@@ -270,6 +270,8 @@ void SimplexTutor::writeTableauToGrids(const std::vector<std::vector<double>>& t
     formattedSeparator_ = separator;
   }
   if (formatted_.size() < t.size()) formatted_.resize(t.size());
+  // Untouched since the last write, the grids need only the cells whose values changed.
+  const bool kept = written_ == writtenNow();
   const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
   for (int i = 0; i < nRows && i < static_cast<int>(t.size()); ++i)
     for (int j = 0; j < static_cast<int>(t[i].size()); ++j) {
@@ -277,10 +279,16 @@ void SimplexTutor::writeTableauToGrids(const std::vector<std::vector<double>>& t
       if (known.size() < t[i].size()) known.resize(t[i].size(), {0.0, QString()});
       FormattedCell& cell = known[j];
       if (cell.text.isEmpty() || !sameBits(cell.value, t[i][j])) cell = {t[i][j], display.FormatSigFigs(t[i][j])};
+      else if (kept) continue;
       const QString& text = cell.text;
       if (i < nRows - 1) display.SetGridText(text, ConstraintsGrid, i, j);
       else display.SetGridText(text, ObjectiveGrid, 0, j);
     }
+  written_ = writtenNow();
+}
+
+SimplexTutor::Written SimplexTutor::writtenNow() const {
+  return {grids().TextRevision(ConstraintsGrid), grids().TextRevision(ObjectiveGrid), state().NRows, state().NCols};
 }
 
 StepResult SimplexTutor::InputDone() {

@@ -176,6 +176,17 @@ class SimplexTutor {
   std::vector<std::vector<FormattedCell>> formatted_;
   int formattedSigFigs_ = 0;
   QChar formattedSeparator_;
+  // The constraints' and objective grids' text revisions and the tableau's
+  // size after the last write: while they stay, the grids hold what was written.
+  struct Written {
+    unsigned long constraints = ~0ul, objective = ~0ul;
+    int rows = 0, cols = 0;
+    bool operator==(const Written& o) const {
+      return constraints == o.constraints && objective == o.objective && rows == o.rows && cols == o.cols;
+    }
+  };
+  Written written_;
+  Written writtenNow() const;
   bool acceptedProblem_ = false;
   SimplexReport report_;
   unsigned long reportRevision_ = 0;

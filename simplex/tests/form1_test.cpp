@@ -1152,6 +1152,37 @@ TEST_F(Window, EveryCellShowsItsWholeNumberAtSevenFigures) {
   EXPECT_TRUE(under.adjusted(-1, -1, 1, 1).contains(editor)) << editor.x() << " in " << under.x();
 }
 
+// What the start page does not show waits for the first paint, and is done
+// at once when a resize comes first: the smallest window is the same either
+// way, and the icon and the count panels show the example problem.
+TEST_F(Window, WhatTheStartPageDoesNotShowIsThereWhenNeeded) {
+  // At the largest font the entry panels' wrapped texts set the height.
+  settingsScript = [](OptionsDialog& d) {
+    d.cmbFontSize->setCurrentIndex(4);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+  };
+  w->mnuSettings->trigger();
+  QCoreApplication::processEvents();
+  w->resize(50, 50);
+  QCoreApplication::processEvents();
+  const QSize smallest = w->size();
+  EXPECT_GE(platform::pixelsToTwips(w->client->height()), 5200);
+  Form1 fresh;
+  fresh.mnuSettings->trigger();
+  fresh.show();
+  fresh.grab();  // painted, the rest of the start still queued
+  fresh.resize(50, 50);
+  EXPECT_EQ(fresh.size(), smallest);
+  const QImage example = ExampleProblemPicture();
+  EXPECT_EQ(w->windowIcon().pixmap(32, 32).toImage(), QPixmap::fromImage(example).scaled(32, 32).toImage());
+  w->mnuFileNewEmpty->trigger();
+  ASSERT_TRUE(w->picEqs->isVisible());
+  EXPECT_EQ(w->Picture1->pixmap().toImage(), example);
+  click(w->cmdEqsOK);
+  ASSERT_TRUE(w->picVars->isVisible());
+  EXPECT_EQ(w->Picture2->pixmap().toImage(), example);
+}
+
 // Made as small as it goes, the window keeps each panel with its buttons and
 // two rows and columns of the tableau in view, at the largest font too.
 TEST_F(Window, AtItsMinimumSizeThePanelsAndTableauStayInView) {

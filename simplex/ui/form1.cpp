@@ -39,9 +39,6 @@ namespace simplex {
 
 namespace {
 
-constexpr double kDesignWidth = 12600;   // client area, twips
-constexpr double kDesignHeight = 8700;
-
 // The client area: reports its resizes and the pointer moving over it.
 class ClientArea : public QWidget {
  public:
@@ -97,12 +94,11 @@ void tint(QWidget* w, const QColor& c) {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
-  report_ = new ReportWindow(nullptr);
+  report_ = std::make_unique<DeferredReport>();
   tutor_ = std::make_unique<SimplexTutor>(*report_);
   auto* area = new ClientArea(this);
   client = area;
   setCentralWidget(client);
-  setWindowIcon(QIcon(QPixmap::fromImage(ExampleProblemPicture()).scaled(32, 32)));
   buildMenus();
   buildPanels();
   buildTableau();
@@ -112,20 +108,38 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   recentFiles->Form_Load();
   dialogFolder_ = recentFiles->GetRecentFolder();
   setWindowTitle(tutor_->Ui().caption);
-  Picture2->setPixmap(Picture1->pixmap());
   refresh(~0u);
   area->resized = [this] { Form_Resize(); };
   area->moved = [this](double x, double y) { MouseOverWhichCell(0, x, y); };
+  // Shown, the client area takes this size and its resize lays it out.
   resize(px(kDesignWidth), px(kDesignHeight) + menuBar()->sizeHint().height());
-  Form_Resize();
+}
+
+void Form1::finishStart() {
+  if (started_) return;
+  started_ = true;
+  buildStagePanels();
+  refreshPanels();
+  LocateDialogs();
+  SetSize();
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  if (!started_ && !startQueued_) {
+    startQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { finishStart(); }, Qt::QueuedConnection);
+  }
 }
 
 Form1::~Form1() {
   delete instructions_;
   // The tutor writes into the report window: it goes first.
   tutor_.reset();
-  delete report_;
+  report_.reset();
 }
+
+ReportWindow* Form1::report() const { return &report_->window(); }
 
 void Form1::buildMenus() {
   mnuFile = menuBar()->addMenu(QStringLiteral("&File   "));
@@ -162,7 +176,7 @@ void Form1::buildMenus() {
 
 void Form1::buildPanels() {
   // Start panel.
-  picHelp = panel(client, 7800, 4320);
+  picHelp = panel(client, 7800, kHelpPanelHeight);
   {
     auto* v = new QVBoxLayout(picHelp);
     v->setContentsMargins(px(360), px(240), px(360), px(240));
@@ -181,9 +195,17 @@ void Form1::buildPanels() {
     v->addWidget(text(QStringLiteral("\"File, Open ...\" to open an existing simplex file"), picHelp, 10));
   }
 
+  StatusBar1 = new platform::StatusBar(client);
+  StatusBar1->addPanel(QString(), 1440, platform::PanelContents);
+  StatusBar1->addPanel(QString(), 1440, platform::PanelSpring);
+}
+
+void Form1::buildStagePanels() {
   // Count panels.
+  const QPixmap picture = QPixmap::fromImage(ExampleProblemPicture());
+  setWindowIcon(QIcon(picture.scaled(32, 32)));
   Picture1 = new QLabel;
-  Picture1->setPixmap(QPixmap::fromImage(ExampleProblemPicture()));
+  Picture1->setPixmap(picture);
   auto countPanel = [this](QFrame*& frame, const QString& heading, QLineEdit*& box, platform::UpDown*& upDown, int max,
                            QPushButton*& ok, const QStringList& notes, QLabel* picture, double height) {
     frame = panel(client, 8400, height);
@@ -215,8 +237,9 @@ void Form1::buildPanels() {
              {QStringLiteral("for this example you would enter 2 equations:"),
               QStringLiteral("- do not include the positivity conditions"),
               QStringLiteral("- do not include the objective function")},
-             Picture1, 4200);
+             Picture1, kEqsPanelHeight);
   Picture2 = new QLabel;
+  Picture2->setPixmap(picture);
   countPanel(picVars, QStringLiteral("Enter the number of variables"), txtVars, UpDown1, kMaxCols - 1, cmdVarsOK,
              {QStringLiteral("for this example you would enter 4 variables, (the 2 given and the 2 slack variables)"),
               QStringLiteral("- count the variables appearing in the constraints"),
@@ -224,14 +247,14 @@ void Form1::buildPanels() {
               QStringLiteral("- add 1 artificial variable for each \"equal to\" constraint"),
               QStringLiteral("- add 1 surplus variable and 1 artificial variable for each \"greater than\" "
                              "constraint")},
-             Picture2, 5400);
+             Picture2, kVarsPanelHeight);
   connect(cmdEqsOK, &QPushButton::clicked, this, &Form1::cmdEqsOK_Click);
   connect(cmdVarsOK, &QPushButton::clicked, this, &Form1::cmdVarsOK_Click);
   connect(txtEqs, &QLineEdit::returnPressed, cmdEqsOK, &QPushButton::click);
   connect(txtVars, &QLineEdit::returnPressed, cmdVarsOK, &QPushButton::click);
 
   // Instruction panels above the tableau.
-  picInputTableau = panel(client, 10800, 1080);
+  picInputTableau = panel(client, 10800, kEntryPanelHeight);
   {
     auto* h = new QHBoxLayout(picInputTableau);
     h->setContentsMargins(px(180), px(90), px(180), px(90));
@@ -248,7 +271,7 @@ void Form1::buildPanels() {
     cmdInputDone = button(QStringLiteral("OK"), picInputTableau);
     h->addWidget(cmdInputDone);
   }
-  picColumn = panel(client, 8400, 840);
+  picColumn = panel(client, 8400, kColumnPanelHeight);
   {
     auto* h = new QHBoxLayout(picColumn);
     h->setContentsMargins(px(180), px(90), px(180), px(90));
@@ -261,7 +284,7 @@ void Form1::buildPanels() {
     cmdColumnDone = button(QStringLiteral("OK"), picColumn);
     h->addWidget(cmdColumnDone);
   }
-  picRow = panel(client, 9000, 960);
+  picRow = panel(client, 9000, kRowPanelHeight);
   {
     auto* v = new QVBoxLayout(picRow);
     v->setContentsMargins(px(180), px(90), px(180), px(90));
@@ -290,10 +313,12 @@ void Form1::buildPanels() {
   connect(cmdColumnDone, &QPushButton::clicked, this, &Form1::cmdColumnDone_Click);
   connect(cmdRowDone, &QPushButton::clicked, this, &Form1::cmdRowDone_Click);
   connect(cmdRowUndo, &QPushButton::clicked, this, &Form1::cmdRowUndo_Click);
-
-  StatusBar1 = new platform::StatusBar(client);
-  StatusBar1->addPanel(QString(), 1440, platform::PanelContents);
-  StatusBar1->addPanel(QString(), 1440, platform::PanelSpring);
+  // Stacked and drawn as if built with the start panel.
+  const QObjectList& siblings = client->children();
+  QWidget* above = nullptr;
+  for (qsizetype i = siblings.indexOf(picHelp) + 1; i > 0 && i < siblings.size() && !above; ++i)
+    above = qobject_cast<QWidget*>(siblings[i]);
+  for (QFrame* p : {picEqs, picVars, picInputTableau, picColumn, picRow}) p->stackUnder(above);
 }
 
 void Form1::buildTableau() {
@@ -403,8 +428,8 @@ void Form1::mnuRestart_Click() { apply(tutor_->Restart()); }
 // Report, help, exit.
 
 void Form1::mnuFileReport_Click() {
-  report_->show();
-  report_->raise();
+  report()->show();
+  report()->raise();
 }
 
 void Form1::mnuHelpHelp_Click() { showHelpTopic(HelpIndexTopic()); }
@@ -412,6 +437,7 @@ void Form1::mnuHelpHelp_Click() { showHelpTopic(HelpIndexTopic()); }
 void Form1::mnuHelpQuickStart_Click() { showHelpTopic(HelpQuickStartTopic()); }
 
 void Form1::mnuHelpAbout_Click() {
+  finishStart();
   shared::AboutForm::Show(this, QStringLiteral("The Tabrin"), windowIcon().pixmap(32, 32), QStringLiteral("Version 5"),
                           QStringLiteral("About the Tabrin"));
 }
@@ -425,7 +451,7 @@ void Form1::closeEvent(QCloseEvent* event) {
   }
   closing_ = true;
   if (instructions_) instructions_->close();
-  report_->hide();
+  if (ReportWindow* r = report_->made()) r->hide();
   event->accept();
   QCoreApplication::quit();
 }

@@ -32,6 +32,7 @@ class RecentFileMenu;
 
 namespace simplex {
 
+class DeferredReport;
 class ReportWindow;
 class TableauGrid;
 class frmInstructions;
@@ -46,7 +47,8 @@ class Form1 : public QMainWindow {
   SimplexTutor& tutor() { return *tutor_; }
   const SimplexState& state() const { return tutor_->state(); }
   int Stage() const { return tutor_->Stage(); }
-  ReportWindow* report() const { return report_; }
+  // The report window, made when first asked for.
+  ReportWindow* report() const;
 
   // Menus.
   QMenu* mnuFile;
@@ -70,23 +72,24 @@ class Form1 : public QMainWindow {
   std::array<TableauGrid*, 6> Grid{};  // 1..5
   QLineEdit* txtInput;
   QFrame* picHelp;
-  QFrame* picEqs;
-  QLineEdit* txtEqs;
-  platform::UpDown* UpDown2;
-  QPushButton* cmdEqsOK;
-  QLabel* Picture1;
-  QFrame* picVars;
-  QLineEdit* txtVars;
-  platform::UpDown* UpDown1;
-  QPushButton* cmdVarsOK;
-  QLabel* Picture2;
-  QFrame* picInputTableau;
-  QPushButton* cmdInputDone;
-  QFrame* picColumn;
-  QPushButton* cmdColumnDone;
-  QFrame* picRow;
-  QPushButton* cmdRowDone;
-  QPushButton* cmdRowUndo;
+  // The panels of the later stages, built when the start is finished.
+  QFrame* picEqs = nullptr;
+  QLineEdit* txtEqs = nullptr;
+  platform::UpDown* UpDown2 = nullptr;
+  QPushButton* cmdEqsOK = nullptr;
+  QLabel* Picture1 = nullptr;
+  QFrame* picVars = nullptr;
+  QLineEdit* txtVars = nullptr;
+  platform::UpDown* UpDown1 = nullptr;
+  QPushButton* cmdVarsOK = nullptr;
+  QLabel* Picture2 = nullptr;
+  QFrame* picInputTableau = nullptr;
+  QPushButton* cmdInputDone = nullptr;
+  QFrame* picColumn = nullptr;
+  QPushButton* cmdColumnDone = nullptr;
+  QFrame* picRow = nullptr;
+  QPushButton* cmdRowDone = nullptr;
+  QPushButton* cmdRowUndo = nullptr;
   std::array<QLabel*, 5> lblHead{};
   std::array<QLabel*, 4> lblArrow{};
   std::array<platform::BoxFrame*, 5> Rect{};
@@ -157,15 +160,22 @@ class Form1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenus();
   void buildPanels();
+  void buildStagePanels();
   void buildTableau();
   // The smallest client area at which the panels and two rows and columns of
   // the tableau stay in view, for the font and column width in use.
   void updateMinimumSize();
+  // What the start page does not show, done once the window has been painted
+  // or as soon as something needs it: the later stages' panels with the
+  // example picture and the icon drawn from it, and their share of the
+  // minimum size.
+  void finishStart();
   void endEditByEnter();
   void loadEditorText();
   // The file dialog for Open or Save As; empty when cancelled.
@@ -178,16 +188,20 @@ class Form1 : public QMainWindow {
   // Widens the columns when the usual width would cut a number, and back.
   void fitColumns();
 
+  std::unique_ptr<DeferredReport> report_;
   std::unique_ptr<SimplexTutor> tutor_;
-  ReportWindow* report_;
   frmInstructions* instructions_ = nullptr;
   TableauLayout layout_;
+  // The headings' and arrows' sizes in twips, measured at this font size.
+  int headsMeasuredAt_ = 0;
+  std::array<QSizeF, 4> headSize_{}, arrowSize_{};
   QString dialogFolder_;
   QString dialogFileName_;
   bool endingEdit_ = false;
   double wideColW_ = 0;  // twips; 0 while every number fits the usual width
   bool fittingColumns_ = false;
   bool closing_ = false;
+  bool started_ = false, startQueued_ = false;
 };
 
 }  // namespace simplex

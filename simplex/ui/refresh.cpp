@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -40,6 +41,7 @@ void Form1::apply(const StepResult& r) {
 
 void Form1::refresh(unsigned changes) {
   const UiState& ui = tutor_->Ui();
+  if (ui.panel != Panel::Help || ui.tableauVisible) finishStart();
   if (changes & ChangedLayout) {
     SetSize();
     const bool viz = ui.tableauVisible;
@@ -101,6 +103,7 @@ void Form1::fitColumns() {
 void Form1::refreshPanels() {
   const UiState& ui = tutor_->Ui();
   picHelp->setVisible(ui.panel == Panel::Help);
+  if (!started_) return;
   picEqs->setVisible(ui.panel == Panel::Eqs);
   picVars->setVisible(ui.panel == Panel::Vars);
   picInputTableau->setVisible(ui.panel == Panel::InputTableau);
@@ -130,16 +133,27 @@ void Form1::refreshFocus() {
       SetFrame(tutor_->grids().CurrentRow(f), tutor_->grids().CurrentCol(f));
     }
   }
-  if (f == FocusEqs || f == FocusVars) static_cast<QLineEdit*>(target)->selectAll();
+  if (target && (f == FocusEqs || f == FocusVars)) static_cast<QLineEdit*>(target)->selectAll();
 }
 
 void Form1::ShowInstructions() {
+  finishStart();
   if (!instructions_) instructions_ = new frmInstructions(Picture1, this);
   if (instructions_->isVisible()) return;
   shared::runModal(*instructions_);
 }
 
 void Form1::Form_Resize() {
+  // Resized once painted, before the start is finished: the window needs its
+  // whole minimum size now. Before the paint only the screen fits the window.
+  if (startQueued_ && !started_) {
+    finishStart();
+    if (client->width() < client->minimumWidth() || client->height() < client->minimumHeight()) {
+      // The window grows to it, and that resize lays it out.
+      QMainWindow::layout()->activate();
+      if (client->width() >= client->minimumWidth() && client->height() >= client->minimumHeight()) return;
+    }
+  }
   if (twips(client->width()) >= 6000 && twips(client->height()) >= 5200) {
     LocateDialogs();
     refresh(ChangedLayout);

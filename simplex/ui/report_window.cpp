@@ -27,62 +27,13 @@ ReportWindow::ReportWindow(QWidget* parent) : shared::frmReport(kTitle, parent) 
   Form_Resize();
 }
 
-void ReportWindow::Clear() {
-  pending_.clear();
-  ClearReport();
-}
-
-void ReportWindow::write(std::function<void()> op) {
-  if (isVisible()) {
-    op();
-    return;
-  }
-  pending_.push_back(std::move(op));
-}
-
-void ReportWindow::flush() const {
-  std::vector<std::function<void()>> ops;
-  ops.swap(pending_);
-  for (const auto& op : ops) op();
-}
-
-void ReportWindow::Title(const QString& title, int linesBefore, int linesAfter, int fontSize) {
-  write([=] { RTBTitle(RichTextBox1, title, linesBefore, linesAfter, fontSize); });
-}
-
-void ReportWindow::Text(const QString& text, int lfBefore, int lfAfter, const QString& code) {
-  write([=] { RTBText(RichTextBox1, text, lfBefore, lfAfter, code); });
-}
-
-void ReportWindow::TextLater(std::function<QString()> text, int lfBefore, int lfAfter, const QString& code) {
-  write([this, text = std::move(text), lfBefore, lfAfter, code] { RTBText(RichTextBox1, text(), lfBefore, lfAfter, code); });
-}
-
-void ReportWindow::InsertWithFont(const QString& text, const QString& fontName) {
-  write([=] { insertWithFont(text, fontName); });
-}
-
-void ReportWindow::InsertWithFontLater(std::function<QString()> text, const QString& fontName) {
-  write([this, text = std::move(text), fontName] { insertWithFont(text(), fontName); });
-}
-
-void ReportWindow::insertWithFont(const QString& text, const QString& fontName) {
-  QTextDocument& doc = *RichTextBox1->document();
-  const double size = shared::InsertionFormat(doc).fontPointSize();
-  shared::SetInsertionFont(doc, fontName, size > 0 ? size : 9.75);
-  shared::AppendText(doc, text);
-  QTextCursor end(&doc);
-  end.movePosition(QTextCursor::End);
-  RichTextBox1->setTextCursor(end);
-}
-
 QString ReportWindow::PlainText() const {
-  flush();
+  if (beforeRead) beforeRead();
   return RichTextBox1->toPlainText();
 }
 
 void ReportWindow::showEvent(QShowEvent* event) {
-  flush();
+  if (beforeRead) beforeRead();
   shared::frmReport::showEvent(event);
 }
 
@@ -105,6 +56,73 @@ void ReportWindow::Form_Resize() {
   RichTextBox1->resize(w - 31, h - 62);
   cmdCopyToClipboard->move(w / 2 - 20 - 73, RichTextBox1->height() + 20);
   cmdReportClose->move(w / 2 + 20, RichTextBox1->height() + 20);
+}
+
+namespace {
+
+void insertWithFont(ReportWindow& w, const QString& text, const QString& fontName) {
+  QTextDocument& doc = *w.RichTextBox1->document();
+  const double size = shared::InsertionFormat(doc).fontPointSize();
+  shared::SetInsertionFont(doc, fontName, size > 0 ? size : 9.75);
+  shared::AppendText(doc, text);
+  QTextCursor end(&doc);
+  end.movePosition(QTextCursor::End);
+  w.RichTextBox1->setTextCursor(end);
+}
+
+}  // namespace
+
+DeferredReport::DeferredReport() = default;
+DeferredReport::~DeferredReport() = default;
+
+ReportWindow& DeferredReport::window() {
+  if (!window_) {
+    window_ = std::make_unique<ReportWindow>(nullptr);
+    window_->beforeRead = [this] { flush(); };
+  }
+  return *window_;
+}
+
+void DeferredReport::write(std::function<void(ReportWindow&)> op) {
+  if (window_ && window_->isVisible()) {
+    op(*window_);
+    return;
+  }
+  pending_.push_back(std::move(op));
+}
+
+void DeferredReport::flush() {
+  std::vector<std::function<void(ReportWindow&)>> ops;
+  ops.swap(pending_);
+  ReportWindow& w = window();
+  for (const auto& op : ops) op(w);
+}
+
+void DeferredReport::Clear() {
+  pending_.clear();
+  if (window_) window_->ClearReport();
+}
+
+void DeferredReport::Title(const QString& title, int linesBefore, int linesAfter, int fontSize) {
+  write([=](ReportWindow& w) { w.RTBTitle(w.RichTextBox1, title, linesBefore, linesAfter, fontSize); });
+}
+
+void DeferredReport::Text(const QString& text, int lfBefore, int lfAfter, const QString& code) {
+  write([=](ReportWindow& w) { w.RTBText(w.RichTextBox1, text, lfBefore, lfAfter, code); });
+}
+
+void DeferredReport::TextLater(std::function<QString()> text, int lfBefore, int lfAfter, const QString& code) {
+  write([text = std::move(text), lfBefore, lfAfter, code](ReportWindow& w) {
+    w.RTBText(w.RichTextBox1, text(), lfBefore, lfAfter, code);
+  });
+}
+
+void DeferredReport::InsertWithFont(const QString& text, const QString& fontName) {
+  write([=](ReportWindow& w) { insertWithFont(w, text, fontName); });
+}
+
+void DeferredReport::InsertWithFontLater(std::function<QString()> text, const QString& fontName) {
+  write([text = std::move(text), fontName](ReportWindow& w) { insertWithFont(w, text(), fontName); });
 }
 
 }  // namespace simplex

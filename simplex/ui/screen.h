@@ -19,6 +19,18 @@ inline QFont arial(double points, bool bold = false) {
   return platform::makeFont(QStringLiteral("Arial"), points, bold);
 }
 
+// The client area as the window opens, twips.
+inline constexpr double kDesignWidth = 12600;
+inline constexpr double kDesignHeight = 8700;
+
+// The instruction panels' heights as designed, twips.
+inline constexpr double kHelpPanelHeight = 4320;
+inline constexpr double kEqsPanelHeight = 4200;
+inline constexpr double kVarsPanelHeight = 5400;
+inline constexpr double kEntryPanelHeight = 1080;
+inline constexpr double kColumnPanelHeight = 840;
+inline constexpr double kRowPanelHeight = 960;
+
 // The property of an instruction panel that keeps its size as designed, to
 // which it returns when the window is wide enough again.
 inline constexpr char kDesignSize[] = "designSize";

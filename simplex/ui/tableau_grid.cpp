@@ -142,13 +142,7 @@ int TableauGrid::widestCutText(int fitPx) {
     cutFont_ = font;
     cutWidth_.assign(shownText_.size(), -1);
     cutStale_ = true;
-    const QFontMetricsF m(font);
-    qreal widest = 1;
-    for (int c = 32; c < 127; ++c) {
-      advance_[static_cast<size_t>(c)] = m.horizontalAdvance(QChar(c));
-      widest = std::max(widest, advance_[static_cast<size_t>(c)]);
-    }
-    shortestCut_ = static_cast<int>((fitPx - 2) / widest) + 1;
+    advancesKnown_ = false;
   }
   if (!cutStale_) return widestCut_;
   int widest = 0;
@@ -157,6 +151,21 @@ int TableauGrid::widestCutText(int fitPx) {
       // Most texts are plainly shorter than the column: the sum of their
       // characters' advances tells, with two pixels to spare for the shaping.
       const QString& t = shownText_[k];
+      if (t.isEmpty()) {
+        cutWidth_[k] = 0;
+        continue;
+      }
+      if (!advancesKnown_) {
+        // Empty grids need no font: measured at the first text.
+        const QFontMetricsF m(font);
+        qreal widestChar = 1;
+        for (int c = 32; c < 127; ++c) {
+          advance_[static_cast<size_t>(c)] = m.horizontalAdvance(QChar(c));
+          widestChar = std::max(widestChar, advance_[static_cast<size_t>(c)]);
+        }
+        shortestCut_ = static_cast<int>((fitPx - 2) / widestChar) + 1;
+        advancesKnown_ = true;
+      }
       bool measure = false;
       if (t.size() >= shortestCut_) {
         qreal sum = 0;

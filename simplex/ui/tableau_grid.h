@@ -59,6 +59,7 @@ class TableauGrid : public platform::Grid {
   QFont cutFont_;
   std::array<qreal, 127> advance_{};  // of the printable ASCII characters
   int shortestCut_ = 0;  // texts shorter than this fit
+  bool advancesKnown_ = false;  // advance_ and shortestCut_ are for cutFont_
   bool cutStale_ = true;
   int widestCut_ = 0;
   bool syncing_ = false;

@@ -36,9 +36,13 @@ void Form1::LocateDialogs() {
   const int W = client->width();
   const int H = client->height();
   const int bar = px(375);
-  for (QFrame* p : {picHelp, picVars, picEqs, picInputTableau, picColumn, picRow}) fitPanel(p, W);
-  for (QFrame* p : {picHelp, picVars, picEqs}) p->move((W - p->width()) / 2, (H - bar - p->height()) / 2);
-  for (QFrame* p : {picInputTableau, picColumn, picRow}) p->move((W - p->width()) / 2, p->y());
+  // The later stages' panels are placed once built.
+  for (QFrame* p : {picHelp, picVars, picEqs, picInputTableau, picColumn, picRow})
+    if (p) fitPanel(p, W);
+  for (QFrame* p : {picHelp, picVars, picEqs})
+    if (p) p->move((W - p->width()) / 2, (H - bar - p->height()) / 2);
+  for (QFrame* p : {picInputTableau, picColumn, picRow})
+    if (p) p->move((W - p->width()) / 2, p->y());
 }
 
 void Form1::SetSize() {
@@ -50,20 +54,28 @@ void Form1::SetSize() {
   LayoutInput in;
   in.scaleWidth = twips(client->width());
   in.scaleHeight = twips(client->height());
-  in.entryPanelInnerHeight = twips(picInputTableau->height() - 2);
+  in.entryPanelInnerHeight = twips((picInputTableau ? picInputTableau->height() : px(kEntryPanelHeight)) - 2);
   in.nRows = s.NRows;
   in.nCols = s.NCols;
   in.fontScale = s.FontScale;
   in.wideColW = wideColW_;
-  const QFontMetricsF hm(headFont), am(arrowFont);
   for (int i = 0; i < 4; ++i) {
     lblHead[i]->setFont(headFont);
     lblArrow[i]->setFont(arrowFont);
-    const QRectF hb = hm.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, lblHead[i]->text());
-    in.headSize[i] = QSizeF(twips(std::ceil(hb.width()) + 4), twips(std::ceil(hb.height()) + 2));
-    const QRectF ab = am.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, lblArrow[i]->text());
-    in.arrowSize[i] = QSizeF(twips(std::ceil(ab.width()) + 4), twips(std::ceil(ab.height())));
   }
+  // The headings' texts are fixed: measured for each font size once they show.
+  if (tutor_->Ui().tableauVisible && headsMeasuredAt_ != fontSize) {
+    const QFontMetricsF hm(headFont), am(arrowFont);
+    for (int i = 0; i < 4; ++i) {
+      const QRectF hb = hm.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, lblHead[i]->text());
+      headSize_[i] = QSizeF(twips(std::ceil(hb.width()) + 4), twips(std::ceil(hb.height()) + 2));
+      const QRectF ab = am.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, lblArrow[i]->text());
+      arrowSize_[i] = QSizeF(twips(std::ceil(ab.width()) + 4), twips(std::ceil(ab.height())));
+    }
+    headsMeasuredAt_ = fontSize;
+  }
+  in.headSize = headSize_;
+  in.arrowSize = arrowSize_;
   layout_ = ComputeLayout(in);
   const TableauLayout& l = layout_;
 
@@ -83,7 +95,8 @@ void Form1::SetSize() {
   if (l.vBarNeeded) VScroll1_Change();
   if (l.hBarNeeded) HScroll1_Change();
 
-  for (QFrame* p : {picInputTableau, picColumn, picRow}) p->move(p->x(), px(l.panelTop(twips(p->height()))));
+  for (QFrame* p : {picInputTableau, picColumn, picRow})
+    if (p) p->move(p->x(), px(l.panelTop(twips(p->height()))));
   for (int i = 0; i < 5; ++i) Rect[i]->setGeometry(pxRect(l.rect[i]));
   tutor_->display.SetTableauSize();
   for (int g = 1; g <= 5; ++g) {
@@ -126,21 +139,27 @@ void Form1::updateMinimumSize() {
   // Two columns of the tableau with the vertical bar beside them; the panels
   // narrow to what is left.
   const int w = std::max(px(6000), px(4 * l.colW + 735 + 300));
-  auto heightAt = [w](const QFrame* p) {
+  // Before the start is finished the panels count at their design height, as
+  // the window opens larger: building and measuring their wrapped texts waits.
+  auto heightAt = [w, this](const QFrame* p, double designHeight) {
+    if (!started_) return px(designHeight);
     const QSize design = p->property(kDesignSize).toSize();
     if (w >= design.width() || !p->hasHeightForWidth()) return design.height();
     return std::max(design.height(), p->heightForWidth(w));
   };
   int h = px(5200);
-  for (const QFrame* p : {picHelp, picEqs, picVars}) h = std::max(h, heightAt(p) + px(375));
+  h = std::max(h, heightAt(picHelp, kHelpPanelHeight) + px(375));
+  h = std::max(h, heightAt(picEqs, kEqsPanelHeight) + px(375));
+  h = std::max(h, heightAt(picVars, kVarsPanelHeight) + px(375));
   // Two rows of the tableau below the entry panel, each instruction panel in
   // view above it.
   const double block = 2 * l.rowH + state().FontScale * 975 + 360;
   const int bar = px(l.statusBarHeight);
-  const int inner = heightAt(picInputTableau) - 2;
+  const int inner = heightAt(picInputTableau, kEntryPanelHeight) - 2;
   h = std::max(h, bar + inner + px(600 + block + 240));
-  for (const QFrame* p : {picInputTableau, picColumn, picRow})
-    h = std::max(h, bar + px(block + 600) + 2 * heightAt(p) - inner);
+  h = std::max(h, bar + px(block + 600) + 2 * heightAt(picInputTableau, kEntryPanelHeight) - inner);
+  h = std::max(h, bar + px(block + 600) + 2 * heightAt(picColumn, kColumnPanelHeight) - inner);
+  h = std::max(h, bar + px(block + 600) + 2 * heightAt(picRow, kRowPanelHeight) - inner);
   client->setMinimumSize(w, h);
 }
 
