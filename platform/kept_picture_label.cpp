@@ -63,7 +63,9 @@ void KeptPictureLabel::paintEvent(QPaintEvent* event) {
     l->setEnabled(isEnabled());
     l->setAutoFillBackground(true);
     l->resize(size());
-    shown_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    // An opaque ground makes an opaque picture, which is copied, not blended.
+    const bool opaque = palette().brush(backgroundRole()).isOpaque();
+    shown_ = QImage(size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     l->render(&shown_, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     shownText_ = text();
     shownLayout_ = layout;
