@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QVBoxLayout>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -202,8 +202,6 @@ void MainForm::buildStepPanels() {
   auto title = [&](QWidget* parent, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setFont(titleFont);
-    l->adjustSize();
-    l->move(0, 12);
     return l;
   };
   panel(picToolBox);
@@ -269,8 +267,6 @@ void MainForm::buildInstructions() {
   QPalette pal = frInstruct1->palette();
   pal.setColor(QPalette::Window, QColor(255, 255, 192));
   frInstruct1->setPalette(pal);
-  auto* lay = new QVBoxLayout(frInstruct1);
-  lay->setContentsMargins(16, 12, 16, 12);
   const QFont bold = platform::makeFont(QStringLiteral("Arial"), 9.75, true);
   const QFont plain = platform::makeFont(QStringLiteral("Arial"), 9.75);
   const QStringList lines = {
@@ -279,17 +275,31 @@ void MainForm::buildInstructions() {
                      "file using the file menu"),
       QStringLiteral("Step 2 - name the members of the truss and number the joints of the truss"),
       QStringLiteral("Step 3 - review the reports"), QStringLiteral("Click on OK to begin step 1 now:")};
+  // A column of wrapped lines and the button below them, placed as a vertical
+  // box would place them in the frame's fixed width. Placed by hand, each line
+  // is measured once for that width: a layout measures every wrapped label at
+  // several widths for its size hints first.
+  constexpr int kWidth = 420, kMarginX = 16, kMarginY = 12, kButtonWidth = 73;
+  frInstruct1->setFixedWidth(kWidth);
+  QStyle* style = frInstruct1->style();
+  int spacing = style->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, frInstruct1);
+  if (spacing < 0)
+    spacing = style->combinedLayoutSpacing(QSizePolicy::Label, QSizePolicy::Label, Qt::Vertical, nullptr, frInstruct1);
+  const int frame = frInstruct1->frameWidth();
+  const int left = frame + kMarginX, width = kWidth - 2 * left;
+  int y = frame + kMarginY;
   for (int k = 0; k < lines.size(); ++k) {
     auto* l = new QLabel(lines[k], frInstruct1);
     l->setWordWrap(true);
     l->setFont(k < 2 ? bold : plain);
-    lay->addWidget(l);
+    const int h = l->heightForWidth(width);
+    l->setGeometry(left, y, width, h);
+    y += h + spacing;
   }
   cmdOKInstruct1 = new QPushButton(QStringLiteral("OK"), frInstruct1);
-  cmdOKInstruct1->setFixedWidth(73);
-  lay->addWidget(cmdOKInstruct1, 0, Qt::AlignHCenter);
-  frInstruct1->setFixedWidth(420);
-  frInstruct1->adjustSize();
+  const int buttonHeight = cmdOKInstruct1->sizeHint().height();
+  cmdOKInstruct1->setGeometry(left + (width - kButtonWidth) / 2, y, kButtonWidth, buttonHeight);
+  frInstruct1->resize(kWidth, y + buttonHeight + kMarginY + frame);
   connect(cmdOKInstruct1, &QPushButton::clicked, this, &MainForm::cmdOKInstruct1_Click);
 }
 
@@ -304,7 +314,11 @@ void MainForm::resizeEvent(QResizeEvent* event) {
 
 void MainForm::Form_Resize() {
   const int W = client->width(), H = client->height();
-  if (W < 200 || H < 200) return;
+  if (W < 200 || H < 200) {
+    for (QWidget* p : {picToolBox, picStep2, picStep3})
+      if (!p->isHidden()) placeTitle(p);
+    return;
+  }
   frInstruct1->move((W - frInstruct1->width()) / 2, (H - frInstruct1->height()) / 2);
   for (QWidget* p : {picToolBox, picStep2, picStep3}) p->setGeometry(0, 0, W + 1, kStepPanelHeight);
   picDraw->setGeometry(0, 0, W + 1, H - kStatusHeight);
@@ -316,11 +330,47 @@ void MainForm::Form_Resize() {
   cmdNext2->move(W - 88, cmdNext2->y());
   cmdPrev2->move(W - 152, cmdPrev2->y());
   cmdPrev3->move(W - 152, cmdPrev3->y());
-  // A title wider than its gap wraps onto two lines.
-  auto centreTitle = [](QLabel* title, int offset, int buttonLeft) {
+  // The titles of the panels behind are placed when they come to the front.
+  titlesPlacedAt_.fill(-1);
+  for (QWidget* p : {picToolBox, picStep2, picStep3})
+    if (!p->isHidden()) placeTitle(p);
+  session.Pix.PixL = 48;
+  session.Pix.PixR = static_cast<float>(W - 52);
+  session.Pix.PixT = 70;
+  session.Pix.PixB = static_cast<float>(picDraw->height() - 33);
+  model().Settings.deriveExtents(session.Pix);
+  RedrawTruss();
+}
+
+void MainForm::placeTitle(QWidget* panel) {
+  const int W = client->width();
+  struct Title {
+    QWidget* panel;
+    QLabel* label;
+    int offset;
+    QWidget* button;
+  };
+  const Title titles[3] = {
+      {picToolBox, Label9, 264, cmdNext1}, {picStep2, Label10, 217, cmdPrev2}, {picStep3, Label11, 321, cmdPrev3}};
+  for (size_t k = 0; k < 3; ++k) {
+    const Title& t = titles[k];
+    if (t.panel != panel || titlesPlacedAt_[k] == W) continue;
+    QLabel* title = t.label;
+    if (W < 200 || client->height() < 200) {
+      // Too small a client area to lay out: the title as it was made, once shown.
+      if (titlesPlacedAt_[k] == -1 && isVisible()) {
+        title->adjustSize();
+        title->move(0, 12);
+        titlesPlacedAt_[k] = -2;
+      }
+      continue;
+    }
+    titlesPlacedAt_[k] = W;
+    // A title wider than its gap wraps onto two lines.
+    const int buttonLeft = t.button->x();
     title->setWordWrap(false);
     title->adjustSize();
-    const int room = std::max(40, buttonLeft - offset - 8);
+    const int room = std::max(40, buttonLeft - t.offset - 8);
     if (title->width() > room) {
       title->setWordWrap(true);
       title->setFixedWidth(room);
@@ -330,17 +380,8 @@ void MainForm::Form_Resize() {
       title->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
       title->adjustSize();
     }
-    title->move(offset + (buttonLeft - offset - title->width()) / 2, (kStepPanelHeight - title->height()) / 2);
-  };
-  centreTitle(Label9, 264, cmdNext1->x());
-  centreTitle(Label10, 217, cmdPrev2->x());
-  centreTitle(Label11, 321, cmdPrev3->x());
-  session.Pix.PixL = 48;
-  session.Pix.PixR = static_cast<float>(W - 52);
-  session.Pix.PixT = 70;
-  session.Pix.PixB = static_cast<float>(picDraw->height() - 33);
-  model().Settings.deriveExtents(session.Pix);
-  RedrawTruss();
+    title->move(t.offset + (buttonLeft - t.offset - title->width()) / 2, (kStepPanelHeight - title->height()) / 2);
+  }
 }
 
 // Menus and files.
@@ -530,6 +571,7 @@ ReportWindow* MainForm::reportWindow() {
 // Steps.
 
 void MainForm::frontStepPanel(QWidget* panel) {
+  placeTitle(panel);
   for (QWidget* p : {picToolBox, picStep2, picStep3}) p->setVisible(p == panel);
   panel->raise();
 }
