@@ -3,6 +3,7 @@
 // pins and the label arrows over the drawing area, and the status bar.
 #include <QImage>
 #include <QLineF>
+#include <QRect>
 #include <QWidget>
 #include <vector>
 
@@ -33,7 +34,11 @@ class RodLayer : public QWidget {
       return rods == o.rods && arrows == o.arrows && size == o.size && ratio == o.ratio;
     }
   };
-  void paint(QPainter& p, const Scene& scene, const QLineF* newRod) const;
+  // Paints the scene, or within area only what reaches into it.
+  void paint(QPainter& p, const Scene& scene, const QLineF* newRod, const QRect& area = QRect()) const;
+  // Where the picture kept differs from the scene when only a few lines moved;
+  // empty when the scene is painted whole.
+  QRect changedArea(const Scene& scene) const;
 
   MainForm* form_;
   Scene shownScene_;
