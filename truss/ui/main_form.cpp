@@ -77,6 +77,16 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& tip, in
 
 }  // namespace
 
+void ClickLabel::paintEvent(QPaintEvent* event) {
+  // One marked opaque paints its whole kept picture, background and all;
+  // scaled, it paints as any label does, so its background comes first.
+  if (testAttribute(Qt::WA_OpaquePaintEvent) && devicePixelRatioF() != 1.0) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().brush(backgroundRole()));
+  }
+  platform::KeptPictureLabel::paintEvent(event);
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();

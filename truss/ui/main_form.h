@@ -49,6 +49,7 @@ class ClickLabel : public platform::KeptPictureLabel {
   void clicked();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
