@@ -77,14 +77,60 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& tip, in
 
 }  // namespace
 
+void ClickLabel::setShownBy(NameLayer* layer) {
+  layer_ = layer;
+  layer->addName(this);
+  setAutoFillBackground(false);
+  picture_ = QImage();
+}
+
+const QImage& ClickLabel::picture(qreal ratio) {
+  if (picture_.isNull() || picture_.size() != size() * ratio || picture_.devicePixelRatio() != ratio ||
+      pictureText_ != text() || pictureAlignment_ != int(alignment())) {
+    picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(ratio);
+    paintingPicture_ = true;
+    render(&picture_, QPoint(), QRegion(), {});
+    paintingPicture_ = false;
+    pictureText_ = text();
+    pictureAlignment_ = int(alignment());
+  }
+  return picture_;
+}
+
+void ClickLabel::paintOn(QPainter& painter, QPoint at) {
+  painter.save();
+  painter.translate(at);
+  paintingPicture_ = true;
+  render(&painter, QPoint(), QRegion(), {});
+  paintingPicture_ = false;
+  painter.restore();
+}
+
 void ClickLabel::paintEvent(QPaintEvent* event) {
-  // One marked opaque paints its whole kept picture, background and all;
-  // scaled, it paints as any label does, so its background comes first.
-  if (testAttribute(Qt::WA_OpaquePaintEvent) && devicePixelRatioF() != 1.0) {
+  if (layer_) {
+    if (!paintingPicture_ && layer_->showing()) return;
+    // Its background, as a label that fills it.
     QPainter p(this);
     p.fillRect(rect(), palette().brush(backgroundRole()));
   }
   platform::KeptPictureLabel::paintEvent(event);
+}
+
+void ClickLabel::changeEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ContentsRectChange:
+      picture_ = QImage();
+      break;
+    default:
+      break;
+  }
+  platform::KeptPictureLabel::changeEvent(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -114,6 +160,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
   picDraw->setAutoRedraw(true);
   picDraw->Font = platform::SurfaceFont{QStringLiteral("Arial"), 8.25};
   rods = new RodLayer(this, picDraw);
+  names = new NameLayer(picDraw);
   connect(picDraw, &platform::PictureBox::MouseDown, this,
           [this](int b, int s, double x, double y) { picDraw_MouseDown(b, s, float(x), float(y)); });
   connect(picDraw, &platform::PictureBox::MouseMove, this,

@@ -35,6 +35,7 @@ class RecentFileMenu;
 
 namespace truss {
 
+class NameLayer;
 class PrintReport;
 class ReportWindow;
 class RodLayer;
@@ -45,12 +46,28 @@ class ClickLabel : public platform::KeptPictureLabel {
   Q_OBJECT
  public:
   using platform::KeptPictureLabel::KeptPictureLabel;
+  // A name shown by the layer over the drawing area: within the drawing it
+  // paints nothing itself; on its own it paints its background and text.
+  void setShownBy(NameLayer* layer);
+  NameLayer* shownBy() const { return layer_; }
+  // What it paints on its own, kept while it looks the same.
+  const QImage& picture(qreal ratio);
+  // Paints it on its own through a painter of the layer, at a point of it.
+  void paintOn(QPainter& painter, QPoint at);
  signals:
   void clicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  NameLayer* layer_ = nullptr;
+  bool paintingPicture_ = false;
+  QImage picture_;
+  QString pictureText_;
+  int pictureAlignment_ = 0;
 };
 
 // A support picture on the drawing area. Disabled, it lets the mouse
@@ -106,6 +123,7 @@ class MainForm : public QMainWindow {
   QWidget* client;
   platform::PictureBox* picDraw;
   RodLayer* rods;
+  NameLayer* names;
   QWidget* picToolBox;
   QWidget* picStep2;
   QWidget* picStep3;

@@ -1,5 +1,7 @@
 #include "truss/ui/widgets.h"
 
+#include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -121,6 +123,52 @@ void RodLayer::paint(QPainter& p, const Scene& scene, const QLineF* newRod, cons
   p.setPen(QPen(QColor(255, 0, 0), 2));
   for (const QLineF& arrow : scene.arrows)
     if (reaches(arrow, area)) p.drawLine(arrow);
+}
+
+NameLayer::NameLayer(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setGeometry(parent->rect());
+  parent->installEventFilter(this);
+}
+
+void NameLayer::addName(ClickLabel* label) {
+  label->installEventFilter(this);
+  raise();
+}
+
+bool NameLayer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget()) {
+    // The drawing area paints first, then its children, this layer last.
+    if (event->type() == QEvent::Paint) showing_ = true;
+    if (event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    if (event->type() == QEvent::ChildAdded) raise();
+  } else if (event->type() == QEvent::ZOrderChange) {
+    raise();  // a name raised stays under the layer that shows it
+  }
+  return false;
+}
+
+void NameLayer::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  // Kept pictures land on whole device pixels only under a whole scale and
+  // shift; under any other the names paint through this painter.
+  const QTransform t = p.deviceTransform();
+  const qreal ratio = t.m11();
+  const bool whole = t.type() <= QTransform::TxScale && t.m22() == ratio && ratio >= 1 &&
+                     ratio == std::floor(ratio) && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+  const QRect dirty = event->rect();
+  for (QObject* child : parentWidget()->children()) {
+    auto* label = qobject_cast<ClickLabel*>(child);
+    if (!label || label->shownBy() != this || label->isHidden()) continue;
+    const QRect r = label->geometry().translated(-pos());
+    if (!r.intersects(dirty)) continue;
+    if (whole)
+      p.drawImage(r.topLeft(), label->picture(ratio));
+    else
+      label->paintOn(p, r.topLeft());
+  }
+  showing_ = false;
 }
 
 }  // namespace truss
