@@ -84,16 +84,24 @@ void ClickLabel::setShownBy(NameLayer* layer) {
   picture_ = QImage();
 }
 
+bool ClickLabel::Looks::operator==(const Looks& o) const {
+  return text == o.text && size == o.size && ratio == o.ratio && alignment == o.alignment && font == o.font &&
+         palette == o.palette && style == o.style && enabled == o.enabled && direction == o.direction &&
+         contents == o.contents && margin == o.margin && indent == o.indent && frame == o.frame &&
+         wordWrap == o.wordWrap;
+}
+
 const QImage& ClickLabel::picture(qreal ratio) {
-  if (picture_.isNull() || picture_.size() != size() * ratio || picture_.devicePixelRatio() != ratio ||
-      pictureText_ != text() || pictureAlignment_ != int(alignment())) {
+  const Looks looks{text(), size(), ratio, int(alignment()), font(),
+                    palette().cacheKey(), style(), isEnabled(), int(layoutDirection()),
+                    contentsRect(), margin(), indent(), frameStyle(), wordWrap()};
+  if (picture_.isNull() || !(looks == pictureLooks_)) {
     picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     picture_.setDevicePixelRatio(ratio);
     paintingPicture_ = true;
     render(&picture_, QPoint(), QRegion(), {});
     paintingPicture_ = false;
-    pictureText_ = text();
-    pictureAlignment_ = int(alignment());
+    pictureLooks_ = looks;
   }
   return picture_;
 }
@@ -115,22 +123,6 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     p.fillRect(rect(), palette().brush(backgroundRole()));
   }
   platform::KeptPictureLabel::paintEvent(event);
-}
-
-void ClickLabel::changeEvent(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::EnabledChange:
-    case QEvent::LayoutDirectionChange:
-    case QEvent::ContentsRectChange:
-      picture_ = QImage();
-      break;
-    default:
-      break;
-  }
-  platform::KeptPictureLabel::changeEvent(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

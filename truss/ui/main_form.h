@@ -3,6 +3,7 @@
 // panels, the drawing area with the truss, its labels and the editor, the
 // value panels, the menus and the status bar. The truss, its equations,
 // texts and file live in truss_core; this class shows them and routes events.
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QLineF>
@@ -59,15 +60,29 @@ class ClickLabel : public platform::KeptPictureLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // What the picture was painted with.
+  struct Looks {
+    QString text;
+    QSize size;
+    qreal ratio = 0;
+    int alignment = 0;
+    QFont font;
+    qint64 palette = 0;
+    const QStyle* style = nullptr;
+    bool enabled = true;
+    int direction = 0;
+    QRect contents;
+    int margin = 0, indent = 0, frame = 0;
+    bool wordWrap = false;
+    bool operator==(const Looks& o) const;
+  };
   NameLayer* layer_ = nullptr;
   bool paintingPicture_ = false;
   QImage picture_;
-  QString pictureText_;
-  int pictureAlignment_ = 0;
+  Looks pictureLooks_;
 };
 
 // A support picture on the drawing area. Disabled, it lets the mouse
