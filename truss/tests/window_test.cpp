@@ -434,6 +434,28 @@ TEST_F(Window, PrintingWithoutUnknownsDoesNothing) {
   EXPECT_FALSE(w->printReport);
 }
 
+// The titles of the steps behind are placed when their step comes to the
+// front: one resized before stands as one resized while in front.
+TEST_F(Window, AStepTitleStandsForTheWidthItIsShownAt) {
+  triangle(*this);
+  MainForm other;
+  other.show();
+  QTest::mouseClick(other.cmdOKInstruct1, Qt::LeftButton);
+  for (const int width : {900, 500}) {
+    SCOPED_TRACE(width);
+    w->resize(width, w->height());
+    click(w->cmdNext1);
+    click(other.cmdNext1);
+    other.resize(width, other.height());
+    EXPECT_EQ(w->Label10->geometry(), other.Label10->geometry());
+    EXPECT_EQ(w->Label10->wordWrap(), other.Label10->wordWrap());
+    click(w->cmdNext2);
+    click(w->cmdPrev3);
+    click(w->cmdPrev2);
+    click(other.cmdPrev2);
+  }
+}
+
 TEST_F(Window, HelpTopicsHavePagesOfTheirOwn) {
   registerHelpPages();
   for (const QString& topic : {HelpProgramTopic(), HelpTrussesTopic(), HelpMathTopic()})

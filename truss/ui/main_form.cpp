@@ -364,8 +364,7 @@ void MainForm::resizeEvent(QResizeEvent* event) {
 void MainForm::Form_Resize() {
   const int W = client->width(), H = client->height();
   if (W < 200 || H < 200) {
-    for (QWidget* p : {picToolBox, picStep2, picStep3})
-      if (!p->isHidden()) placeTitle(p);
+    placeTitles();
     return;
   }
   frInstruct1->move((W - frInstruct1->width()) / 2, (H - frInstruct1->height()) / 2);
@@ -379,10 +378,7 @@ void MainForm::Form_Resize() {
   cmdNext2->move(W - 88, cmdNext2->y());
   cmdPrev2->move(W - 152, cmdPrev2->y());
   cmdPrev3->move(W - 152, cmdPrev3->y());
-  // The titles of the panels behind are placed when they come to the front.
-  titlesPlacedAt_.fill(-1);
-  for (QWidget* p : {picToolBox, picStep2, picStep3})
-    if (!p->isHidden()) placeTitle(p);
+  placeTitles();
   session.Pix.PixL = 48;
   session.Pix.PixR = static_cast<float>(W - 52);
   session.Pix.PixT = 70;
@@ -391,35 +387,24 @@ void MainForm::Form_Resize() {
   RedrawTruss();
 }
 
-void MainForm::placeTitle(QWidget* panel) {
+void MainForm::placeTitles() {
   const int W = client->width();
-  struct Title {
-    QWidget* panel;
-    QLabel* label;
-    int offset;
-    QWidget* button;
-  };
-  const Title titles[3] = {
-      {picToolBox, Label9, 264, cmdNext1}, {picStep2, Label10, 217, cmdPrev2}, {picStep3, Label11, 321, cmdPrev3}};
-  for (size_t k = 0; k < 3; ++k) {
-    const Title& t = titles[k];
-    if (t.panel != panel || titlesPlacedAt_[k] == W) continue;
-    QLabel* title = t.label;
-    if (W < 200 || client->height() < 200) {
-      // Too small a client area to lay out: the title as it was made, once shown.
-      if (titlesPlacedAt_[k] == -1 && isVisible()) {
-        title->adjustSize();
-        title->move(0, 12);
-        titlesPlacedAt_[k] = -2;
-      }
-      continue;
+  if (W < 200 || client->height() < 200) {
+    // Too small a client area to lay out: the titles as they were made, once shown.
+    if (titlesPlaced_ || isHidden()) return;
+    for (QLabel* title : {Label9, Label10, Label11}) {
+      title->adjustSize();
+      title->move(0, 12);
     }
-    titlesPlacedAt_[k] = W;
-    // A title wider than its gap wraps onto two lines.
-    const int buttonLeft = t.button->x();
+    titlesPlaced_ = true;
+    return;
+  }
+  titlesPlaced_ = true;
+  // A title wider than its gap wraps onto two lines.
+  auto centreTitle = [](QLabel* title, int offset, int buttonLeft) {
     title->setWordWrap(false);
     title->adjustSize();
-    const int room = std::max(40, buttonLeft - t.offset - 8);
+    const int room = std::max(40, buttonLeft - offset - 8);
     if (title->width() > room) {
       title->setWordWrap(true);
       title->setFixedWidth(room);
@@ -429,8 +414,11 @@ void MainForm::placeTitle(QWidget* panel) {
       title->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
       title->adjustSize();
     }
-    title->move(t.offset + (buttonLeft - t.offset - title->width()) / 2, (kStepPanelHeight - title->height()) / 2);
-  }
+    title->move(offset + (buttonLeft - offset - title->width()) / 2, (kStepPanelHeight - title->height()) / 2);
+  };
+  centreTitle(Label9, 264, cmdNext1->x());
+  centreTitle(Label10, 217, cmdPrev2->x());
+  centreTitle(Label11, 321, cmdPrev3->x());
 }
 
 // Menus and files.
@@ -620,7 +608,6 @@ ReportWindow* MainForm::reportWindow() {
 // Steps.
 
 void MainForm::frontStepPanel(QWidget* panel) {
-  placeTitle(panel);
   for (QWidget* p : {picToolBox, picStep2, picStep3}) p->setVisible(p == panel);
   panel->raise();
 }

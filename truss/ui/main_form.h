@@ -277,9 +277,9 @@ class MainForm : public QMainWindow {
   // The panel of the step in front; the others hide, so that no key reaches
   // their buttons.
   void frontStepPanel(QWidget* panel);
-  // Centres the panel's title between its left controls and its right button,
-  // once for each width of the client area.
-  void placeTitle(QWidget* panel);
+  // Centres each step's title between its left controls and its right
+  // button; measured first here, when the window is laid out.
+  void placeTitles();
   void openFile(const QString& path);
   // Both file dialogs: truss files chosen, in the folder of the last file.
   platform::FileDialogRequest fileRequest() const;
@@ -295,8 +295,7 @@ class MainForm : public QMainWindow {
   QString dialogFolder_;
   QString dialogFileName_;
   bool closing_ = false;
-  // The client width each step title was placed for; -1 not yet.
-  std::array<int, 3> titlesPlacedAt_{-1, -1, -1};
+  bool titlesPlaced_ = false;
 };
 
 }  // namespace truss
