@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/numbers.h"
 
@@ -96,19 +97,35 @@ void LoadArrays(const TrussModel& model, TrussEquations& eq) {
   auto set = [&](int row, int col, double v) {
     if (col >= 1) a(row, col) = v;
   };
+  // The member ends at each point, in the order of the members and their
+  // ends: a scan of every member at every joint was most of the work at a
+  // hundred joints. Points equal as floats (0 and -0 too) are one key; a
+  // point with no value meets nothing.
+  struct PointLess {
+    bool operator()(const std::pair<float, float>& a, const std::pair<float, float>& b) const {
+      return a.first < b.first || (!(b.first < a.first) && a.second < b.second);
+    }
+  };
+  std::map<std::pair<float, float>, std::vector<std::pair<int, int>>, PointLess> ends;
+  for (int i = 1; i <= model.nMembers(); ++i) {
+    const TrussMember& m = model.member(i);
+    if (!m.visible) continue;
+    for (int end = 1; end <= 2; ++end) {
+      const float x = end == 1 ? m.X1 : m.X2, y = end == 1 ? m.Y1 : m.Y2;
+      if (std::isnan(x) || std::isnan(y)) continue;
+      ends[{x, y}].emplace_back(i, end);
+    }
+  }
   for (int j = 1; j <= model.nJoints(); ++j) {
     const float jx = model.joint(j).X;
     const float jy = model.joint(j).Y;
     const int rx = 2 * j - 1;
     const int ry = 2 * j;
-    for (int i = 1; i <= model.nMembers(); ++i) {
-      const TrussMember& m = model.member(i);
-      if (!m.visible) continue;
-      for (int end = 1; end <= 2; ++end) {
-        const bool here = end == 1 ? (m.X1 == jx && m.Y1 == jy) : (m.X2 == jx && m.Y2 == jy);
-        if (!here) continue;
-        // Looked up only for the members at this joint: a search per pair is
-        // most of the work at a hundred joints.
+    const auto atJoint = std::isnan(jx) || std::isnan(jy) ? ends.end() : ends.find({jx, jy});
+    if (atJoint != ends.end())
+      for (const auto& [i, end] : atJoint->second) {
+        const TrussMember& m = model.member(i);
+        // Looked up only for the members at this joint.
         const int col = Column(eq, m.Label1);
         // In double: single-precision directions would spoil the last of
         // up to seven figures that the solutions show.
@@ -118,7 +135,6 @@ void LoadArrays(const TrussModel& model, TrussEquations& eq) {
         set(rx, col, dx / l);
         set(ry, col, dy / l);
       }
-    }
     for (const TrussSupport& s : model.Supports) {
       if (!s.visible || s.X != jx || s.Y != jy) continue;
       const int col = Column(eq, s.Label1);

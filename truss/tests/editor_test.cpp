@@ -4,6 +4,7 @@
 
 #include "platform/manual_drag.h"
 #include "truss/tests/window_fixture.h"
+#include "truss/ui/widgets.h"
 
 using namespace truss;
 using namespace truss::testing;
@@ -88,6 +89,28 @@ TEST_F(Window, AMemberEndDraggedElsewhereMovesWithItsHandle) {
   EXPECT_EQ(w->model().member(1).X2, 6.0f);
   EXPECT_EQ(w->model().member(1).Y2, 6.0f);
   EXPECT_TRUE(within1(w->MoveHandleB->geometry().center(), at(6, 6)));
+}
+
+// The members' picture is painted again only where a member moved; what it
+// shows is what a picture painted whole shows.
+TEST_F(Window, AMovedMemberEndPaintsAsTheWholePictureOfTheMembers) {
+  // Members crossing round the one that moves, cut by the part painted again.
+  member(2, 2, 6, 4);
+  member(6, 4, 10, 2);
+  member(2, 6, 10, 6);
+  member(6, 1, 6, 7);
+  member(3, 3, 9, 5);
+  tool(7);
+  w->rods->grab();  // the picture kept
+  clickAt(at(9, 2.5));
+  for (const auto& [from, to] : {std::pair{QPointF(10, 2), QPointF(9, 3)}, std::pair{QPointF(9, 3), QPointF(8, 5)}}) {
+    drag(at(from.x(), from.y()), at(to.x(), to.y()));
+    ASSERT_EQ(w->model().member(2).X2, static_cast<float>(to.x()));
+    const QImage kept = w->rods->grab().toImage();
+    RodLayer whole(w.get(), nullptr);
+    whole.resize(w->rods->size());
+    EXPECT_EQ(kept, whole.grab().toImage()) << to.x();
+  }
 }
 
 TEST_F(Window, SupportsTurnThroughTheirCyclesAndMoveByDragAndDrop) {

@@ -263,6 +263,42 @@ TEST_F(Window, NameLabelsPaintAsPlainLabelsDo) {
   }
 }
 
+// Within the drawing every name shows whole over the members, arrows and
+// supports under it, as it paints on its own, and is gone once hidden.
+TEST_F(Window, NamesShowOverTheDrawingAsTheyPaintOnTheirOwn) {
+  solvedTriangle(*this);
+  auto pixels = [](QWidget* widget, QRect part = {}) {
+    QImage out(widget->size(), QImage::Format_RGB32);
+    out.fill(Qt::black);
+    widget->render(&out);
+    return part.isNull() ? out : out.copy(part);
+  };
+  auto namesWhole = [&](int atLeast) {
+    int shown = 0;
+    for (size_t k = 1; k < w->lblRodJoint.size(); ++k) {
+      ClickLabel* lb = w->lblRodJoint[k];
+      if (!lb || !lb->isVisible()) continue;
+      ++shown;
+      SCOPED_TRACE(lb->text().toStdString());
+      EXPECT_EQ(pixels(w->picDraw, lb->geometry()), pixels(lb));
+    }
+    EXPECT_GE(shown, atLeast);
+  };
+  namesWhole(9);  // 3 members, 3 reactions and 3 joints
+  // A support added after the names were made: its joint's name over it.
+  click(w->cmdPrev3);
+  click(w->cmdPrev2);
+  roller(14, 2);
+  member(10, 2, 14, 2);
+  click(w->cmdNext1);
+  click(w->cmdAutoName[1]);
+  namesWhole(12);
+  ClickLabel* joint = w->lblRodJoint[static_cast<size_t>(w->model().joint(1).Label)];
+  const QImage before = pixels(w->picDraw, joint->geometry());
+  joint->hide();
+  EXPECT_NE(pixels(w->picDraw, joint->geometry()), before);
+}
+
 // The grids' columns are as wide as their texts in the font of the settings
 // they are shown with, the font changed in between or not.
 TEST_F(Window, ReportColumnsFitTheirTextsInTheFontShown) {
@@ -396,6 +432,28 @@ TEST_F(Window, PrintingWithoutUnknownsDoesNothing) {
   click(w->cmdNext2);
   w->mnuFilePrint->trigger();
   EXPECT_FALSE(w->printReport);
+}
+
+// The titles of the steps behind are placed when their step comes to the
+// front: one resized before stands as one resized while in front.
+TEST_F(Window, AStepTitleStandsForTheWidthItIsShownAt) {
+  triangle(*this);
+  MainForm other;
+  other.show();
+  QTest::mouseClick(other.cmdOKInstruct1, Qt::LeftButton);
+  for (const int width : {900, 500}) {
+    SCOPED_TRACE(width);
+    w->resize(width, w->height());
+    click(w->cmdNext1);
+    click(other.cmdNext1);
+    other.resize(width, other.height());
+    EXPECT_EQ(w->Label10->geometry(), other.Label10->geometry());
+    EXPECT_EQ(w->Label10->wordWrap(), other.Label10->wordWrap());
+    click(w->cmdNext2);
+    click(w->cmdPrev3);
+    click(w->cmdPrev2);
+    click(other.cmdPrev2);
+  }
 }
 
 TEST_F(Window, HelpTopicsHavePagesOfTheirOwn) {

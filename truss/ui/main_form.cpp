@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QVBoxLayout>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -77,6 +77,54 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& tip, in
 
 }  // namespace
 
+void ClickLabel::setShownBy(NameLayer* layer) {
+  layer_ = layer;
+  layer->addName(this);
+  setAutoFillBackground(false);
+  picture_ = QImage();
+}
+
+bool ClickLabel::Looks::operator==(const Looks& o) const {
+  return text == o.text && size == o.size && ratio == o.ratio && alignment == o.alignment && font == o.font &&
+         palette == o.palette && style == o.style && enabled == o.enabled && direction == o.direction &&
+         contents == o.contents && margin == o.margin && indent == o.indent && frame == o.frame &&
+         wordWrap == o.wordWrap;
+}
+
+const QImage& ClickLabel::picture(qreal ratio) {
+  const Looks looks{text(), size(), ratio, int(alignment()), font(),
+                    palette().cacheKey(), style(), isEnabled(), int(layoutDirection()),
+                    contentsRect(), margin(), indent(), frameStyle(), wordWrap()};
+  if (picture_.isNull() || !(looks == pictureLooks_)) {
+    picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(ratio);
+    paintingPicture_ = true;
+    render(&picture_, QPoint(), QRegion(), {});
+    paintingPicture_ = false;
+    pictureLooks_ = looks;
+  }
+  return picture_;
+}
+
+void ClickLabel::paintOn(QPainter& painter, QPoint at) {
+  painter.save();
+  painter.translate(at);
+  paintingPicture_ = true;
+  render(&painter, QPoint(), QRegion(), {});
+  paintingPicture_ = false;
+  painter.restore();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+  if (layer_) {
+    if (!paintingPicture_ && layer_->showing()) return;
+    // Its background, as a label that fills it.
+    QPainter p(this);
+    p.fillRect(rect(), palette().brush(backgroundRole()));
+  }
+  platform::KeptPictureLabel::paintEvent(event);
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
@@ -104,6 +152,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
   picDraw->setAutoRedraw(true);
   picDraw->Font = platform::SurfaceFont{QStringLiteral("Arial"), 8.25};
   rods = new RodLayer(this, picDraw);
+  names = new NameLayer(picDraw);
   connect(picDraw, &platform::PictureBox::MouseDown, this,
           [this](int b, int s, double x, double y) { picDraw_MouseDown(b, s, float(x), float(y)); });
   connect(picDraw, &platform::PictureBox::MouseMove, this,
@@ -202,8 +251,6 @@ void MainForm::buildStepPanels() {
   auto title = [&](QWidget* parent, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setFont(titleFont);
-    l->adjustSize();
-    l->move(0, 12);
     return l;
   };
   panel(picToolBox);
@@ -269,8 +316,6 @@ void MainForm::buildInstructions() {
   QPalette pal = frInstruct1->palette();
   pal.setColor(QPalette::Window, QColor(255, 255, 192));
   frInstruct1->setPalette(pal);
-  auto* lay = new QVBoxLayout(frInstruct1);
-  lay->setContentsMargins(16, 12, 16, 12);
   const QFont bold = platform::makeFont(QStringLiteral("Arial"), 9.75, true);
   const QFont plain = platform::makeFont(QStringLiteral("Arial"), 9.75);
   const QStringList lines = {
@@ -279,17 +324,31 @@ void MainForm::buildInstructions() {
                      "file using the file menu"),
       QStringLiteral("Step 2 - name the members of the truss and number the joints of the truss"),
       QStringLiteral("Step 3 - review the reports"), QStringLiteral("Click on OK to begin step 1 now:")};
+  // A column of wrapped lines and the button below them, placed as a vertical
+  // box would place them in the frame's fixed width. Placed by hand, each line
+  // is measured once for that width: a layout measures every wrapped label at
+  // several widths for its size hints first.
+  constexpr int kWidth = 420, kMarginX = 16, kMarginY = 12, kButtonWidth = 73;
+  frInstruct1->setFixedWidth(kWidth);
+  QStyle* style = frInstruct1->style();
+  int spacing = style->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, frInstruct1);
+  if (spacing < 0)
+    spacing = style->combinedLayoutSpacing(QSizePolicy::Label, QSizePolicy::Label, Qt::Vertical, nullptr, frInstruct1);
+  const int frame = frInstruct1->frameWidth();
+  const int left = frame + kMarginX, width = kWidth - 2 * left;
+  int y = frame + kMarginY;
   for (int k = 0; k < lines.size(); ++k) {
     auto* l = new QLabel(lines[k], frInstruct1);
     l->setWordWrap(true);
     l->setFont(k < 2 ? bold : plain);
-    lay->addWidget(l);
+    const int h = l->heightForWidth(width);
+    l->setGeometry(left, y, width, h);
+    y += h + spacing;
   }
   cmdOKInstruct1 = new QPushButton(QStringLiteral("OK"), frInstruct1);
-  cmdOKInstruct1->setFixedWidth(73);
-  lay->addWidget(cmdOKInstruct1, 0, Qt::AlignHCenter);
-  frInstruct1->setFixedWidth(420);
-  frInstruct1->adjustSize();
+  const int buttonHeight = cmdOKInstruct1->sizeHint().height();
+  cmdOKInstruct1->setGeometry(left + (width - kButtonWidth) / 2, y, kButtonWidth, buttonHeight);
+  frInstruct1->resize(kWidth, y + buttonHeight + kMarginY + frame);
   connect(cmdOKInstruct1, &QPushButton::clicked, this, &MainForm::cmdOKInstruct1_Click);
 }
 
@@ -304,7 +363,10 @@ void MainForm::resizeEvent(QResizeEvent* event) {
 
 void MainForm::Form_Resize() {
   const int W = client->width(), H = client->height();
-  if (W < 200 || H < 200) return;
+  if (W < 200 || H < 200) {
+    placeTitles();
+    return;
+  }
   frInstruct1->move((W - frInstruct1->width()) / 2, (H - frInstruct1->height()) / 2);
   for (QWidget* p : {picToolBox, picStep2, picStep3}) p->setGeometry(0, 0, W + 1, kStepPanelHeight);
   picDraw->setGeometry(0, 0, W + 1, H - kStatusHeight);
@@ -316,6 +378,28 @@ void MainForm::Form_Resize() {
   cmdNext2->move(W - 88, cmdNext2->y());
   cmdPrev2->move(W - 152, cmdPrev2->y());
   cmdPrev3->move(W - 152, cmdPrev3->y());
+  placeTitles();
+  session.Pix.PixL = 48;
+  session.Pix.PixR = static_cast<float>(W - 52);
+  session.Pix.PixT = 70;
+  session.Pix.PixB = static_cast<float>(picDraw->height() - 33);
+  model().Settings.deriveExtents(session.Pix);
+  RedrawTruss();
+}
+
+void MainForm::placeTitles() {
+  const int W = client->width();
+  if (W < 200 || client->height() < 200) {
+    // Too small a client area to lay out: the titles as they were made, once shown.
+    if (titlesPlaced_ || isHidden()) return;
+    for (QLabel* title : {Label9, Label10, Label11}) {
+      title->adjustSize();
+      title->move(0, 12);
+    }
+    titlesPlaced_ = true;
+    return;
+  }
+  titlesPlaced_ = true;
   // A title wider than its gap wraps onto two lines.
   auto centreTitle = [](QLabel* title, int offset, int buttonLeft) {
     title->setWordWrap(false);
@@ -335,12 +419,6 @@ void MainForm::Form_Resize() {
   centreTitle(Label9, 264, cmdNext1->x());
   centreTitle(Label10, 217, cmdPrev2->x());
   centreTitle(Label11, 321, cmdPrev3->x());
-  session.Pix.PixL = 48;
-  session.Pix.PixR = static_cast<float>(W - 52);
-  session.Pix.PixT = 70;
-  session.Pix.PixB = static_cast<float>(picDraw->height() - 33);
-  model().Settings.deriveExtents(session.Pix);
-  RedrawTruss();
 }
 
 // Menus and files.

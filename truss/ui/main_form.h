@@ -3,6 +3,7 @@
 // panels, the drawing area with the truss, its labels and the editor, the
 // value panels, the menus and the status bar. The truss, its equations,
 // texts and file live in truss_core; this class shows them and routes events.
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QLineF>
@@ -35,6 +36,7 @@ class RecentFileMenu;
 
 namespace truss {
 
+class NameLayer;
 class PrintReport;
 class ReportWindow;
 class RodLayer;
@@ -45,11 +47,42 @@ class ClickLabel : public platform::KeptPictureLabel {
   Q_OBJECT
  public:
   using platform::KeptPictureLabel::KeptPictureLabel;
+  // A name shown by the layer over the drawing area: within the drawing it
+  // paints nothing itself; on its own it paints its background and text.
+  void setShownBy(NameLayer* layer);
+  NameLayer* shownBy() const { return layer_; }
+  // What it paints on its own, kept while it looks the same.
+  const QImage& picture(qreal ratio);
+  // Paints it on its own through a painter of the layer, at a point of it.
+  void paintOn(QPainter& painter, QPoint at);
  signals:
   void clicked();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  // What the picture was painted with.
+  struct Looks {
+    QString text;
+    QSize size;
+    qreal ratio = 0;
+    int alignment = 0;
+    QFont font;
+    qint64 palette = 0;
+    const QStyle* style = nullptr;
+    bool enabled = true;
+    int direction = 0;
+    QRect contents;
+    int margin = 0, indent = 0, frame = 0;
+    bool wordWrap = false;
+    bool operator==(const Looks& o) const;
+  };
+  NameLayer* layer_ = nullptr;
+  bool paintingPicture_ = false;
+  QImage picture_;
+  Looks pictureLooks_;
 };
 
 // A support picture on the drawing area. Disabled, it lets the mouse
@@ -105,6 +138,7 @@ class MainForm : public QMainWindow {
   QWidget* client;
   platform::PictureBox* picDraw;
   RodLayer* rods;
+  NameLayer* names;
   QWidget* picToolBox;
   QWidget* picStep2;
   QWidget* picStep3;
@@ -243,6 +277,9 @@ class MainForm : public QMainWindow {
   // The panel of the step in front; the others hide, so that no key reaches
   // their buttons.
   void frontStepPanel(QWidget* panel);
+  // Centres each step's title between its left controls and its right
+  // button; measured first here, when the window is laid out.
+  void placeTitles();
   void openFile(const QString& path);
   // Both file dialogs: truss files chosen, in the folder of the last file.
   platform::FileDialogRequest fileRequest() const;
@@ -258,6 +295,7 @@ class MainForm : public QMainWindow {
   QString dialogFolder_;
   QString dialogFileName_;
   bool closing_ = false;
+  bool titlesPlaced_ = false;
 };
 
 }  // namespace truss

@@ -153,7 +153,7 @@ void MainForm::syncLabels() {
       lb->setTextFormat(Qt::PlainText);
       lb->setFont(nl.joint ? platform::makeFont(QStringLiteral("Arial"), 10, true)
                            : platform::makeFont(QStringLiteral("Arial"), 9.75));
-      lb->setAutoFillBackground(true);
+      lb->setShownBy(names);
       QPalette pal = lb->palette();
       pal.setColor(QPalette::Window, Qt::white);
       lb->setPalette(pal);

@@ -1,5 +1,6 @@
 #include "truss/ui/truss_drawing.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -69,9 +70,31 @@ QString rulerNumber(double value, int decimals) {
   return t;
 }
 
-void DrawRulerScale(platform::Surface& pict, double x0, double y0, const QString& caption, double length,
-                    double tick, int side, bool labelZero, bool centred, double count, double worldStart,
-                    double worldStep, int decimals) {
+// The sizes of the rulers' numbers in the surface's font as it stands: every
+// number is one line high, and the numbers of opposite rulers are the same.
+class RulerText {
+ public:
+  explicit RulerText(platform::Surface& pict) : pict_(pict) {}
+  double height(const QString& text) {
+    if (text.contains(QLatin1Char('\n'))) return pict_.TextHeight(text);
+    if (lineHeight_ < 0) lineHeight_ = pict_.TextHeight(QString());
+    return lineHeight_;
+  }
+  double width(const QString& text) {
+    auto found = widths_.find(text);
+    if (found == widths_.end()) found = widths_.insert(text, pict_.TextWidth(text));
+    return *found;
+  }
+
+ private:
+  platform::Surface& pict_;
+  double lineHeight_ = -1;
+  QHash<QString, double> widths_;
+};
+
+void DrawRulerScale(platform::Surface& pict, RulerText& measure, double x0, double y0, const QString& caption,
+                    double length, double tick, int side, bool labelZero, bool centred, double count,
+                    double worldStart, double worldStep, int decimals) {
   const bool horizontal = side <= 2;
   if (horizontal)
     pict.Line(x0, y0, x0 + length, y0);
@@ -88,7 +111,7 @@ void DrawRulerScale(platform::Surface& pict, double x0, double y0, const QString
     else
       pict.Line(x0, y0 - offset, x0 + (2 * side - 7) * tick, y0 - offset);
     if (static_cast<float>(value) == 0.0f && !labelZero) continue;
-    const double th = pict.TextHeight(text), tw = pict.TextWidth(text);
+    const double th = measure.height(text), tw = measure.width(text);
     if (horizontal) {
       pict.CurrentX = x0 + offset - tw / 2;
       pict.CurrentY = y0 + (1.75 - 1.5 * side) * th;
@@ -112,17 +135,18 @@ void DrawRulerScale(platform::Surface& pict, double x0, double y0, const QString
   pict.Print(caption, false);
 }
 
-void DrawRuler(platform::Surface& pict, const GraphWindow& g, int side, double count, int decimals) {
+void DrawRuler(platform::Surface& pict, RulerText& measure, const GraphWindow& g, int side, double count,
+               int decimals) {
   const double tick = 5;
   switch (side) {
     case 1:
     case 2:
-      DrawRulerScale(pict, g.PictureX1, side == 1 ? g.PictureY1 : g.PictureY2, QString(),
+      DrawRulerScale(pict, measure, g.PictureX1, side == 1 ? g.PictureY1 : g.PictureY2, QString(),
                      g.PictureX2 - g.PictureX1, tick, side, true, true, count, g.WorldX1,
                      (static_cast<double>(g.WorldX2) - g.WorldX1) / count, decimals);
       break;
     default:
-      DrawRulerScale(pict, side == 3 ? g.PictureX2 : g.PictureX1, g.PictureY1, QString(),
+      DrawRulerScale(pict, measure, side == 3 ? g.PictureX2 : g.PictureX1, g.PictureY1, QString(),
                      g.PictureY1 - g.PictureY2, tick, side, true, true, count, g.WorldY1,
                      (static_cast<double>(g.WorldY2) - g.WorldY1) / count, decimals);
   }
@@ -144,10 +168,11 @@ int MaxDecimals(float a, float b) {
 void ShowRulers(platform::Surface& pict, const GraphWindow& g, const TrussSettings& s) {
   const int dx = MaxDecimals(s.HatchSpacing, s.MinX);
   const int dy = MaxDecimals(s.HatchSpacing, s.MinY);
-  DrawRuler(pict, g, 1, s.HatchCountX, dx);
-  DrawRuler(pict, g, 2, s.HatchCountX, dx);
-  DrawRuler(pict, g, 3, s.HatchCountY, dy);
-  DrawRuler(pict, g, 4, s.HatchCountY, dy);
+  RulerText measure(pict);
+  DrawRuler(pict, measure, g, 1, s.HatchCountX, dx);
+  DrawRuler(pict, measure, g, 2, s.HatchCountX, dx);
+  DrawRuler(pict, measure, g, 3, s.HatchCountY, dy);
+  DrawRuler(pict, measure, g, 4, s.HatchCountY, dy);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // pins and the label arrows over the drawing area, and the status bar.
 #include <QImage>
 #include <QLineF>
+#include <QRect>
 #include <QWidget>
 #include <vector>
 
@@ -11,6 +12,7 @@ class QPainter;
 
 namespace truss {
 
+class ClickLabel;
 class MainForm;
 
 // Members (blue, 10 pixels), pin marks and the red label arrows, painted from
@@ -33,11 +35,36 @@ class RodLayer : public QWidget {
       return rods == o.rods && arrows == o.arrows && size == o.size && ratio == o.ratio;
     }
   };
-  void paint(QPainter& p, const Scene& scene, const QLineF* newRod) const;
+  // Paints the scene, or within area only what reaches into it.
+  void paint(QPainter& p, const Scene& scene, const QLineF* newRod, const QRect& area = QRect()) const;
+  // Where the picture kept differs from the scene when only a few lines moved;
+  // empty when the scene is painted whole.
+  QRect changedArea(const Scene& scene) const;
 
   MainForm* form_;
   Scene shownScene_;
   QImage shown_;
+};
+
+// The names over the drawing area, each painted from its label's picture in
+// the labels' stacking order: hundreds of labels are then not each painted,
+// cut out of what lies under them and measured again at every repaint of
+// the window. Keep it over the supports; it lets every mouse event through
+// to the labels.
+class NameLayer : public QWidget {
+ public:
+  explicit NameLayer(QWidget* parent);
+  // A label shown by this layer: it stays under it.
+  void addName(ClickLabel* label);
+  // True from the paint of the drawing area to the end of this layer's.
+  bool showing() const { return showing_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool showing_ = false;
 };
 
 }  // namespace truss
