@@ -438,8 +438,9 @@ void PictureBox::doPicture(double x, double y, const QImage& picture) {
 
 void PictureBox::doText(double x, double y, const QString& text, const SurfaceFont& font, int color,
                         bool transparent, int backColor) {
-  const QFont f = textFont(font);
-  const QFontMetricsF fm(f);
+  const TextFont& kept = textFont(font);
+  const QFont& f = kept.font;
+  const QFontMetricsF& fm = kept.metrics;
   const QPoint a = pixelPoint(x, y);
   SurfacePen copy;
   copy.mode = kDrawModeCopyPen;  // text is never drawn with the XOR pen
@@ -453,17 +454,23 @@ void PictureBox::doText(double x, double y, const QString& text, const SurfaceFo
   });
 }
 
-QFont PictureBox::textFont(const SurfaceFont& font) const {
-  QFont f = makeFont(font);
-  if (!textAntialiasing_) f.setStyleStrategy(QFont::NoAntialias);
-  return f;
+const PictureBox::TextFont& PictureBox::textFont(const SurfaceFont& font) const {
+  const bool same = textFont_ && textFont_->antialiasing == textAntialiasing_ && textFont_->surface.name == font.name &&
+                    textFont_->surface.size == font.size && textFont_->surface.bold == font.bold &&
+                    textFont_->surface.italic == font.italic && textFont_->surface.underline == font.underline;
+  if (!same) {
+    QFont f = makeFont(font);
+    if (!textAntialiasing_) f.setStyleStrategy(QFont::NoAntialias);
+    textFont_.emplace(TextFont{font, textAntialiasing_, f, QFontMetricsF(f)});
+  }
+  return *textFont_;
 }
 
 double PictureBox::textWidthPx(const QString& text, const SurfaceFont& font) {
-  return QFontMetricsF(textFont(font)).horizontalAdvance(text);
+  return textFont(font).metrics.horizontalAdvance(text);
 }
 
-double PictureBox::lineHeightPx(const SurfaceFont& font) { return QFontMetricsF(textFont(font)).lineSpacing(); }
+double PictureBox::lineHeightPx(const SurfaceFont& font) { return textFont(font).metrics.lineSpacing(); }
 
 void PictureBox::askRepaint() {
   // Until the box paints, one request covers every later drawing: thousands

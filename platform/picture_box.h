@@ -4,8 +4,11 @@
 // (drawn into always, and painted). Drawing is aliased and goes through one
 // rounding rule, so an XOR item drawn twice restores every pixel. Drawing
 // works while the widget is hidden; the layers follow the client size.
+#include <QFont>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QImage>
+#include <optional>
 
 #include "platform/surface.h"
 
@@ -75,7 +78,15 @@ class PictureBox : public QFrame, public Surface {
   template <typename Paint>
   void draw(const SurfacePen& pen, const QRect& bounds, Paint paint);
   QPoint pixelPoint(double x, double y) const;
-  QFont textFont(const SurfaceFont& font) const;
+  // The font and its measures for a surface font: texts come in runs of one
+  // font, and making them anew cost more than many a text's drawing.
+  struct TextFont {
+    SurfaceFont surface;
+    bool antialiasing;
+    QFont font;
+    QFontMetricsF metrics;
+  };
+  const TextFont& textFont(const SurfaceFont& font) const;
 
   mutable QImage persistent_;
   mutable QImage shown_;
@@ -84,6 +95,7 @@ class PictureBox : public QFrame, public Surface {
   bool repaintAsked_ = false;  // a whole repaint asked for and not yet painted
   int borderStyle_ = 0;
   bool textAntialiasing_ = true;
+  mutable std::optional<TextFont> textFont_;
 };
 
 }  // namespace platform
