@@ -203,8 +203,8 @@ void PictureBox::ensureLayers() const {
   // Asked before every point of a lattice: the box's inner rectangle once.
   const QSize inner = contentsRect().size();
   const QSize size(std::max(1, inner.width()), std::max(1, inner.height()));
-  for (QImage* layer : {&persistent_, &shown_}) {
-    if (layer->size() == size) continue;
+  for (QImage* layer : {&persistent_, shared_ ? nullptr : &shown_}) {
+    if (!layer || layer->size() == size) continue;
     QImage grown(size, QImage::Format_RGB32);
     grown.fill(paletteColor(layerBack_));
     if (!layer->isNull()) {
@@ -222,7 +222,23 @@ QImage PictureBox::persistentImage() const {
 
 QImage PictureBox::shownImage() const {
   ensureLayers();
-  return shown_;
+  return shownLayer();
+}
+
+std::array<QImage*, 2> PictureBox::drawLayers() {
+  ensureLayers();
+  if (shared_) {
+    if (autoRedraw_) return {&persistent_, nullptr};
+    // Into the shown layer's own pixels when it has them: a fresh image at
+    // every split cost its pages as well as the copy.
+    if (shown_.size() == persistent_.size() && shown_.format() == persistent_.format() &&
+        shown_.devicePixelRatio() == persistent_.devicePixelRatio() && shown_.bytesPerLine() == persistent_.bytesPerLine())
+      std::memcpy(shown_.bits(), persistent_.constBits(), static_cast<size_t>(persistent_.sizeInBytes()));
+    else
+      shown_ = persistent_.copy();
+    shared_ = false;
+  }
+  return {&shown_, autoRedraw_ ? &persistent_ : nullptr};
 }
 
 void PictureBox::setBorderStyle(int style) {
@@ -250,8 +266,7 @@ QPoint PictureBox::pixelPoint(double x, double y) const {
 
 template <typename Paint>
 void PictureBox::draw(const SurfacePen& pen, const QRect& bounds, Paint paint) {
-  ensureLayers();
-  QImage* layers[2] = {&shown_, autoRedraw_ ? &persistent_ : nullptr};
+  const std::array<QImage*, 2> layers = drawLayers();
   if (pen.mode != kDrawModeXorPen) {
     for (QImage* layer : layers) {
       if (!layer) continue;
@@ -260,7 +275,7 @@ void PictureBox::draw(const SurfacePen& pen, const QRect& bounds, Paint paint) {
       paint(p);
     }
   } else {
-    const QRect area = bounds.intersected(shown_.rect());
+    const QRect area = bounds.intersected(layers[0]->rect());
     if (area.isEmpty()) return;
     QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
     scratch.fill(Qt::transparent);
@@ -289,13 +304,9 @@ void PictureBox::doClear(bool persistentToo, int backColor) {
     persistent_.fill(paletteColor(backColor));
     layerBack_ = backColor;
   }
-  // Into the shown layer's own pixels: a fresh image at every clear cost its
-  // pages as well as the copy.
-  if (shown_.size() == persistent_.size() && shown_.format() == persistent_.format() &&
-      shown_.devicePixelRatio() == persistent_.devicePixelRatio() && shown_.bytesPerLine() == persistent_.bytesPerLine())
-    std::memcpy(shown_.bits(), persistent_.constBits(), static_cast<size_t>(persistent_.sizeInBytes()));
-  else
-    shown_ = persistent_.copy();
+  // The shown layer is the persistent one again; its own pixels are kept for
+  // the next drawing that is not to last.
+  shared_ = true;
   askRepaint();
 }
 
@@ -303,8 +314,7 @@ void PictureBox::doLine(double x1, double y1, double x2, double y2, const Surfac
   const QPoint a = pixelPoint(x1, y1);
   const QPoint b = pixelPoint(x2, y2);
   if (paletteColor(pen.color).alpha() == 255) {
-    ensureLayers();
-    QImage* layers[2] = {&shown_, autoRedraw_ ? &persistent_ : nullptr};
+    const std::array<QImage*, 2> layers = drawLayers();
     if (unscaledRgb(layers[0]) && unscaledRgb(layers[1]) && fillAxisLine(*layers[0], a, b, pen)) {
       if (layers[1]) fillAxisLine(*layers[1], a, b, pen);
       askRepaint();
@@ -376,8 +386,7 @@ void PictureBox::doCircle(double cx, double cy, double radius, bool fullCircle, 
   const bool dotted = pen.width <= 1 && pen.style == kDrawStyleDot;
   if (fullCircle && r <= 64 && pen.width <= 64 && !dotted && pen.mode != kDrawModeXorPen && paletteColor(pen.color).alpha() == 255 &&
       (fillStyle != kFillSolid || paletteColor(fillColor).alpha() == 255)) {
-    ensureLayers();
-    QImage* layers[2] = {&shown_, autoRedraw_ ? &persistent_ : nullptr};
+    const std::array<QImage*, 2> layers = drawLayers();
     if (unscaledRgb(layers[0]) && unscaledRgb(layers[1])) {
       const QImage& stamp = circleStamp(r, pen, fillStyle, fillColor);
       const int room = pen.width + 2;
@@ -404,9 +413,8 @@ void PictureBox::doPoint(double x, double y, const SurfacePen& pen) {
   if (pen.width <= 1 && pen.mode != kDrawModeXorPen) {
     // One pixel set in place: a painter per point costs more than the point,
     // and a lattice of dots is thousands of them.
-    ensureLayers();
     const QRgb rgb = paletteColor(pen.color).rgb();
-    for (QImage* layer : {&shown_, autoRedraw_ ? &persistent_ : nullptr}) {
+    for (QImage* layer : drawLayers()) {
       if (!layer || !layer->rect().contains(a)) continue;
       if (layer->format() == QImage::Format_RGB32)
         reinterpret_cast<QRgb*>(layer->scanLine(a.y()))[a.x()] = 0xFF000000u | rgb;
@@ -484,7 +492,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
   repaintAsked_ = false;
   ensureLayers();
   QPainter p(this);
-  p.drawImage(contentsRect().topLeft(), shown_);
+  p.drawImage(contentsRect().topLeft(), shownLayer());
   drawFrame(&p);
 }
 

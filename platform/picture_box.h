@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QImage>
+#include <array>
 #include <optional>
 
 #include "platform/surface.h"
@@ -71,6 +72,11 @@ class PictureBox : public QFrame, public Surface {
 
  private:
   void ensureLayers() const;
+  // The layers a drawing goes into: the persistent one alone while the shown
+  // layer is the same picture and AutoRedraw is on; else the shown one, and
+  // the persistent one too while AutoRedraw is on.
+  std::array<QImage*, 2> drawLayers();
+  const QImage& shownLayer() const { return shared_ ? persistent_ : shown_; }
   void askRepaint();
   // Runs paint on the shown layer, and on the persistent one while AutoRedraw
   // is on. An XOR item is drawn first in copy mode onto a scratch layer, then
@@ -90,6 +96,9 @@ class PictureBox : public QFrame, public Surface {
 
   mutable QImage persistent_;
   mutable QImage shown_;
+  // The shown layer is the persistent one's picture, not a copy of its own:
+  // a box drawn with AutoRedraw on keeps and draws one picture, not two.
+  bool shared_ = true;
   mutable int layerBack_ = 15;
   bool autoRedraw_ = false;
   bool repaintAsked_ = false;  // a whole repaint asked for and not yet painted

@@ -155,6 +155,42 @@ TEST_F(Box, ClsWithAutoRedrawOffRemovesOnlyTheLaterDrawing) {
   EXPECT_EQ(countNot(box.persistentImage(), 14), 0);
 }
 
+// The shown layer is the persistent one's picture until a drawing that is not
+// to last, and again after a clear; each keeps its own pixels in between.
+TEST_F(Box, LayersDrawnApartAndTogetherKeepTheirOwnPictures) {
+  const auto persistent = [this] { return box.persistentImage(); };
+  box.setAutoRedraw(true);
+  box.Line(0, 10, 100, 10, 12);
+  box.setAutoRedraw(false);
+  box.Line(0, 20, 100, 20, 9);
+  EXPECT_EQ(countColor(shown(), 9), 100);
+  EXPECT_EQ(countColor(persistent(), 9), 0);
+  box.Cls();
+  box.Line(0, 30, 100, 30, 10);
+  EXPECT_EQ(countColor(shown(), 9), 0);
+  EXPECT_EQ(countColor(shown(), 10), 100);
+  EXPECT_EQ(countColor(shown(), 12), 100);
+  EXPECT_EQ(countColor(persistent(), 10), 0);
+  box.setAutoRedraw(true);
+  box.Line(0, 40, 100, 40, 13);
+  EXPECT_EQ(countColor(shown(), 13), 100);
+  EXPECT_EQ(countColor(persistent(), 13), 100);
+  EXPECT_EQ(countColor(shown(), 10), 100);
+
+  // Grown while one picture, then drawn apart.
+  box.Cls();
+  box.Line(0, 50, 100, 50, 12);
+  box.resize(200, 150);
+  box.setAutoRedraw(false);
+  box.Line(0, 60, 190, 60, 9);
+  EXPECT_EQ(shown().size(), QSize(200, 150));
+  EXPECT_EQ(countColor(shown(), 12), 100);
+  EXPECT_EQ(countColor(shown(), 9), 190);
+  EXPECT_EQ(countColor(persistent(), 9), 0);
+  EXPECT_EQ(countColor(persistent(), 12), 100);
+  EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), shown());
+}
+
 TEST_F(Box, FillsFollowFillStyle) {
   box.Circle(50, 50, 20, 4);
   EXPECT_EQ(shown().pixel(50, 50), platform::paletteColor(15).rgb());  // transparent by default
