@@ -27,7 +27,8 @@ extern char** environ;
 namespace {
 
 constexpr double kTimeLimit = 1.25, kMemoryLimit = 1.15;
-constexpr int kRounds = 7;
+// A busy machine moves a single ratio by a tenth; the median of eleven holds.
+constexpr int kRounds = 11;
 
 struct Run {
   double ms = 0;
