@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGlyphRun>
+#include <QPaintEngine>
+#include <QRawFont>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,7 +15,10 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <unordered_map>
 
 #include "platform/box_frame.h"
 #include "platform/classic_input.h"
@@ -144,6 +149,7 @@ Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
   gridColor_ = QColor(192, 192, 192);
   gridColorFixed_ = QColor(128, 128, 128);
   shaped_ = std::make_unique<ShapedTexts>();
+  pictures_ = std::make_unique<TextPictures>();
   reshape(rows_, cols_);
   setBorderStyle(1);
   applyFont();
@@ -186,6 +192,186 @@ struct Grid::RowBands {
            std::equal(k, k + 4, colours);
   }
 };
+
+// Texts as they were drawn onto a cell's background, kept so that a text
+// shown again on the same opaque background is copied rather than blended
+// glyph by glyph. A picture is taken from the target itself right after the
+// text was drawn there, so it holds exactly the pixels drawing gives; it is
+// used only where the text lands at the same fraction of a device pixel, at
+// the same scale, on the same background, in the same kind of target.
+struct Grid::TextPictures {
+  static constexpr qint64 kMostBytes = 1 << 20;  // then the least recently used half goes
+  struct Key {
+    QString text;
+    unsigned glyphs;  // the font's generation and the style
+    QRgb fore, back;
+    qint64 fractionX, fractionY;  // of the baseline in device pixels, in 1/4096
+    qint64 scaleX, scaleY;        // device pixels a pixel, in 1/4096
+    unsigned target;              // pixel format, glyph kind and render hints
+    bool operator==(const Key& k) const {
+      return glyphs == k.glyphs && fore == k.fore && back == k.back && fractionX == k.fractionX &&
+             fractionY == k.fractionY && scaleX == k.scaleX && scaleY == k.scaleY && target == k.target &&
+             text == k.text;
+    }
+  };
+  struct Picture {
+    QImage image;
+    QPoint offset;  // of its top-left corner from the baseline's device pixel
+    QRgb ground;    // the background pixel it was drawn on
+    quint64 used;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return qHashMulti(0, k.text, k.glyphs, k.fore, k.back, k.fractionX, k.fractionY, k.scaleX, k.scaleY, k.target);
+    }
+  };
+  std::unordered_map<Key, Picture, KeyHash> pictures;
+  qint64 bytes = 0;
+  quint64 clock = 0;
+  bool enabled = true;
+
+  void clear() {
+    pictures.clear();
+    bytes = 0;
+  }
+  void add(Key key, QImage image, QPoint offset, QRgb ground) {
+    const qint64 size = image.sizeInBytes();
+    if (bytes + size > kMostBytes) dropOldHalf();
+    auto old = pictures.find(key);
+    if (old != pictures.end()) {
+      bytes -= old->second.image.sizeInBytes();
+      pictures.erase(old);
+    }
+    bytes += size;
+    pictures.emplace(std::move(key), Picture{std::move(image), offset, ground, ++clock});
+  }
+  void dropOldHalf() {
+    std::vector<quint64> stamps;
+    stamps.reserve(pictures.size());
+    for (const auto& kv : pictures) stamps.push_back(kv.second.used);
+    auto middle = stamps.begin() + static_cast<std::ptrdiff_t>(stamps.size() / 2);
+    std::nth_element(stamps.begin(), middle, stamps.end());
+    const quint64 oldest = middle == stamps.end() ? 0 : *middle;
+    for (auto it = pictures.begin(); it != pictures.end();) {
+      if (it->second.used <= oldest) {
+        bytes -= it->second.image.sizeInBytes();
+        it = pictures.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+};
+
+namespace {
+
+// Where a paint may copy texts' pictures straight into its target: a raster
+// image in a 32-bit format, painted at a scale with no turn, no clipping of
+// the painter's own, opaque and without a composition mode of its own.
+struct CopyTarget {
+  QImage* image = nullptr;
+  QTransform transform;
+  QRegion clip;      // device pixels the paint may touch; empty: the whole image
+  QRect clipBounds;  // of the clip, or the image
+  unsigned kind = 0;
+  qint64 scaleX = 0, scaleY = 0;
+
+  CopyTarget(QPainter& p, bool enabled) {
+    if (!enabled) return;
+    QPaintEngine* engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping() || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+      return;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return;
+    auto* target = static_cast<QImage*>(device);
+    const QImage::Format format = target->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+      return;
+    transform = p.deviceTransform();
+    if (transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0) return;
+    // Glyphs for a widget follow the font's own smoothing, for an image the image's.
+    const QPainter* owner = engine->painter();
+    const bool forWidget = owner && owner->device() && owner->device()->devType() == QInternal::Widget;
+    kind = static_cast<unsigned>(format) | (forWidget ? 0x100u : 0u) |
+           (static_cast<unsigned>(p.renderHints().toInt()) << 9);
+    scaleX = qRound64(transform.m11() * 4096);
+    scaleY = qRound64(transform.m22() * 4096);
+    if (scaleX != transform.m11() * 4096 || scaleY != transform.m22() * 4096) return;
+    clip = engine->systemClip();
+    clipBounds = clip.isEmpty() ? target->rect() : clip.boundingRect() & target->rect();
+    image = target;
+  }
+  explicit operator bool() const { return image != nullptr; }
+
+  // The device pixels a rectangle of the view fills wholly.
+  QRect inner(const QRect& r) const {
+    const QRectF d = transform.mapRect(QRectF(r));
+    const int left = static_cast<int>(std::ceil(d.left())), top = static_cast<int>(std::ceil(d.top()));
+    const int right = static_cast<int>(std::floor(d.right())), bottom = static_cast<int>(std::floor(d.bottom()));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+  }
+  // Whether the paint reaches every pixel of a device rectangle.
+  bool reaches(const QRect& r) const {
+    if (!clipBounds.contains(r)) return false;
+    if (clip.rectCount() <= 1) return true;
+    // The clip's rectangles run in bands from the top, each band left to right.
+    const QRect* first = clip.begin();
+    const QRect* last = clip.end();
+    const QRect* band =
+        std::lower_bound(first, last, r.top(), [](const QRect& k, int top) { return k.bottom() < top; });
+    for (; band != last && band->top() <= r.top(); ++band)
+      if (band->contains(r)) return true;
+    return false;
+  }
+  const uchar* pixels() const { return image->constBits(); }
+  QRgb pixel(int x, int y) const {
+    return reinterpret_cast<const QRgb*>(pixels() + static_cast<qsizetype>(y) * image->bytesPerLine())[x];
+  }
+  bool uniform(const QRect& r, QRgb value) const {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(pixels() + static_cast<qsizetype>(y) * image->bytesPerLine());
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (line[x] != value) return false;
+    }
+    return true;
+  }
+  bool edgeIs(const QRect& r, QRgb value) const {
+    return uniform(QRect(r.left(), r.top(), r.width(), 1), value) &&
+           uniform(QRect(r.left(), r.bottom(), r.width(), 1), value) &&
+           uniform(QRect(r.left(), r.top(), 1, r.height()), value) &&
+           uniform(QRect(r.right(), r.top(), 1, r.height()), value);
+  }
+  void copyIn(const QImage& picture, QPoint at) const {
+    // Written past the painter: the pixels are the ones drawing gave there.
+    uchar* bits = const_cast<uchar*>(pixels());
+    const qsizetype bpl = image->bytesPerLine();
+    const size_t bytes = static_cast<size_t>(picture.width()) * 4;
+    for (int y = 0; y < picture.height(); ++y)
+      std::memcpy(bits + (at.y() + y) * bpl + at.x() * 4, picture.constScanLine(y), bytes);
+  }
+};
+
+// The ink of glyphs around their baseline at 0.
+QRectF inkOf(const QList<QGlyphRun>& runs) {
+  QRectF ink;
+  for (const QGlyphRun& run : runs) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> at = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i)
+      ink |= font.boundingRect(glyphs[i]).translated(at[i]);
+  }
+  return ink;
+}
+
+}  // namespace
+
+void Grid::keepTextPictures(bool on) {
+  pictures_->enabled = on;
+  pictures_->clear();
+}
 
 void Grid::paintRowBands(QPainter& p, const std::vector<std::pair<int, int>>& rows,
                          const std::vector<std::pair<int, int>>& cols, int right, int fixedRight, const QRect& dirty,
@@ -933,6 +1119,7 @@ void Grid::paintEvent(QPaintEvent* event) {
     measuredFont_ = base;
     ++measuredGeneration_;
     shaped_->clear();
+    pictures_->clear();
     // Asked of the font for every paint, these cost more than a row of cells.
     for (int f = 0; f < 4; ++f) {
       const QFontMetrics m(*styles[f]);
@@ -947,6 +1134,7 @@ void Grid::paintEvent(QPaintEvent* event) {
   const QFont fonts[4] = {QFont(base, viewport()), QFont(bold, viewport()), QFont(italic, viewport()),
                           QFont(boldItalic, viewport())};
   const Qt::LayoutDirection direction = viewport()->layoutDirection();
+  const CopyTarget target(p, pictures_->enabled);
   const bool showSel = highLight_ == HighLightAlways || (highLight_ == HighLightWithFocus && hasFocus());
   const int line = gridLines_ ? 1 : 0;
   const int sTop = selTop(), sBottom = selBottom(), sLeft = selLeft(), sRight = selRight();
@@ -1055,13 +1243,65 @@ void Grid::paintEvent(QPaintEvent* event) {
           if (tx < inner.left()) tx = inner.left();
           p.setClipRect(box);
         }
-        setPen(fg);
         const QPoint baseline(tx, ty + ascents[f]);
-        if (cell.glyphs.isEmpty()) {
-          if (p.font() != fonts[f]) p.setFont(fonts[f]);
-          p.drawText(baseline, cell.text);
-        } else {
-          for (const QGlyphRun& run : cell.glyphs) p.drawGlyphRun(baseline, run);
+        // The pixels a picture of the text may cover: the cell's own
+        // background, inside the raised edge of a fixed cell.
+        TextPictures::Key key;
+        QRect ground;
+        QPoint origin;
+        bool copied = false;
+        if (target && !cell.glyphs.isEmpty() && bg.alpha() == 255) {
+          const QPointF d = target.transform.map(QPointF(baseline));
+          const double fx = std::floor(d.x()), fy = std::floor(d.y());
+          origin = QPoint(static_cast<int>(fx), static_cast<int>(fy));
+          key = {cell.text,
+                 measured,
+                 fg.rgba(),
+                 bg.rgba(),
+                 qRound64((d.x() - fx) * 4096),
+                 qRound64((d.y() - fy) * 4096),
+                 target.scaleX,
+                 target.scaleY,
+                 target.kind};
+          ground = target.inner(fixed && line ? box.adjusted(1, 1, 0, 0) : box);
+          auto kept = pictures_->pictures.find(key);
+          if (kept != pictures_->pictures.end()) {
+            const QRect at(origin + kept->second.offset, kept->second.image.size());
+            const QRgb under = kept->second.ground;
+            if (ground.contains(at) && target.reaches(at) && target.pixel(at.left(), at.top()) == under &&
+                target.pixel(at.right(), at.bottom()) == under) {
+              target.copyIn(kept->second.image, at.topLeft());
+              kept->second.used = ++pictures_->clock;
+              copied = true;
+            }
+          }
+        }
+        if (!copied) {
+          // A text not kept yet is kept where it lies wholly on its cell's
+          // background with room to spare, all of it painted now.
+          QRect capture;
+          QRgb under = 0;
+          if (!key.text.isNull()) {
+            const QRectF ink = target.transform.mapRect(inkOf(cell.glyphs).translated(baseline));
+            capture = QRect(QPoint(static_cast<int>(std::floor(ink.left())) - 2,
+                                   static_cast<int>(std::floor(ink.top())) - 2),
+                            QPoint(static_cast<int>(std::ceil(ink.right())) + 1,
+                                   static_cast<int>(std::ceil(ink.bottom())) + 1));
+            if (!ink.isValid() || !ground.contains(capture) || !target.reaches(capture)) capture = QRect();
+            if (!capture.isNull()) {
+              under = target.pixel(capture.left(), capture.top());
+              if (!target.uniform(capture, under)) capture = QRect();
+            }
+          }
+          setPen(fg);
+          if (cell.glyphs.isEmpty()) {
+            if (p.font() != fonts[f]) p.setFont(fonts[f]);
+            p.drawText(baseline, cell.text);
+          } else {
+            for (const QGlyphRun& run : cell.glyphs) p.drawGlyphRun(baseline, run);
+          }
+          if (!capture.isNull() && target.edgeIs(capture, under))
+            pictures_->add(std::move(key), target.image->copy(capture), capture.topLeft() - origin, under);
         }
         if (clip) p.setClipping(false);
       }
