@@ -271,6 +271,9 @@ namespace {
 struct CopyTarget {
   QImage* image = nullptr;
   QTransform transform;
+  double sx = 1, sy = 1, dx = 0, dy = 0;  // of the transform
+  uchar* bits = nullptr;
+  qsizetype bytesPerLine = 0;
   QRegion clip;      // device pixels the paint may touch; empty: the whole image
   QRect clipBounds;  // of the clip, or the image
   unsigned kind = 0;
@@ -301,17 +304,26 @@ struct CopyTarget {
     if (scaleX != transform.m11() * 4096 || scaleY != transform.m22() * 4096) return;
     clip = engine->systemClip();
     clipBounds = clip.isEmpty() ? target->rect() : clip.boundingRect() & target->rect();
+    sx = transform.m11();
+    sy = transform.m22();
+    dx = transform.dx();
+    dy = transform.dy();
+    // Written past the painter, as it would write: the engine has the image detached already.
+    bits = const_cast<uchar*>(target->constBits());
+    bytesPerLine = target->bytesPerLine();
     image = target;
   }
   explicit operator bool() const { return image != nullptr; }
 
   // The device pixels a rectangle of the view fills wholly.
   QRect inner(const QRect& r) const {
-    const QRectF d = transform.mapRect(QRectF(r));
-    const int left = static_cast<int>(std::ceil(d.left())), top = static_cast<int>(std::ceil(d.top()));
-    const int right = static_cast<int>(std::floor(d.right())), bottom = static_cast<int>(std::floor(d.bottom()));
+    const int left = static_cast<int>(std::ceil(r.left() * sx + dx));
+    const int top = static_cast<int>(std::ceil(r.top() * sy + dy));
+    const int right = static_cast<int>(std::floor((r.left() + r.width()) * sx + dx));
+    const int bottom = static_cast<int>(std::floor((r.top() + r.height()) * sy + dy));
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
   }
+  QPointF map(QPoint p) const { return QPointF(p.x() * sx + dx, p.y() * sy + dy); }
   // Whether the paint reaches every pixel of a device rectangle.
   bool reaches(const QRect& r) const {
     if (!clipBounds.contains(r)) return false;
@@ -325,15 +337,13 @@ struct CopyTarget {
       if (band->contains(r)) return true;
     return false;
   }
-  const uchar* pixels() const { return image->constBits(); }
-  QRgb pixel(int x, int y) const {
-    return reinterpret_cast<const QRgb*>(pixels() + static_cast<qsizetype>(y) * image->bytesPerLine())[x];
-  }
+  const QRgb* line(int y) const { return reinterpret_cast<const QRgb*>(bits + y * bytesPerLine); }
+  QRgb pixel(int x, int y) const { return line(y)[x]; }
   bool uniform(const QRect& r, QRgb value) const {
     for (int y = r.top(); y <= r.bottom(); ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(pixels() + static_cast<qsizetype>(y) * image->bytesPerLine());
+      const QRgb* at = line(y);
       for (int x = r.left(); x <= r.right(); ++x)
-        if (line[x] != value) return false;
+        if (at[x] != value) return false;
     }
     return true;
   }
@@ -344,12 +354,11 @@ struct CopyTarget {
            uniform(QRect(r.right(), r.top(), 1, r.height()), value);
   }
   void copyIn(const QImage& picture, QPoint at) const {
-    // Written past the painter: the pixels are the ones drawing gave there.
-    uchar* bits = const_cast<uchar*>(pixels());
-    const qsizetype bpl = image->bytesPerLine();
+    const uchar* from = picture.constBits();
+    const qsizetype step = picture.bytesPerLine();
     const size_t bytes = static_cast<size_t>(picture.width()) * 4;
-    for (int y = 0; y < picture.height(); ++y)
-      std::memcpy(bits + (at.y() + y) * bpl + at.x() * 4, picture.constScanLine(y), bytes);
+    uchar* to = bits + at.y() * bytesPerLine + at.x() * 4;
+    for (int y = picture.height(); y > 0; --y, from += step, to += bytesPerLine) std::memcpy(to, from, bytes);
   }
 };
 
@@ -1077,14 +1086,38 @@ void Grid::setRedraw(bool on) {
     layoutHeld_ = false;
     if (allDirty_) {
       updateAll();
-    } else {
+    } else if (!dirtyCells_.empty()) {
+      // The cells in view as one region, built row by row from the left with
+      // neighbours joined, and asked for at once: a cell at a time costs a
+      // region's union and an update each.
+      std::sort(dirtyCells_.begin(), dirtyCells_.end());
+      dirtyCells_.erase(std::unique(dirtyCells_.begin(), dirtyCells_.end()), dirtyCells_.end());
       const std::vector<int> xs = colAxis().positions(), ys = rowAxis().positions();
       const int line = gridLines_ ? 1 : 0;
+      const QRect view = viewport()->rect();
+      const QPoint shift = viewOrigin() - viewport()->pos();
+      QRegion region;
+      QRect run;
       for (const auto& [row, col] : dirtyCells_) {
         if (row < 0 || col < 0 || row >= rows_ || col >= cols_) continue;
-        updateCell(QRect(xs[static_cast<size_t>(col)], ys[static_cast<size_t>(row)],
-                         std::max(0, colPixels(col) - line), std::max(0, rowPixels(row) - line))
-                       .translated(viewOrigin()));
+        // With its grid lines, which a cell's own colours do not reach.
+        const QRect r = QRect(xs[static_cast<size_t>(col)], ys[static_cast<size_t>(row)],
+                              std::max(0, colPixels(col) - line), std::max(0, rowPixels(row) - line))
+                            .translated(shift)
+                            .adjusted(0, 0, 1, 1);
+        if (!r.intersects(view)) continue;
+        if (!run.isNull() && r.top() == run.top() && r.bottom() == run.bottom() && r.left() <= run.right() + 1 &&
+            r.left() >= run.left()) {
+          run.setRight(std::max(run.right(), r.right()));
+          continue;
+        }
+        if (!run.isNull()) region += run;
+        run = r;
+      }
+      if (!run.isNull()) region += run;
+      if (!region.isEmpty()) {
+        viewport()->update(region);
+        unpainted_ += region;
       }
     }
   }
@@ -1251,7 +1284,7 @@ void Grid::paintEvent(QPaintEvent* event) {
         QPoint origin;
         bool copied = false;
         if (target && !cell.glyphs.isEmpty() && bg.alpha() == 255) {
-          const QPointF d = target.transform.map(QPointF(baseline));
+          const QPointF d = target.map(baseline);
           const double fx = std::floor(d.x()), fy = std::floor(d.y());
           origin = QPoint(static_cast<int>(fx), static_cast<int>(fy));
           key = {cell.text,
