@@ -1210,6 +1210,7 @@ void Grid::paintEvent(QPaintEvent* event) {
 
   // Visible rows and columns with their pixel origins.
   std::vector<std::pair<int, int>> rowsShown, colsShown;
+  std::vector<int> colWidths;  // of the columns shown
   int bottom = 0, right = 0, fixedBottom = 0, fixedRight = 0;
   for (int r = fixedRows_ > 0 ? 0 : topRow_; r < rows_ && bottom < h;) {
     rowsShown.emplace_back(r, bottom);
@@ -1219,7 +1220,8 @@ void Grid::paintEvent(QPaintEvent* event) {
   }
   for (int c = fixedCols_ > 0 ? 0 : leftCol_; c < cols_ && right < w;) {
     colsShown.emplace_back(c, right);
-    right += colPixels(c);
+    colWidths.push_back(colPixels(c));
+    right += colWidths.back();
     if (c < fixedCols_) fixedRight = right;
     if (++c == fixedCols_) c = leftCol_;
   }
@@ -1253,8 +1255,9 @@ void Grid::paintEvent(QPaintEvent* event) {
   for (const auto& [r, y] : rowsShown) {
     const int rh = rowPixels(r);
     if (rh <= 0 || y >= dirty.bottom() + 1 || y + rh <= dirty.top()) continue;
-    for (const auto& [c, x] : colsShown) {
-      const int cw = colPixels(c);
+    for (size_t i = 0; i < colsShown.size(); ++i) {
+      const auto [c, x] = colsShown[i];
+      const int cw = colWidths[i];
       if (cw <= 0 || x >= dirty.right() + 1 || x + cw <= dirty.left()) continue;
       // Only the changed cells of a refill that lit a row and a column.
       if (scattered && !event->region().intersects(QRect(x, y, cw, rh))) continue;
