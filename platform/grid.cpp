@@ -45,6 +45,10 @@ struct Grid::Cell {
   mutable int width = 0;
   mutable unsigned widthFont = 0;
   mutable QList<QGlyphRun> glyphs;
+  // The kept picture it was last shown from, while the kept pictures have
+  // lost none since; a new text forgets it.
+  mutable void* kept = nullptr;
+  mutable unsigned keptEpoch = 0;
 };
 
 namespace {
@@ -208,11 +212,12 @@ struct Grid::TextPictures {
     qint64 fractionX, fractionY;  // of the baseline in device pixels, in 1/4096
     qint64 scaleX, scaleY;        // device pixels a pixel, in 1/4096
     unsigned target;              // pixel format, glyph kind and render hints
-    bool operator==(const Key& k) const {
+    // All but the text.
+    bool sameLook(const Key& k) const {
       return glyphs == k.glyphs && fore == k.fore && back == k.back && fractionX == k.fractionX &&
-             fractionY == k.fractionY && scaleX == k.scaleX && scaleY == k.scaleY && target == k.target &&
-             text == k.text;
+             fractionY == k.fractionY && scaleX == k.scaleX && scaleY == k.scaleY && target == k.target;
     }
+    bool operator==(const Key& k) const { return sameLook(k) && text == k.text; }
   };
   struct Picture {
     QImage image;
@@ -226,6 +231,8 @@ struct Grid::TextPictures {
     }
   };
   std::unordered_map<Key, Picture, KeyHash> pictures;
+  using Entry = std::pair<const Key, Picture>;
+  unsigned epoch = 1;  // counts the times pictures were dropped
   qint64 bytes = 0;
   quint64 clock = 0;
   bool enabled = true;
@@ -233,6 +240,7 @@ struct Grid::TextPictures {
   void clear() {
     pictures.clear();
     bytes = 0;
+    ++epoch;
   }
   void add(Key key, QImage image, QPoint offset, QRgb ground) {
     const qint64 size = image.sizeInBytes();
@@ -241,6 +249,7 @@ struct Grid::TextPictures {
     if (old != pictures.end()) {
       bytes -= old->second.image.sizeInBytes();
       pictures.erase(old);
+      ++epoch;
     }
     bytes += size;
     pictures.emplace(std::move(key), Picture{std::move(image), offset, ground, ++clock});
@@ -252,6 +261,7 @@ struct Grid::TextPictures {
     auto middle = stamps.begin() + static_cast<std::ptrdiff_t>(stamps.size() / 2);
     std::nth_element(stamps.begin(), middle, stamps.end());
     const quint64 oldest = middle == stamps.end() ? 0 : *middle;
+    ++epoch;
     for (auto it = pictures.begin(); it != pictures.end();) {
       if (it->second.used <= oldest) {
         bytes -= it->second.image.sizeInBytes();
@@ -543,6 +553,7 @@ void Grid::setTextMatrix(int row, int col, const QString& text) {
   if (!c || c->text == text) return;
   c->text = text;
   c->widthFont = 0;
+  c->kept = nullptr;
   repaintCell(row, col);
 }
 
@@ -1336,14 +1347,24 @@ void Grid::paintEvent(QPaintEvent* event) {
                  target.scaleY,
                  target.kind};
           ground = target.inner(fixed && line ? box.adjusted(1, 1, 0, 0) : box);
-          auto kept = pictures_->pictures.find(key);
-          if (kept != pictures_->pictures.end()) {
+          // Most cells show what they showed last time, from the same picture.
+          TextPictures::Entry* kept = nullptr;
+          if (cell.kept && cell.keptEpoch == pictures_->epoch &&
+              static_cast<TextPictures::Entry*>(cell.kept)->first.sameLook(key))
+            kept = static_cast<TextPictures::Entry*>(cell.kept);
+          if (!kept) {
+            auto found = pictures_->pictures.find(key);
+            if (found != pictures_->pictures.end()) kept = &*found;
+          }
+          if (kept) {
             const QRect at(origin + kept->second.offset, kept->second.image.size());
             const QRgb under = kept->second.ground;
             if (ground.contains(at) && target.reaches(at) && target.pixel(at.left(), at.top()) == under &&
                 target.pixel(at.right(), at.bottom()) == under) {
               target.copyIn(kept->second.image, at.topLeft());
               kept->second.used = ++pictures_->clock;
+              cell.kept = kept;
+              cell.keptEpoch = pictures_->epoch;
               copied = true;
             }
           }

@@ -715,6 +715,15 @@ TEST(Grid, KeptTextPicturesShowWhatDrawingShows) {
           EXPECT_TRUE(shot(kept, scale, format, offset) == expected);
           EXPECT_TRUE(shot(kept, scale, format, offset) == expected);  // with every picture kept
         }
+  // A cell last shown from a picture shows its new text.
+  for (Grid* g : {&kept, &drawn}) {
+    g->setTextMatrix(3, 1, "new");
+    g->setTextMatrix(5, 3, "12");
+  }
+  for (const qreal scale : {2.0, 1.0}) {
+    const QImage expected = shot(drawn, scale, QImage::Format_ARGB32_Premultiplied, QPointF(3, 1));
+    EXPECT_TRUE(shot(kept, scale, QImage::Format_ARGB32_Premultiplied, QPointF(3, 1)) == expected) << scale;
+  }
 }
 
 TEST(Grid, FillRepeatFormatsTheWholeSelection) {
