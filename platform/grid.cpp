@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGlyphRun>
+#include <QPaintEngine>
+#include <QRawFont>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,7 +15,10 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <unordered_map>
 
 #include "platform/box_frame.h"
 #include "platform/classic_input.h"
@@ -40,6 +45,10 @@ struct Grid::Cell {
   mutable int width = 0;
   mutable unsigned widthFont = 0;
   mutable QList<QGlyphRun> glyphs;
+  // The kept picture it was last shown from, while the kept pictures have
+  // lost none since; a new text forgets it.
+  mutable void* kept = nullptr;
+  mutable unsigned keptEpoch = 0;
 };
 
 namespace {
@@ -144,6 +153,7 @@ Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
   gridColor_ = QColor(192, 192, 192);
   gridColorFixed_ = QColor(128, 128, 128);
   shaped_ = std::make_unique<ShapedTexts>();
+  pictures_ = std::make_unique<TextPictures>();
   reshape(rows_, cols_);
   setBorderStyle(1);
   applyFont();
@@ -186,6 +196,201 @@ struct Grid::RowBands {
            std::equal(k, k + 4, colours);
   }
 };
+
+// Texts as they were drawn onto a cell's background, kept so that a text
+// shown again on the same opaque background is copied rather than blended
+// glyph by glyph. A picture is taken from the target itself right after the
+// text was drawn there, so it holds exactly the pixels drawing gives; it is
+// used only where the text lands at the same fraction of a device pixel, at
+// the same scale, on the same background, in the same kind of target.
+struct Grid::TextPictures {
+  static constexpr qint64 kMostBytes = 1 << 20;  // then the least recently used half goes
+  struct Key {
+    QString text;
+    unsigned glyphs;  // the font's generation and the style
+    QRgb fore, back;
+    qint64 fractionX, fractionY;  // of the baseline in device pixels, in 1/4096
+    qint64 scaleX, scaleY;        // device pixels a pixel, in 1/4096
+    unsigned target;              // pixel format, glyph kind and render hints
+    // All but the text.
+    bool sameLook(const Key& k) const {
+      return glyphs == k.glyphs && fore == k.fore && back == k.back && fractionX == k.fractionX &&
+             fractionY == k.fractionY && scaleX == k.scaleX && scaleY == k.scaleY && target == k.target;
+    }
+    bool operator==(const Key& k) const { return sameLook(k) && text == k.text; }
+  };
+  struct Picture {
+    QImage image;
+    QPoint offset;  // of its top-left corner from the baseline's device pixel
+    QRgb ground;    // the background pixel it was drawn on
+    quint64 used;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return qHashMulti(0, k.text, k.glyphs, k.fore, k.back, k.fractionX, k.fractionY, k.scaleX, k.scaleY, k.target);
+    }
+  };
+  std::unordered_map<Key, Picture, KeyHash> pictures;
+  using Entry = std::pair<const Key, Picture>;
+  unsigned epoch = 1;  // counts the times pictures were dropped
+  qint64 bytes = 0;
+  quint64 clock = 0;
+  bool enabled = true;
+
+  void clear() {
+    pictures.clear();
+    bytes = 0;
+    ++epoch;
+  }
+  void add(Key key, QImage image, QPoint offset, QRgb ground) {
+    const qint64 size = image.sizeInBytes();
+    if (bytes + size > kMostBytes) dropOldHalf();
+    auto old = pictures.find(key);
+    if (old != pictures.end()) {
+      bytes -= old->second.image.sizeInBytes();
+      pictures.erase(old);
+      ++epoch;
+    }
+    bytes += size;
+    pictures.emplace(std::move(key), Picture{std::move(image), offset, ground, ++clock});
+  }
+  void dropOldHalf() {
+    std::vector<quint64> stamps;
+    stamps.reserve(pictures.size());
+    for (const auto& kv : pictures) stamps.push_back(kv.second.used);
+    auto middle = stamps.begin() + static_cast<std::ptrdiff_t>(stamps.size() / 2);
+    std::nth_element(stamps.begin(), middle, stamps.end());
+    const quint64 oldest = middle == stamps.end() ? 0 : *middle;
+    ++epoch;
+    for (auto it = pictures.begin(); it != pictures.end();) {
+      if (it->second.used <= oldest) {
+        bytes -= it->second.image.sizeInBytes();
+        it = pictures.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+};
+
+namespace {
+
+// Where a paint may copy texts' pictures straight into its target: a raster
+// image in a 32-bit format, painted at a scale with no turn, no clipping of
+// the painter's own, opaque and without a composition mode of its own.
+struct CopyTarget {
+  QImage* image = nullptr;
+  QTransform transform;
+  double sx = 1, sy = 1, dx = 0, dy = 0;  // of the transform
+  uchar* bits = nullptr;
+  qsizetype bytesPerLine = 0;
+  QRegion clip;      // device pixels the paint may touch; empty: the whole image
+  QRect clipBounds;  // of the clip, or the image
+  unsigned kind = 0;
+  qint64 scaleX = 0, scaleY = 0;
+
+  CopyTarget(QPainter& p, bool enabled) {
+    if (!enabled) return;
+    QPaintEngine* engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping() || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+      return;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return;
+    auto* target = static_cast<QImage*>(device);
+    const QImage::Format format = target->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+      return;
+    transform = p.deviceTransform();
+    if (transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0) return;
+    // Glyphs for a widget follow the font's own smoothing, for an image the image's.
+    const QPainter* owner = engine->painter();
+    const bool forWidget = owner && owner->device() && owner->device()->devType() == QInternal::Widget;
+    kind = static_cast<unsigned>(format) | (forWidget ? 0x100u : 0u) |
+           (static_cast<unsigned>(p.renderHints().toInt()) << 9);
+    scaleX = qRound64(transform.m11() * 4096);
+    scaleY = qRound64(transform.m22() * 4096);
+    if (scaleX != transform.m11() * 4096 || scaleY != transform.m22() * 4096) return;
+    clip = engine->systemClip();
+    clipBounds = clip.isEmpty() ? target->rect() : clip.boundingRect() & target->rect();
+    sx = transform.m11();
+    sy = transform.m22();
+    dx = transform.dx();
+    dy = transform.dy();
+    // Written past the painter, as it would write: the engine has the image detached already.
+    bits = const_cast<uchar*>(target->constBits());
+    bytesPerLine = target->bytesPerLine();
+    image = target;
+  }
+  explicit operator bool() const { return image != nullptr; }
+
+  // The device pixels a rectangle of the view fills wholly.
+  QRect inner(const QRect& r) const {
+    const int left = static_cast<int>(std::ceil(r.left() * sx + dx));
+    const int top = static_cast<int>(std::ceil(r.top() * sy + dy));
+    const int right = static_cast<int>(std::floor((r.left() + r.width()) * sx + dx));
+    const int bottom = static_cast<int>(std::floor((r.top() + r.height()) * sy + dy));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+  }
+  QPointF map(QPoint p) const { return QPointF(p.x() * sx + dx, p.y() * sy + dy); }
+  // Whether the paint reaches every pixel of a device rectangle.
+  bool reaches(const QRect& r) const {
+    if (!clipBounds.contains(r)) return false;
+    if (clip.rectCount() <= 1) return true;
+    // The clip's rectangles run in bands from the top, each band left to right.
+    const QRect* first = clip.begin();
+    const QRect* last = clip.end();
+    const QRect* band =
+        std::lower_bound(first, last, r.top(), [](const QRect& k, int top) { return k.bottom() < top; });
+    for (; band != last && band->top() <= r.top(); ++band)
+      if (band->contains(r)) return true;
+    return false;
+  }
+  const QRgb* line(int y) const { return reinterpret_cast<const QRgb*>(bits + y * bytesPerLine); }
+  QRgb pixel(int x, int y) const { return line(y)[x]; }
+  bool uniform(const QRect& r, QRgb value) const {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const QRgb* at = line(y);
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (at[x] != value) return false;
+    }
+    return true;
+  }
+  bool edgeIs(const QRect& r, QRgb value) const {
+    return uniform(QRect(r.left(), r.top(), r.width(), 1), value) &&
+           uniform(QRect(r.left(), r.bottom(), r.width(), 1), value) &&
+           uniform(QRect(r.left(), r.top(), 1, r.height()), value) &&
+           uniform(QRect(r.right(), r.top(), 1, r.height()), value);
+  }
+  void copyIn(const QImage& picture, QPoint at) const {
+    const uchar* from = picture.constBits();
+    const qsizetype step = picture.bytesPerLine();
+    const size_t bytes = static_cast<size_t>(picture.width()) * 4;
+    uchar* to = bits + at.y() * bytesPerLine + at.x() * 4;
+    for (int y = picture.height(); y > 0; --y, from += step, to += bytesPerLine) std::memcpy(to, from, bytes);
+  }
+};
+
+// The ink of glyphs around their baseline at 0.
+QRectF inkOf(const QList<QGlyphRun>& runs) {
+  QRectF ink;
+  for (const QGlyphRun& run : runs) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> at = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i)
+      ink |= font.boundingRect(glyphs[i]).translated(at[i]);
+  }
+  return ink;
+}
+
+}  // namespace
+
+void Grid::keepTextPictures(bool on) {
+  pictures_->enabled = on;
+  pictures_->clear();
+}
 
 void Grid::paintRowBands(QPainter& p, const std::vector<std::pair<int, int>>& rows,
                          const std::vector<std::pair<int, int>>& cols, int right, int fixedRight, const QRect& dirty,
@@ -348,6 +553,7 @@ void Grid::setTextMatrix(int row, int col, const QString& text) {
   if (!c || c->text == text) return;
   c->text = text;
   c->widthFont = 0;
+  c->kept = nullptr;
   repaintCell(row, col);
 }
 
@@ -891,14 +1097,38 @@ void Grid::setRedraw(bool on) {
     layoutHeld_ = false;
     if (allDirty_) {
       updateAll();
-    } else {
+    } else if (!dirtyCells_.empty()) {
+      // The cells in view as one region, built row by row from the left with
+      // neighbours joined, and asked for at once: a cell at a time costs a
+      // region's union and an update each.
+      std::sort(dirtyCells_.begin(), dirtyCells_.end());
+      dirtyCells_.erase(std::unique(dirtyCells_.begin(), dirtyCells_.end()), dirtyCells_.end());
       const std::vector<int> xs = colAxis().positions(), ys = rowAxis().positions();
       const int line = gridLines_ ? 1 : 0;
+      const QRect view = viewport()->rect();
+      const QPoint shift = viewOrigin() - viewport()->pos();
+      QRegion region;
+      QRect run;
       for (const auto& [row, col] : dirtyCells_) {
         if (row < 0 || col < 0 || row >= rows_ || col >= cols_) continue;
-        updateCell(QRect(xs[static_cast<size_t>(col)], ys[static_cast<size_t>(row)],
-                         std::max(0, colPixels(col) - line), std::max(0, rowPixels(row) - line))
-                       .translated(viewOrigin()));
+        // With its grid lines, which a cell's own colours do not reach.
+        const QRect r = QRect(xs[static_cast<size_t>(col)], ys[static_cast<size_t>(row)],
+                              std::max(0, colPixels(col) - line), std::max(0, rowPixels(row) - line))
+                            .translated(shift)
+                            .adjusted(0, 0, 1, 1);
+        if (!r.intersects(view)) continue;
+        if (!run.isNull() && r.top() == run.top() && r.bottom() == run.bottom() && r.left() <= run.right() + 1 &&
+            r.left() >= run.left()) {
+          run.setRight(std::max(run.right(), r.right()));
+          continue;
+        }
+        if (!run.isNull()) region += run;
+        run = r;
+      }
+      if (!run.isNull()) region += run;
+      if (!region.isEmpty()) {
+        viewport()->update(region);
+        unpainted_ += region;
       }
     }
   }
@@ -906,12 +1136,48 @@ void Grid::setRedraw(bool on) {
   dirtyCells_.clear();
 }
 
+// The plain frame's lines written straight into a raster target the paint
+// reaches wholly there, as filling them would write them: the paint's clip is
+// the ring around the view, through which the painter fills a line a pixel
+// at a time.
+bool Grid::writeFrame(QPainter& p) const {
+  if (frameShape() != QFrame::Box || frameShadow() != QFrame::Plain || devicePixelRatio() != 1 ||
+      style()->inherits("QStyleSheetStyle"))
+    return false;
+  const CopyTarget target(p, pictures_->enabled);
+  if (!target || target.sx != 1 || target.sy != 1 || target.dx != std::round(target.dx) ||
+      target.dy != std::round(target.dy))
+    return false;
+  const QColor colour = palette().color(foregroundRole());
+  QRect r = frameRect();
+  if (colour.alpha() != 255 || r.width() <= 2 * lineWidth() || r.height() <= 2 * lineWidth()) return false;
+  std::vector<QRect> lines;
+  for (int i = 0; i < lineWidth(); ++i) {
+    lines.insert(lines.end(), {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                               QRect(r.left(), r.top() + 1, 1, r.height() - 2),
+                               QRect(r.right(), r.top() + 1, 1, r.height() - 2)});
+    r.adjust(1, 1, -1, -1);
+  }
+  const QPoint shift(static_cast<int>(target.dx), static_cast<int>(target.dy));
+  for (const QRect& line : lines)
+    if (!target.reaches(line.translated(shift))) return false;
+  const QRgb pixel = colour.rgba();
+  for (const QRect& line : lines) {
+    const QRect d = line.translated(shift);
+    for (int y = d.top(); y <= d.bottom(); ++y) {
+      QRgb* at = const_cast<QRgb*>(target.line(y)) + d.left();
+      std::fill(at, at + d.width(), pixel);
+    }
+  }
+  return true;
+}
+
 bool Grid::event(QEvent* event) {
   // The frame around the cells, unless the corner between two scroll bars
   // needs the scroll area's own painting too.
   if (event->type() == QEvent::Paint && !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible())) {
     QPainter p(this);
-    if (paintPlainBox(*this, p)) return true;
+    if (writeFrame(p) || paintPlainBox(*this, p)) return true;
   }
   return QAbstractScrollArea::event(event);
 }
@@ -933,6 +1199,7 @@ void Grid::paintEvent(QPaintEvent* event) {
     measuredFont_ = base;
     ++measuredGeneration_;
     shaped_->clear();
+    pictures_->clear();
     // Asked of the font for every paint, these cost more than a row of cells.
     for (int f = 0; f < 4; ++f) {
       const QFontMetrics m(*styles[f]);
@@ -947,12 +1214,14 @@ void Grid::paintEvent(QPaintEvent* event) {
   const QFont fonts[4] = {QFont(base, viewport()), QFont(bold, viewport()), QFont(italic, viewport()),
                           QFont(boldItalic, viewport())};
   const Qt::LayoutDirection direction = viewport()->layoutDirection();
+  const CopyTarget target(p, pictures_->enabled);
   const bool showSel = highLight_ == HighLightAlways || (highLight_ == HighLightWithFocus && hasFocus());
   const int line = gridLines_ ? 1 : 0;
   const int sTop = selTop(), sBottom = selBottom(), sLeft = selLeft(), sRight = selRight();
 
   // Visible rows and columns with their pixel origins.
   std::vector<std::pair<int, int>> rowsShown, colsShown;
+  std::vector<int> colWidths;  // of the columns shown
   int bottom = 0, right = 0, fixedBottom = 0, fixedRight = 0;
   for (int r = fixedRows_ > 0 ? 0 : topRow_; r < rows_ && bottom < h;) {
     rowsShown.emplace_back(r, bottom);
@@ -962,7 +1231,8 @@ void Grid::paintEvent(QPaintEvent* event) {
   }
   for (int c = fixedCols_ > 0 ? 0 : leftCol_; c < cols_ && right < w;) {
     colsShown.emplace_back(c, right);
-    right += colPixels(c);
+    colWidths.push_back(colPixels(c));
+    right += colWidths.back();
     if (c < fixedCols_) fixedRight = right;
     if (++c == fixedCols_) c = leftCol_;
   }
@@ -996,8 +1266,9 @@ void Grid::paintEvent(QPaintEvent* event) {
   for (const auto& [r, y] : rowsShown) {
     const int rh = rowPixels(r);
     if (rh <= 0 || y >= dirty.bottom() + 1 || y + rh <= dirty.top()) continue;
-    for (const auto& [c, x] : colsShown) {
-      const int cw = colPixels(c);
+    for (size_t i = 0; i < colsShown.size(); ++i) {
+      const auto [c, x] = colsShown[i];
+      const int cw = colWidths[i];
       if (cw <= 0 || x >= dirty.right() + 1 || x + cw <= dirty.left()) continue;
       // Only the changed cells of a refill that lit a row and a column.
       if (scattered && !event->region().intersects(QRect(x, y, cw, rh))) continue;
@@ -1055,13 +1326,75 @@ void Grid::paintEvent(QPaintEvent* event) {
           if (tx < inner.left()) tx = inner.left();
           p.setClipRect(box);
         }
-        setPen(fg);
         const QPoint baseline(tx, ty + ascents[f]);
-        if (cell.glyphs.isEmpty()) {
-          if (p.font() != fonts[f]) p.setFont(fonts[f]);
-          p.drawText(baseline, cell.text);
-        } else {
-          for (const QGlyphRun& run : cell.glyphs) p.drawGlyphRun(baseline, run);
+        // The pixels a picture of the text may cover: the cell's own
+        // background, inside the raised edge of a fixed cell.
+        TextPictures::Key key;
+        QRect ground;
+        QPoint origin;
+        bool copied = false;
+        if (target && !cell.glyphs.isEmpty() && bg.alpha() == 255) {
+          const QPointF d = target.map(baseline);
+          const double fx = std::floor(d.x()), fy = std::floor(d.y());
+          origin = QPoint(static_cast<int>(fx), static_cast<int>(fy));
+          key = {cell.text,
+                 measured,
+                 fg.rgba(),
+                 bg.rgba(),
+                 qRound64((d.x() - fx) * 4096),
+                 qRound64((d.y() - fy) * 4096),
+                 target.scaleX,
+                 target.scaleY,
+                 target.kind};
+          ground = target.inner(fixed && line ? box.adjusted(1, 1, 0, 0) : box);
+          // Most cells show what they showed last time, from the same picture.
+          TextPictures::Entry* kept = nullptr;
+          if (cell.kept && cell.keptEpoch == pictures_->epoch &&
+              static_cast<TextPictures::Entry*>(cell.kept)->first.sameLook(key))
+            kept = static_cast<TextPictures::Entry*>(cell.kept);
+          if (!kept) {
+            auto found = pictures_->pictures.find(key);
+            if (found != pictures_->pictures.end()) kept = &*found;
+          }
+          if (kept) {
+            const QRect at(origin + kept->second.offset, kept->second.image.size());
+            const QRgb under = kept->second.ground;
+            if (ground.contains(at) && target.reaches(at) && target.pixel(at.left(), at.top()) == under &&
+                target.pixel(at.right(), at.bottom()) == under) {
+              target.copyIn(kept->second.image, at.topLeft());
+              kept->second.used = ++pictures_->clock;
+              cell.kept = kept;
+              cell.keptEpoch = pictures_->epoch;
+              copied = true;
+            }
+          }
+        }
+        if (!copied) {
+          // A text not kept yet is kept where it lies wholly on its cell's
+          // background with room to spare, all of it painted now.
+          QRect capture;
+          QRgb under = 0;
+          if (!key.text.isNull()) {
+            const QRectF ink = target.transform.mapRect(inkOf(cell.glyphs).translated(baseline));
+            capture = QRect(QPoint(static_cast<int>(std::floor(ink.left())) - 2,
+                                   static_cast<int>(std::floor(ink.top())) - 2),
+                            QPoint(static_cast<int>(std::ceil(ink.right())) + 1,
+                                   static_cast<int>(std::ceil(ink.bottom())) + 1));
+            if (!ink.isValid() || !ground.contains(capture) || !target.reaches(capture)) capture = QRect();
+            if (!capture.isNull()) {
+              under = target.pixel(capture.left(), capture.top());
+              if (!target.uniform(capture, under)) capture = QRect();
+            }
+          }
+          setPen(fg);
+          if (cell.glyphs.isEmpty()) {
+            if (p.font() != fonts[f]) p.setFont(fonts[f]);
+            p.drawText(baseline, cell.text);
+          } else {
+            for (const QGlyphRun& run : cell.glyphs) p.drawGlyphRun(baseline, run);
+          }
+          if (!capture.isNull() && target.edgeIs(capture, under))
+            pictures_->add(std::move(key), target.image->copy(capture), capture.topLeft() - origin, under);
         }
         if (clip) p.setClipping(false);
       }

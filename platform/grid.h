@@ -222,6 +222,10 @@ class Grid : public QAbstractScrollArea {
   // Paints at once the cells changed since they were last painted, as a
   // pause that must show them needs.
   void repaintChanged();
+  // Texts shown again on the same background are copied from pictures kept
+  // of them where that gives the very pixels drawing gives; off, every text
+  // is drawn (to compare the two).
+  void keepTextPictures(bool on);
 
   // A free text the program keeps with the grid.
   QString Tag() const { return tag_; }
@@ -282,6 +286,7 @@ class Grid : public QAbstractScrollArea {
   void paintRowBands(QPainter& p, const std::vector<std::pair<int, int>>& rows,
                      const std::vector<std::pair<int, int>>& cols, int right, int fixedRight, const QRect& dirty,
                      const QRegion* region);
+  bool writeFrame(QPainter& p) const;
   void updateAll();
   void relayout();
   void updateScrollBars();
@@ -341,6 +346,8 @@ class Grid : public QAbstractScrollArea {
   unsigned measuredGeneration_ = 1;  // counts its changes
   struct ShapedTexts;
   std::unique_ptr<ShapedTexts> shaped_;  // texts shaped in that font, by style
+  struct TextPictures;
+  std::unique_ptr<TextPictures> pictures_;  // texts as drawn on their backgrounds
   struct RowBands;
   std::unique_ptr<RowBands> bands_;  // rows of empty cells with their lines, as painted
 };

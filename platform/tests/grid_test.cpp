@@ -647,6 +647,85 @@ TEST(Grid, KeptShapesFollowEveryChangeOfTextStyleAndFont) {
   }
 }
 
+// A text shown again may be copied from a picture kept of it: the same grid
+// painted with its pictures and without them shows the same pixels, with the
+// same texts in other colours, styles and places, in other fonts, at other
+// fractions of a pixel and scales, one after another in the same grid.
+TEST(Grid, KeptTextPicturesShowWhatDrawingShows) {
+  auto make = [](Grid& g) {
+    g.setRows(8);
+    g.setCols(5);
+    g.setColWidth(-1, 1200);
+    g.setRowHeight(-1, 330);
+    g.setRowHeight(4, 480);
+    g.setScrollBars(platform::ScrollNone);
+    const char* texts[] = {"12", "-3.5", "x1", "AV", "1/3", "Wa fi", "7"};
+    for (int r = 0; r < 8; ++r)
+      for (int c = 0; c < 5; ++c) g.setTextMatrix(r, c, texts[(r * 3 + c) % 7]);
+    g.setColAlignment(1, platform::AlignLeftCenter);
+    g.setColAlignment(2, platform::AlignCenterCenter);
+    g.setColAlignment(3, platform::AlignRightCenter);
+    g.setCellAlignment(4, 1, platform::AlignLeftTop);
+    g.setCellAlignment(4, 2, platform::AlignCenterBottom);
+    g.setCellAlignment(4, 3, platform::AlignRightBottom);
+    for (int r = 1; r < 8; ++r) {
+      g.setCellForeColor(r, 1, r % 2 ? QColor(Qt::red) : QColor(0, 0, 160));
+      g.setCellBackColor(r, 2, r % 3 ? QColor(Qt::yellow) : QColor(Qt::black));
+      g.setCellForeColor(r, 2, r % 3 ? QColor(Qt::black) : QColor(Qt::white));
+      g.setCellFontBold(r, 3, r % 2 == 0);
+      g.setCellFontItalic(r, 4, r % 3 == 0);
+    }
+    g.setCurrentCell(5, 1);
+    g.setRowSel(6);
+    g.setColSel(4);
+    g.resize(402, 202);
+    g.setAttribute(Qt::WA_DontShowOnScreen);
+    g.show();
+  };
+  auto shot = [](Grid& g, qreal scale, QImage::Format format, QPointF offset) {
+    QImage image(g.viewport()->size() * scale, format);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::darkGray);
+    QPainter p(&image);
+    p.translate(offset);
+    g.viewport()->render(&p);
+    p.end();
+    return image;
+  };
+  struct Look {
+    const char* font;
+    double size;
+  };
+  Grid kept, drawn;
+  make(kept);
+  make(drawn);
+  drawn.keepTextPictures(false);
+  for (const Look& look : {Look{"MS Sans Serif", 8.25}, Look{"Times New Roman", 13}, Look{"Arial", 10}})
+    for (const qreal scale : {1.0, 2.0})
+      for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const QPointF offset : {QPointF(0, 0), QPointF(0.25, 0), QPointF(0.5, 0.5), QPointF(0.75, 0.25),
+                                     QPointF(0, 0.75), QPointF(3, 1)}) {
+          SCOPED_TRACE(testing::Message() << look.font << " " << look.size << " at " << scale << " in format "
+                                          << format << " moved " << offset.x() << "," << offset.y());
+          for (Grid* g : {&kept, &drawn}) {
+            g->setFontName(look.font);
+            g->setFontSize(look.size);
+          }
+          const QImage expected = shot(drawn, scale, format, offset);
+          EXPECT_TRUE(shot(kept, scale, format, offset) == expected);
+          EXPECT_TRUE(shot(kept, scale, format, offset) == expected);  // with every picture kept
+        }
+  // A cell last shown from a picture shows its new text.
+  for (Grid* g : {&kept, &drawn}) {
+    g->setTextMatrix(3, 1, "new");
+    g->setTextMatrix(5, 3, "12");
+  }
+  for (const qreal scale : {2.0, 1.0}) {
+    const QImage expected = shot(drawn, scale, QImage::Format_ARGB32_Premultiplied, QPointF(3, 1));
+    EXPECT_TRUE(shot(kept, scale, QImage::Format_ARGB32_Premultiplied, QPointF(3, 1)) == expected) << scale;
+  }
+}
+
 TEST(Grid, FillRepeatFormatsTheWholeSelection) {
   Grid g;
   g.setRows(4);
