@@ -1,11 +1,57 @@
 #include "platform/box_frame.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace platform {
+
+namespace {
+
+// Opaque lines written straight into a raster image where the paint may
+// reach, as filling them would write them: through a clip of many
+// rectangles the painter fills a one-pixel line a pixel at a time.
+bool writeLines(QPainter& p, const std::vector<QRect>& lines, const QColor& colour) {
+  QPaintEngine* engine = p.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping() || p.opacity() != 1.0 ||
+      p.compositionMode() != QPainter::CompositionMode_SourceOver || colour.alpha() != 255)
+    return false;
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return false;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied)
+    return false;
+  const QTransform t = p.deviceTransform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+    return false;
+  const QPoint shift(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+  const QRegion system = engine->systemClip();
+  const QRegion clip = system.isEmpty() ? QRegion(image->rect()) : system & image->rect();
+  // The engine has the image detached already.
+  uchar* bits = const_cast<uchar*>(image->constBits());
+  const qsizetype stride = image->bytesPerLine();
+  const QRgb pixel = colour.rgba();
+  for (const QRect& line : lines) {
+    const QRect d = line.translated(shift);
+    for (const QRect& room : clip) {
+      const QRect part = d & room;
+      for (int y = part.top(); y <= part.bottom(); ++y) {
+        QRgb* at = reinterpret_cast<QRgb*>(bits + y * stride) + part.left();
+        std::fill(at, at + part.width(), pixel);
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 bool paintPlainBox(const QFrame& frame, QPainter& p) {
   if (frame.frameShape() != QFrame::Box || frame.frameShadow() != QFrame::Plain) return false;
@@ -15,13 +61,15 @@ bool paintPlainBox(const QFrame& frame, QPainter& p) {
   // Lines that meet or cross are left to the style too.
   if (r.width() <= 2 * frame.lineWidth() || r.height() <= 2 * frame.lineWidth()) return false;
   const QColor colour = frame.palette().color(frame.foregroundRole());
+  std::vector<QRect> lines;
   for (int i = 0; i < frame.lineWidth(); ++i) {
-    p.fillRect(r.left(), r.top(), r.width(), 1, colour);
-    p.fillRect(r.left(), r.bottom(), r.width(), 1, colour);
-    p.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, colour);
-    p.fillRect(r.right(), r.top() + 1, 1, r.height() - 2, colour);
+    lines.insert(lines.end(), {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                               QRect(r.left(), r.top() + 1, 1, r.height() - 2),
+                               QRect(r.right(), r.top() + 1, 1, r.height() - 2)});
     r.adjust(1, 1, -1, -1);
   }
+  if (!writeLines(p, lines, colour))
+    for (const QRect& line : lines) p.fillRect(line, colour);
   return true;
 }
 

@@ -1136,48 +1136,12 @@ void Grid::setRedraw(bool on) {
   dirtyCells_.clear();
 }
 
-// The plain frame's lines written straight into a raster target the paint
-// reaches wholly there, as filling them would write them: the paint's clip is
-// the ring around the view, through which the painter fills a line a pixel
-// at a time.
-bool Grid::writeFrame(QPainter& p) const {
-  if (frameShape() != QFrame::Box || frameShadow() != QFrame::Plain || devicePixelRatio() != 1 ||
-      style()->inherits("QStyleSheetStyle"))
-    return false;
-  const CopyTarget target(p, pictures_->enabled);
-  if (!target || target.sx != 1 || target.sy != 1 || target.dx != std::round(target.dx) ||
-      target.dy != std::round(target.dy))
-    return false;
-  const QColor colour = palette().color(foregroundRole());
-  QRect r = frameRect();
-  if (colour.alpha() != 255 || r.width() <= 2 * lineWidth() || r.height() <= 2 * lineWidth()) return false;
-  std::vector<QRect> lines;
-  for (int i = 0; i < lineWidth(); ++i) {
-    lines.insert(lines.end(), {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
-                               QRect(r.left(), r.top() + 1, 1, r.height() - 2),
-                               QRect(r.right(), r.top() + 1, 1, r.height() - 2)});
-    r.adjust(1, 1, -1, -1);
-  }
-  const QPoint shift(static_cast<int>(target.dx), static_cast<int>(target.dy));
-  for (const QRect& line : lines)
-    if (!target.reaches(line.translated(shift))) return false;
-  const QRgb pixel = colour.rgba();
-  for (const QRect& line : lines) {
-    const QRect d = line.translated(shift);
-    for (int y = d.top(); y <= d.bottom(); ++y) {
-      QRgb* at = const_cast<QRgb*>(target.line(y)) + d.left();
-      std::fill(at, at + d.width(), pixel);
-    }
-  }
-  return true;
-}
-
 bool Grid::event(QEvent* event) {
   // The frame around the cells, unless the corner between two scroll bars
   // needs the scroll area's own painting too.
   if (event->type() == QEvent::Paint && !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible())) {
     QPainter p(this);
-    if (writeFrame(p) || paintPlainBox(*this, p)) return true;
+    if (paintPlainBox(*this, p)) return true;
   }
   return QAbstractScrollArea::event(event);
 }

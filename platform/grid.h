@@ -286,7 +286,6 @@ class Grid : public QAbstractScrollArea {
   void paintRowBands(QPainter& p, const std::vector<std::pair<int, int>>& rows,
                      const std::vector<std::pair<int, int>>& cols, int right, int fixedRight, const QRect& dirty,
                      const QRegion* region);
-  bool writeFrame(QPainter& p) const;
   void updateAll();
   void relayout();
   void updateScrollBars();
