@@ -161,8 +161,9 @@ TEST_F(RecentMenuTest, ALongOrOddPathShowsShortenedAndStillOpens) {
   const int halfScreen = host.screen()->availableGeometry().width() / 2;
 
   const QString shortened = host.recent->item(1)->text();
-  // Within a pixel: the shortening measures in fractions of one, the whole-pixel advance rounds.
-  EXPECT_LE(fm.horizontalAdvance(QString(shortened).replace("&&", "&")), halfScreen + 1);
+  // Within a few pixels: Qt's shortening measures the two parts it keeps apart,
+  // and the whole text shaped at once comes out up to about four pixels wider.
+  EXPECT_LE(fm.horizontalAdvance(QString(shortened).replace("&&", "&")), halfScreen + 6);
   EXPECT_LT(shortened.size(), longPath.size());
   EXPECT_TRUE(shortened.startsWith(dir.path().left(4))) << shortened.toStdString();
   EXPECT_TRUE(shortened.endsWith("circuit && more.gj")) << shortened.toStdString();
