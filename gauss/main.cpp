@@ -1,10 +1,9 @@
-#include <QApplication>
-
 #include "gauss/ui/form1.h"
+#include "platform/application.h"
 #include "platform/qt_services.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::Application app(argc, argv);
   // Boxes without a title of their own and the help window carry it.
   QApplication::setApplicationName(QStringLiteral("Rennick"));
   platform::installQtServices();

@@ -3,7 +3,7 @@
 TM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TM_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   ngspice glpk-utils

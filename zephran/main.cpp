@@ -1,11 +1,10 @@
-#include <QApplication>
-
+#include "platform/application.h"
 #include "platform/qt_services.h"
 #include "zephran/ui/calculator.h"
 #include "zephran/ui/form1.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zephran"));
   platform::installQtServices();
   zephran::Calculator calculator;

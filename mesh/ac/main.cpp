@@ -1,11 +1,10 @@
-#include <QApplication>
-
 #include "mesh/ac/ui/ac_window_variant.h"
 #include "mesh/dc/ui/mesh_window.h"
+#include "platform/application.h"
 #include "platform/qt_services.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::Application app(argc, argv);
   // Boxes without a title of their own and the help window carry it.
   QApplication::setApplicationName(QStringLiteral("Quentor"));
   platform::installQtServices();

@@ -1,11 +1,10 @@
-#include <QApplication>
-
 #include "nodal/editor/ui/main_window.h"
 #include "nodal/equations/ui/equation_windows.h"
+#include "platform/application.h"
 #include "platform/qt_services.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::Application app(argc, argv);
   // Boxes without a title of their own and the help window carry it.
   QApplication::setApplicationName(QStringLiteral("Korvane"));
   platform::installQtServices();
