@@ -27,8 +27,9 @@ extern char** environ;
 namespace {
 
 constexpr double kTimeLimit = 1.25, kMemoryLimit = 1.15;
-// A busy machine moves a single ratio by a tenth; the median of eleven holds.
-constexpr int kRounds = 11;
+// One start on a busy machine, or one just after the X server reset, moves a
+// single ratio by a tenth or more; the median of 21 holds.
+constexpr int kRounds = 21;
 
 struct Run {
   double ms = 0;
