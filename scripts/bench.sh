@@ -63,8 +63,6 @@ startup=("$build/bench/startup/tm_startup_bench")
 [ $smoke -eq 1 ] && startup+=(--smoke)
 startup+=("$build/bench/startup/libtm_first_paint_hook.so" "$build/bench/startup/tm_empty_window")
 for p in waveform vector simplex darir truss gauss halvick ormandy quentor zephran; do startup+=("$build/bin/$p"); done
-rounds="median of 21 rounds"
-[ $smoke -eq 1 ] && rounds="one round"
 slow=0
 xvfb_pid=""
 if command -v Xvfb >/dev/null; then
@@ -73,10 +71,10 @@ if command -v Xvfb >/dev/null; then
   xvfb_pid=$!
   trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-  echo "Start-up to the first paint under Xvfb, $rounds:"
+  echo "Start-up to the first paint under Xvfb:"
   DISPLAY="$display" QT_QPA_PLATFORM=xcb "${startup[@]}" || slow=$?
 else
-  echo "Start-up to the first paint on the $QT_QPA_PLATFORM platform (no Xvfb), $rounds:"
+  echo "Start-up to the first paint on the $QT_QPA_PLATFORM platform (no Xvfb):"
   "${startup[@]}" || slow=$?
 fi
 [ $slow -ge 2 ] && { echo "tm_startup_bench failed" >&2; exit 1; }

@@ -131,6 +131,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (rounds == 1) printf("one round\n");
+  else printf("median of %d rounds\n", rounds);
   bool over = false;
   for (size_t i = 0; i < n; ++i) {
     const double t = median(timeRatio[i]), m = median(memRatio[i]);
