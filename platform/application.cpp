@@ -4,6 +4,8 @@
 
 #include <clocale>
 
+#include "platform/drawn_ahead.h"
+
 namespace platform {
 
 namespace detail {
@@ -26,5 +28,7 @@ void FontConfigReader::wait() {
 // Qt reads the configuration when it first needs a font, which comes after
 // the constructor; fontconfig keeps one configuration for the process.
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) { wait(); }
+
+Application::~Application() { detail::waitForDrawingsAhead(); }
 
 }  // namespace platform

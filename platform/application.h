@@ -25,10 +25,12 @@ class FontConfigReader {
 
 // A QApplication that has the font configuration read while Qt connects to
 // the display: the window's first text would otherwise wait for it, some
-// milliseconds of parsing, at every start.
+// milliseconds of parsing, at every start. It ends once the pictures drawn
+// ahead for a window that never took them are done.
 class Application : private detail::FontConfigReader, public QApplication {
  public:
   Application(int& argc, char** argv);
+  ~Application() override;
 };
 
 }  // namespace platform

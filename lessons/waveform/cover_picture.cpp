@@ -93,4 +93,6 @@ QImage CoverPicture() {
   return img;
 }
 
+platform::Pictures OpeningPictures() { return {CoverPicture()}; }
+
 }  // namespace waveform

@@ -113,7 +113,6 @@ void FrmMain::buildCover() {
   picture1->setObjectName(QStringLiteral("Picture1"));
   picture1->setGeometry(twipsToPx(120), twipsToPx(360), twipsToPx(9015), twipsToPx(6015));
   picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picture1->setPixmap(QPixmap::fromImage(CoverPicture()));
   picture1->setContentsMargins(1, 1, 1, 1);
   auto* border = new platform::CrispLine(platform::CrispLine::Kind::Box, picture1);
   border->setObjectName(QStringLiteral("Picture1Border"));
@@ -134,6 +133,8 @@ void FrmMain::buildCover() {
   ok->setFont(lessons::coverFont(kArial, 8.25, true));
   ok->setGeometry(twipsToPx(6360), twipsToPx(5160), twipsToPx(1095), twipsToPx(495));
   ok->show();
+  // Last, as it may still be being drawn.
+  picture1->setPixmap(QPixmap::fromImage(platform::drawn(OpeningPictures).at(0)));
 }
 
 void FrmMain::buildContents() {

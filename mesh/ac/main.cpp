@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
+  platform::drawAhead(mesh::quentorWindow().toolPictures);
   // Boxes without a title of their own and the help window carry it.
   QApplication::setApplicationName(QStringLiteral("Quentor"));
   platform::installQtServices();

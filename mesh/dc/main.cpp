@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
+  platform::drawAhead(mesh::halvickWindow().toolPictures);
   // Boxes without a title of their own and the help window carry it.
   QApplication::setApplicationName(QStringLiteral("Halvick"));
   platform::installQtServices();

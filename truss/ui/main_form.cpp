@@ -196,6 +196,9 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
     move(s.left() + (s.width() - frameGeometry().width()) / 2, s.top() + s.height() / 20);
   }
   Form_Resize();
+  // Last, as they may still be being drawn.
+  const platform::Pictures tools = platform::drawn(OpeningPictures);
+  for (int i = 1; i <= 8; ++i) imgTool[i]->setPixmap(QPixmap::fromImage(tools.at(i - 1)));
 }
 
 MainForm::~MainForm() {
@@ -257,7 +260,6 @@ void MainForm::buildStepPanels() {
   for (int i = 1; i <= 8; ++i) {
     imgTool[i] = new ClickLabel(picToolBox);
     imgTool[i]->setGeometry(32 * (i - 1), 4, 32, 32);
-    imgTool[i]->setPixmap(QPixmap::fromImage(ToolPicture(i, false)));
     imgTool[i]->setMouseTracking(true);
     imgTool[i]->installEventFilter(this);
     connect(imgTool[i], &ClickLabel::clicked, this, [this, i] { imgTool_Click(i); });

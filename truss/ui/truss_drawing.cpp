@@ -300,4 +300,10 @@ QImage ToolPicture(int tool, bool pressed) {
   return img;
 }
 
+platform::Pictures OpeningPictures() {
+  platform::Pictures tools;
+  for (int i = 1; i <= 8; ++i) tools.push_back(ToolPicture(i, false));
+  return tools;
+}
+
 }  // namespace truss

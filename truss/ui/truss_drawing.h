@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <array>
 
+#include "platform/drawn_ahead.h"
 #include "platform/surface.h"
 #include "truss/core/truss_model.h"
 #include "truss/core/world_window.h"
@@ -47,5 +48,7 @@ int MaxDecimals(float a, float b);
 QImage SupportPicture(int type);
 // A 32 x 32 tool picture, raised or pressed.
 QImage ToolPicture(int tool, bool pressed);
+// What the window opens with, to be drawn ahead: tools 1 to 8, raised.
+platform::Pictures OpeningPictures();
 
 }  // namespace truss

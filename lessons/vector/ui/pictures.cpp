@@ -29,6 +29,8 @@ void vectorArrow(QPainter& p, QPointF from, QPointF tip, const QColor& colour) {
 
 }  // namespace
 
+platform::Pictures OpeningPictures() { return {CoverPicture()}; }
+
 QImage CoverPicture() {
   QImage image(310, 350, QImage::Format_RGB32);
   image.fill(Qt::white);

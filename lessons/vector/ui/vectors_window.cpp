@@ -146,7 +146,6 @@ void Vectors::buildCover() {
   picture1->setObjectName(QStringLiteral("Picture1"));
   picture1->setGeometry(twipsToPx(600), twipsToPx(720), twipsToPx(8175), twipsToPx(5535));
   picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picture1->setPixmap(QPixmap::fromImage(CoverPicture()));
   picture1->setFrameShape(QFrame::Box);
 
   auto line = [&](const QString& text, float left, float top, double points, bool bold, bool italic) {
@@ -169,6 +168,8 @@ void Vectors::buildCover() {
   ok->setFont(lessons::coverFont(kArial, 8.25));
   ok->setGeometry(twipsToPx(6240), twipsToPx(4080), twipsToPx(1095), twipsToPx(495));
   ok->show();
+  // Last, as it may still be being drawn.
+  picture1->setPixmap(QPixmap::fromImage(platform::drawn(OpeningPictures).at(0)));
 }
 
 void Vectors::buildContents() {

@@ -1,6 +1,7 @@
 #include "mesh/ac/ui/ac_window_variant.h"
 
 #include "mesh/ac/ac_texts.h"
+#include "mesh/dc/ui/element_pictures.h"
 
 static void initQuentorHelp() { Q_INIT_RESOURCE(quentor_help); }
 
@@ -82,6 +83,7 @@ const MeshWindowVariant& quentorWindow() {
   static const MeshWindowVariant v{
       &quentorProgram(),
       acTools(),
+      [] { return ToolPictures(quentorWindow()); },
       QStringLiteral("All Files (*);;Circuit Files (*.ac)"),
       256,
       QStringLiteral("&Moving options"),

@@ -1,5 +1,7 @@
 #include "mesh/dc/ui/window_variant.h"
 
+#include "mesh/dc/ui/element_pictures.h"
+
 static void initHalvickHelp() { Q_INIT_RESOURCE(halvick_help); }
 
 namespace mesh {
@@ -105,6 +107,7 @@ const MeshWindowVariant& halvickWindow() {
   static const MeshWindowVariant v{
       &halvickProgram(),
       dcTools(),
+      [] { return ToolPictures(halvickWindow()); },
       QStringLiteral("All Files (*);;Circuit Files (*.dc)"),
       260,
       QStringLiteral("&Moving options"),

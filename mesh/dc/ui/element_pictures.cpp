@@ -122,16 +122,20 @@ QImage ElementPicture(int kind, bool ac) {
   return img;
 }
 
-QIcon ToolIcon(ToolRole role, bool ac) {
-  QPixmap pm(24, 24);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
+QImage ToolPicture(ToolRole role, bool ac) {
+  QImage img(24, 24, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   // The element's picture without its white ground, so the button shows through.
   auto element = [&](int kind, bool ac) {
-    QPixmap picture = QPixmap::fromImage(ElementPicture(kind, ac));
-    picture.setMask(picture.createMaskFromColor(Qt::white));
-    p.drawPixmap(QRectF(0, 0, 24, 24), picture, QRectF(picture.rect()));
+    QImage picture = ElementPicture(kind, ac);
+    for (int y = 0; y < picture.height(); ++y) {
+      QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+      for (int x = 0; x < picture.width(); ++x)
+        if (line[x] == 0xFFFFFFFFu) line[x] = 0;
+    }
+    p.drawImage(QRectF(0, 0, 24, 24), picture, QRectF(picture.rect()));
   };
   switch (role) {
     case ToolRole::Loop:
@@ -189,8 +193,14 @@ QIcon ToolIcon(ToolRole role, bool ac) {
     case ToolRole::None: break;
   }
   p.end();
-  QIcon icon(pm);
-  return icon;
+  return img;
+}
+
+platform::Pictures ToolPictures(const MeshWindowVariant& variant) {
+  const bool ac = variant.program->variant->maxKind > kResistorH;
+  platform::Pictures pictures;
+  for (const ToolButtonText& tool : variant.tools) pictures.push_back(ToolPicture(tool.role, ac));
+  return pictures;
 }
 
 QPixmap ProgramIcon(bool ac) {

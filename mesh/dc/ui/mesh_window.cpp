@@ -91,8 +91,9 @@ void Form1::buildControls() {
   Toolbar->setImageList(ImageList);
   // Buttons a pixel wider than the 583 twips the hints count each as.
   Toolbar->setButtonSize(QSize(static_cast<int>(kButtonPitch) + 1, kToolbarHeight - 4));
+  const platform::Pictures tools = platform::drawn(v_.toolPictures);
   for (int b = 1; b <= v_.tools.size(); ++b) {
-    const int image = ImageList->add(ToolIcon(v_.tools[b - 1].role, isAc()).pixmap(24, 24));
+    const int image = ImageList->add(QIcon(QPixmap::fromImage(tools.at(b - 1))).pixmap(24, 24));
     const bool undo = b == v_.tools.size();
     Toolbar->addButton(QString(), image, undo ? platform::ButtonDefault : platform::ButtonGroup, v_.tools[b - 1].tooltip);
   }

@@ -5,6 +5,7 @@
 // mesh/ac/ui.
 #include "mesh/dc/mesh_program.h"
 #include "mesh/dc/value_entry.h"
+#include "platform/drawn_ahead.h"
 
 #include <QString>
 #include <QVector>
@@ -39,6 +40,8 @@ struct HelpItem {
 struct MeshWindowVariant {
   const MeshProgram* program;
   QVector<ToolButtonText> tools;  // buttons 1..n; the last one takes back the last erase
+  // ToolPictures() of this variant, so that a program can have them drawn ahead.
+  platform::DrawPictures toolPictures;
   QString fileFilter;             // Qt filter list, the program's files second
   int maxPathLength;
   QString movingMenu, stretchCaption, fixedCaption;

@@ -86,7 +86,7 @@ QImage ElementPicture(int kind, bool red) {
   return img;
 }
 
-QPixmap ToolPicture(int button) {
+QImage ToolPicture(int button) {
   QImage img(24, 24, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter p(&img);
@@ -150,7 +150,13 @@ QPixmap ToolPicture(int button) {
     default: break;
   }
   p.end();
-  return QPixmap::fromImage(img);
+  return img;
+}
+
+platform::Pictures OpeningPictures() {
+  platform::Pictures tools;
+  for (int i = 1; i <= 8; ++i) tools.push_back(ToolPicture(i));
+  return tools;
 }
 
 QImage ProgramPicture() {

@@ -172,7 +172,7 @@ void FrmMain::buildMenus() {
 
 void FrmMain::buildToolbar() {
   ImageList = new platform::ImageList(this, QSize(24, 24));
-  for (int i = 1; i <= 8; ++i) ImageList->add(ToolPicture(i));
+  for (const QImage& tool : platform::drawn(OpeningPictures)) ImageList->add(QPixmap::fromImage(tool));
   Toolbar = new platform::Toolbar(drawArea);
   Toolbar->setObjectName(QStringLiteral("Toolbar"));
   Toolbar->setImageList(ImageList);
