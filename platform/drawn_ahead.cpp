@@ -1,5 +1,7 @@
 #include "platform/drawn_ahead.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <future>
 #include <mutex>
 #include <system_error>
@@ -35,6 +37,17 @@ void drawAhead(DrawPictures draw) {
   }
   const std::lock_guard<std::mutex> lock(startedMutex());
   started().push_back({draw, std::move(pictures)});
+}
+
+void loadPictureFormatsAhead() {
+  // Data of no format has Qt ask every plugin whether it can read it; Qt keeps
+  // them loaded, and hands them to the main thread.
+  drawAhead([]() -> Pictures {
+    QBuffer none;
+    none.setData(QByteArray(16, '\0'));
+    QImageReader(&none).canRead();
+    return {};
+  });
 }
 
 Pictures drawn(DrawPictures draw) {

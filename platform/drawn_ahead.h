@@ -19,6 +19,11 @@ void drawAhead(DrawPictures draw);
 // drawn now.
 Pictures drawn(DrawPictures draw);
 
+// Has Qt load its picture-format plugins on a thread. The first picture read
+// from a file loads every one of them, and the style reads one to frame a
+// group box.
+void loadPictureFormatsAhead();
+
 namespace detail {
 void waitForDrawingsAhead();
 }

@@ -1,14 +1,16 @@
 // Pictures drawn on a thread while the window is built are the pictures the
-// window would have drawn itself, handed over once.
-#include "platform/drawn_ahead.h"
-
+// window would have drawn itself, handed over once; picture formats loaded on
+// a thread read pictures on the main thread.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "platform/drawn_ahead.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -75,4 +77,19 @@ TEST(DrawnAhead, HandedOverOnceThenDrawnNowAndWaitedForWhenNotTaken) {
   EXPECT_EQ(counted, 4);
   EXPECT_EQ(platform::drawn(countedPicture).size(), 1u);  // the wait took it
   EXPECT_EQ(counted, 5);
+}
+
+TEST(DrawnAhead, PictureFormatsLoadedOnAThreadServeTheMainThread) {
+  platform::loadPictureFormatsAhead();
+  platform::detail::waitForDrawingsAhead();
+  ASSERT_TRUE(QImageReader::supportedImageFormats().contains("jpeg"));
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QBuffer file;
+  file.open(QIODevice::ReadWrite);
+  ASSERT_TRUE(picture.save(&file, "JPEG"));
+  file.seek(0);
+  const QImage read = QImageReader(&file).read();
+  ASSERT_EQ(read.size(), picture.size());
+  EXPECT_GT(qRed(read.pixel(4, 4)), 200);
 }
